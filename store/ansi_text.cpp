@@ -1,0 +1,122 @@
+#include "store/ansi_text.h"
+
+#include <array>
+#include <cstdint>
+
+namespace pelrax {
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F; the rest of the set is Latin-1.
+constexpr std::array<char16_t, 32> kHighControlsBlock = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Decodes one UTF-8 character at text[pos]. Returns the number of bytes
+// consumed (at least one) and sets ok to false for an ill-formed sequence, in
+// which case the bytes consumed are its maximal subpart.
+std::size_t DecodeOne(std::string_view text, std::size_t pos, char32_t& codePoint, bool& ok) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  ok = false;
+  if (lead < 0x80) {
+    codePoint = lead;
+    ok = true;
+    return 1;
+  }
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    codePoint = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    codePoint = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    codePoint = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;   // no overlong forms
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return 1;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (pos + i >= text.size()) return i;
+    const auto byte = static_cast<unsigned char>(text[pos + i]);
+    const unsigned char lo = (i == 1) ? low : 0x80;
+    const unsigned char hi = (i == 1) ? high : 0xBF;
+    if (byte < lo || byte > hi || !IsContinuation(byte)) return i;
+    codePoint = (codePoint << 6) | (byte & 0x3F);
+  }
+  ok = true;
+  return length;
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint) {
+  if (codePoint < 0x80) {
+    out.push_back(static_cast<char>(codePoint));
+  } else if (codePoint < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+  } else {
+    // Every code point of the set lies in the Basic Multilingual Plane.
+    out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+  }
+}
+
+}  // namespace
+
+char32_t AnsiToCodePoint(unsigned char byte) {
+  if (byte >= 0x80 && byte <= 0x9F) return kHighControlsBlock[byte - 0x80];
+  return byte;
+}
+
+char CodePointToAnsi(char32_t codePoint) {
+  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+    return static_cast<char>(codePoint);
+  }
+  for (std::size_t i = 0; i < kHighControlsBlock.size(); ++i) {
+    if (kHighControlsBlock[i] == codePoint) return static_cast<char>(0x80 + i);
+  }
+  return '?';
+}
+
+std::string Utf8ToAnsi(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const auto byte = static_cast<unsigned char>(utf8[pos]);
+    if (byte < 0x80) {  // the common case: plain ASCII passes as it is
+      out.push_back(static_cast<char>(byte));
+      ++pos;
+      continue;
+    }
+    char32_t codePoint = 0;
+    bool ok = false;
+    pos += DecodeOne(utf8, pos, codePoint, ok);
+    out.push_back(ok ? CodePointToAnsi(codePoint) : '?');
+  }
+  return out;
+}
+
+void AppendAnsiAsUtf8(std::string& out, std::string_view ansi) {
+  for (const char c : ansi) AppendUtf8(out, AnsiToCodePoint(static_cast<unsigned char>(c)));
+}
+
+std::string AnsiToUtf8(std::string_view ansi) {
+  std::string out;
+  out.reserve(ansi.size() + ansi.size() / 4);
+  AppendAnsiAsUtf8(out, ansi);
+  return out;
+}
+
+}  // namespace pelrax

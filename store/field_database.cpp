@@ -1,0 +1,212 @@
+#include "store/field_database.h"
+
+#include "platform/platform.h"
+#include "store/ansi_text.h"
+#include "store/store_error.h"
+
+namespace pelrax {
+namespace {
+
+// Why a store operation failed, in words a user can act on.
+std::string Reason(int code) {
+  switch (code & 0xFF) {
+    case SQLITE_CANTOPEN:
+      return "the folder cannot be written or the database file cannot be opened";
+    case SQLITE_NOTADB:
+      return "the database file is not a database";
+    case SQLITE_CORRUPT:
+      return "the database file is damaged";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "the table is locked by another program";
+    case SQLITE_READONLY:
+      return "the folder or the database file is read-only";
+    case SQLITE_FULL:
+      return "the disk is full";
+    case SQLITE_IOERR:
+      return "reading or writing the database file failed";
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return "access to the database file is denied";
+    default:
+      return sqlite3_errstr(code);
+  }
+}
+
+std::string PathText(const std::filesystem::path& path) {
+  const auto text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+void BindText(sqlite3_stmt* statement, int index, const std::string& ansi) {
+  const std::string utf8 = AnsiToUtf8(ansi);
+  sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()),
+                    SQLITE_TRANSIENT);
+}
+
+void BindOk(sqlite3_stmt* statement, int index, const std::optional<bool>& ok) {
+  if (ok) {
+    sqlite3_bind_int(statement, index, *ok ? 1 : 0);
+  } else {
+    sqlite3_bind_null(statement, index);
+  }
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int index) {
+  const auto* text = sqlite3_column_text(statement, index);
+  if (text == nullptr) return {};
+  return Utf8ToAnsi({reinterpret_cast<const char*>(text),
+                     static_cast<std::size_t>(sqlite3_column_bytes(statement, index))});
+}
+
+}  // namespace
+
+std::filesystem::path FieldDatabase::FilePath() const {
+  return directory_ / (std::string(kFieldTableName) + ".db");
+}
+
+void FieldDatabase::Open() {
+  Close();
+  const auto path = FilePath();
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(directory_, ignored)) {
+    throw StoreError("Cannot open the table " + std::string(kFieldTableName) + " in " +
+                     PathText(directory_) + ": the folder does not exist");
+  }
+  // The table holds the till's password: the file is its owner's alone.
+  platform::CreateOwnerOnlyFile(path);
+
+  sqlite3* raw = nullptr;
+  const int code = sqlite3_open_v2(PathText(path).c_str(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Connection connection(raw);
+  if (code != SQLITE_OK) {
+    throw StoreError("Cannot open the table " + std::string(kFieldTableName) + " in " +
+                     PathText(path) + ": " + Reason(code));
+  }
+  connection_ = std::move(connection);
+  try {
+    sqlite3_busy_timeout(connection_.get(), 1000);
+    sqlite3_extended_result_codes(connection_.get(), 1);
+    // Write-ahead log without a sync per commit: a posted row survives the
+    // program being killed; a power cut may lose the last rows but never
+    // damages the file.
+    Execute("PRAGMA journal_mode=WAL");
+    Execute("PRAGMA synchronous=NORMAL");
+    // Reads the schema, so that a damaged or foreign file fails here.
+    Execute("SELECT count(*) FROM sqlite_master");
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+void FieldDatabase::Close() {
+  selectRows_.reset();
+  insertRow_.reset();
+  updateRow_.reset();
+  deleteRow_.reset();
+  connection_.reset();
+}
+
+void FieldDatabase::RequireOpen(std::string_view operation) const {
+  if (!IsOpen()) {
+    throw StoreError(std::string("Cannot ") + std::string(operation) + ": the table " +
+                     kFieldTableName + " is closed");
+  }
+}
+
+void FieldDatabase::Fail(int code, std::string_view operation) const {
+  std::string message = "Cannot " + std::string(operation) + " in " + PathText(FilePath()) +
+                        ": " + Reason(code);
+  const char* detail = connection_ ? sqlite3_errmsg(connection_.get()) : nullptr;
+  if (detail != nullptr && Reason(code) != detail) message += " (" + std::string(detail) + ")";
+  throw StoreError(message);
+}
+
+void FieldDatabase::Execute(std::string_view sql) {
+  RequireOpen("run a statement");
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()),
+                                &raw, nullptr);
+  Statement statement(raw);
+  if (code != SQLITE_OK) Fail(code, "prepare a statement");
+  while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+  }
+  if (code != SQLITE_DONE) Fail(code, "run a statement");
+}
+
+sqlite3_stmt* FieldDatabase::Prepared(Statement& slot, const char* sql) {
+  if (!slot) {
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v3(connection_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT,
+                                        &raw, nullptr);
+    slot.reset(raw);
+    if (code != SQLITE_OK) Fail(code, "prepare a statement on the table");
+  }
+  return slot.get();
+}
+
+std::vector<FieldRow> FieldDatabase::ReadRows() {
+  RequireOpen("read the rows");
+  StatementUse use(Prepared(
+      selectRows_,
+      "SELECT LbNr, FeltOK, FeltNavn, FeltInfo, FeltData FROM PELRAX_JSON ORDER BY LbNr"));
+  std::vector<FieldRow> rows;
+  int code = 0;
+  while ((code = sqlite3_step(use.get())) == SQLITE_ROW) {
+    FieldRow row;
+    row.lbNr = sqlite3_column_int64(use.get(), 0);
+    if (sqlite3_column_type(use.get(), 1) != SQLITE_NULL) {
+      row.feltOK = sqlite3_column_int(use.get(), 1) != 0;
+    }
+    row.feltNavn = ColumnText(use.get(), 2);
+    row.feltInfo = ColumnText(use.get(), 3);
+    row.feltData = ColumnText(use.get(), 4);
+    rows.push_back(std::move(row));
+  }
+  if (code != SQLITE_DONE) Fail(code, "read the rows");
+  return rows;
+}
+
+std::int64_t FieldDatabase::InsertRow(const FieldRow& row) {
+  RequireOpen("insert a row");
+  StatementUse use(Prepared(
+      insertRow_,
+      "INSERT INTO PELRAX_JSON (FeltOK, FeltNavn, FeltInfo, FeltData) VALUES (?1, ?2, ?3, ?4)"));
+  BindOk(use.get(), 1, row.feltOK);
+  BindText(use.get(), 2, row.feltNavn);
+  BindText(use.get(), 3, row.feltInfo);
+  BindText(use.get(), 4, row.feltData);
+  const int code = sqlite3_step(use.get());
+  if (code != SQLITE_DONE) Fail(code, "insert a row");
+  return sqlite3_last_insert_rowid(connection_.get());
+}
+
+void FieldDatabase::UpdateRow(const FieldRow& row) {
+  RequireOpen("store a row");
+  StatementUse use(Prepared(updateRow_,
+                            "UPDATE PELRAX_JSON SET FeltOK = ?1, FeltNavn = ?2, FeltInfo = ?3, "
+                            "FeltData = ?4 WHERE LbNr = ?5"));
+  BindOk(use.get(), 1, row.feltOK);
+  BindText(use.get(), 2, row.feltNavn);
+  BindText(use.get(), 3, row.feltInfo);
+  BindText(use.get(), 4, row.feltData);
+  sqlite3_bind_int64(use.get(), 5, row.lbNr);
+  const int code = sqlite3_step(use.get());
+  if (code != SQLITE_DONE) Fail(code, "store a row");
+  if (sqlite3_changes(connection_.get()) == 0) {
+    throw StoreError("Cannot store the row " + AnsiToUtf8(row.feltNavn) + " in " +
+                     PathText(FilePath()) + ": the row has been deleted");
+  }
+}
+
+void FieldDatabase::DeleteRow(std::int64_t lbNr) {
+  RequireOpen("delete a row");
+  StatementUse use(Prepared(deleteRow_, "DELETE FROM PELRAX_JSON WHERE LbNr = ?1"));
+  sqlite3_bind_int64(use.get(), 1, lbNr);
+  const int code = sqlite3_step(use.get());
+  if (code != SQLITE_DONE) Fail(code, "delete a row");
+}
+
+}  // namespace pelrax

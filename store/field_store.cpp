@@ -1,0 +1,40 @@
+#include "store/field_store.h"
+
+namespace pelrax {
+
+void CreateFieldTable(FieldDatabase& database) {
+  // One statement at a time, each a no-op where its object already exists.
+  // AUTOINCREMENT keeps LbNr above every number ever given, so a row
+  // inserted after deletions still comes last.
+  database.Execute(
+      "CREATE TABLE IF NOT EXISTS PELRAX_JSON\r\n"
+      "(LbNr INTEGER PRIMARY KEY AUTOINCREMENT, \r\n"
+      "FeltOK BOOLEAN, \r\n"
+      "FeltNavn VARCHAR(100), \r\n"
+      "FeltInfo VARCHAR(100), \r\n"
+      "FeltData VARCHAR(250))\r\n");
+  database.Execute(
+      "CREATE INDEX IF NOT EXISTS \"LbNrIdx\"\r\n"
+      "ON PELRAX_JSON(LbNr)\r\n");
+  database.Execute(
+      "CREATE INDEX IF NOT EXISTS \"FeltNavn\"\r\n"
+      "ON PELRAX_JSON(FeltNavn COLLATE NOCASE)\r\n");
+}
+
+void OpenFieldStore(FieldStore& store, const std::filesystem::path& folder) {
+  store.TPELRAX_JSON.Close();
+  store.TPELRAX_JSON2.Close();
+  store.Database.Close();
+  store.Database.SetDirectory(folder);
+  store.Database.Open();
+  CreateFieldTable(store.Database);
+  store.TPELRAX_JSON.Open();
+  store.TPELRAX_JSON2.Open();
+}
+
+void RefreshBothCursors(FieldStore& store) {
+  store.TPELRAX_JSON.Refresh();
+  store.TPELRAX_JSON2.Refresh();
+}
+
+}  // namespace pelrax
