@@ -14,7 +14,9 @@ constexpr std::array<char16_t, 32> kHighControlsBlock = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
 
 // Decodes one UTF-8 character at text[pos]. Returns the number of bytes
 // consumed (at least one) and sets ok to false for an ill-formed sequence, in

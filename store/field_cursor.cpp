@@ -139,7 +139,9 @@ void FieldCursor::Next() {
   Notify(CursorChange::CurrentMoved);
 }
 
-bool FieldCursor::AtEnd() const { return atEnd_ || rows_.empty(); }
+bool FieldCursor::AtEnd() const {
+  return atEnd_ || rows_.empty();
+}
 
 void FieldCursor::MoveTo(std::size_t index) {
   RequireOpen("move to a row");
@@ -159,13 +161,12 @@ bool FieldCursor::FindKey(std::string_view ansiKey) {
   EndPendingEdit();
   const auto found = [&]() -> std::vector<FieldRow>::const_iterator {
     if (order_ == CursorOrder::FeltNavn) {
-      const auto first = std::lower_bound(
-          rows_.begin(), rows_.end(), ansiKey,
-          [](const FieldRow& row, std::string_view key) {
-            return CompareIgnoringCase(row.feltNavn, key) < 0;
-          });
+      const auto first = std::lower_bound(rows_.begin(), rows_.end(), ansiKey,
+                                          [](const FieldRow& row, std::string_view key) {
+                                            return CompareIgnoringCase(row.feltNavn, key) < 0;
+                                          });
       return (first != rows_.end() && EqualsIgnoringCase(first->feltNavn, ansiKey)) ? first
-                                                                                     : rows_.end();
+                                                                                    : rows_.end();
     }
     return std::find_if(rows_.begin(), rows_.end(), [&](const FieldRow& row) {
       return EqualsIgnoringCase(row.feltNavn, ansiKey);
@@ -202,10 +203,9 @@ void FieldCursor::Edit() {
 }
 
 std::size_t FieldCursor::SortedPosition(const FieldRow& row) const {
-  const auto position =
-      std::upper_bound(rows_.begin(), rows_.end(), row, [this](const FieldRow& a, const FieldRow& b) {
-        return ComesBefore(order_, a, b);
-      });
+  const auto position = std::upper_bound(
+      rows_.begin(), rows_.end(), row,
+      [this](const FieldRow& a, const FieldRow& b) { return ComesBefore(order_, a, b); });
   return static_cast<std::size_t>(position - rows_.begin());
 }
 

@@ -40,8 +40,7 @@ std::string PathText(const std::filesystem::path& path) {
 
 void BindText(sqlite3_stmt* statement, int index, const std::string& ansi) {
   const std::string utf8 = AnsiToUtf8(ansi);
-  sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()),
-                    SQLITE_TRANSIENT);
+  sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
 }
 
 void BindOk(sqlite3_stmt* statement, int index, const std::optional<bool>& ok) {
@@ -88,13 +87,25 @@ void FieldDatabase::Open() {
   try {
     sqlite3_busy_timeout(connection_.get(), 1000);
     sqlite3_extended_result_codes(connection_.get(), 1);
+    // One program at a time owns the table: a second one is told at once
+    // that it is locked, and no file lock is taken and released per row.
+    Execute("PRAGMA locking_mode=EXCLUSIVE");
+    // Small pages: a posted row writes three pages (the row and two index
+    // entries), so smaller pages mean less to write per post.
+    Execute("PRAGMA page_size=1024");
     // Write-ahead log without a sync per commit: a posted row survives the
     // program being killed; a power cut may lose the last rows but never
     // damages the file.
     Execute("PRAGMA journal_mode=WAL");
     Execute("PRAGMA synchronous=NORMAL");
-    // Reads the schema, so that a damaged or foreign file fails here.
-    Execute("SELECT count(*) FROM sqlite_master");
+    // The log is copied back into the file (with a sync) once it holds a few
+    // thousand small pages rather than after every few loads.
+    Execute("PRAGMA wal_autocheckpoint=4000");
+    Execute("PRAGMA journal_size_limit=4194304");
+    // Reads the schema and takes the lock, so that a damaged, foreign or
+    // locked file fails here.
+    Execute("BEGIN IMMEDIATE");
+    Execute("COMMIT");
   } catch (...) {
     Close();
     throw;
@@ -117,8 +128,8 @@ void FieldDatabase::RequireOpen(std::string_view operation) const {
 }
 
 void FieldDatabase::Fail(int code, std::string_view operation) const {
-  std::string message = "Cannot " + std::string(operation) + " in " + PathText(FilePath()) +
-                        ": " + Reason(code);
+  std::string message =
+      "Cannot " + std::string(operation) + " in " + PathText(FilePath()) + ": " + Reason(code);
   const char* detail = connection_ ? sqlite3_errmsg(connection_.get()) : nullptr;
   if (detail != nullptr && Reason(code) != detail) message += " (" + std::string(detail) + ")";
   throw StoreError(message);
@@ -127,8 +138,8 @@ void FieldDatabase::Fail(int code, std::string_view operation) const {
 void FieldDatabase::Execute(std::string_view sql) {
   RequireOpen("run a statement");
   sqlite3_stmt* raw = nullptr;
-  int code = sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()),
-                                &raw, nullptr);
+  int code = sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &raw,
+                                nullptr);
   Statement statement(raw);
   if (code != SQLITE_OK) Fail(code, "prepare a statement");
   while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
@@ -139,8 +150,8 @@ void FieldDatabase::Execute(std::string_view sql) {
 sqlite3_stmt* FieldDatabase::Prepared(Statement& slot, const char* sql) {
   if (!slot) {
     sqlite3_stmt* raw = nullptr;
-    const int code = sqlite3_prepare_v3(connection_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT,
-                                        &raw, nullptr);
+    const int code =
+        sqlite3_prepare_v3(connection_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     slot.reset(raw);
     if (code != SQLITE_OK) Fail(code, "prepare a statement on the table");
   }
@@ -149,9 +160,9 @@ sqlite3_stmt* FieldDatabase::Prepared(Statement& slot, const char* sql) {
 
 std::vector<FieldRow> FieldDatabase::ReadRows() {
   RequireOpen("read the rows");
-  StatementUse use(Prepared(
-      selectRows_,
-      "SELECT LbNr, FeltOK, FeltNavn, FeltInfo, FeltData FROM PELRAX_JSON ORDER BY LbNr"));
+  StatementUse use(
+      Prepared(selectRows_,
+               "SELECT LbNr, FeltOK, FeltNavn, FeltInfo, FeltData FROM PELRAX_JSON ORDER BY LbNr"));
   std::vector<FieldRow> rows;
   int code = 0;
   while ((code = sqlite3_step(use.get())) == SQLITE_ROW) {

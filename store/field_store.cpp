@@ -4,11 +4,11 @@ namespace pelrax {
 
 void CreateFieldTable(FieldDatabase& database) {
   // One statement at a time, each a no-op where its object already exists.
-  // AUTOINCREMENT keeps LbNr above every number ever given, so a row
-  // inserted after deletions still comes last.
+  // A new LbNr is one above the largest in the table, so a row inserted
+  // after deletions still comes last.
   database.Execute(
       "CREATE TABLE IF NOT EXISTS PELRAX_JSON\r\n"
-      "(LbNr INTEGER PRIMARY KEY AUTOINCREMENT, \r\n"
+      "(LbNr INTEGER PRIMARY KEY, \r\n"
       "FeltOK BOOLEAN, \r\n"
       "FeltNavn VARCHAR(100), \r\n"
       "FeltInfo VARCHAR(100), \r\n"

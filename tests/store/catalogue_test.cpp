@@ -1,0 +1,155 @@
+#include "store/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "store/ansi_text.h"
+#include "store_fixture.h"
+
+namespace pelrax {
+namespace {
+
+using testing::StoreTest;
+
+struct ExpectedRow {
+  const char* feltNavn;
+  const char* feltData;  // UTF-8
+  const char* feltInfo;  // UTF-8
+  std::optional<bool> feltOK;
+};
+
+constexpr auto kUnset = std::nullopt;
+
+// The rows a fill into an empty table gives, in insertion order.
+const ExpectedRow kExpected[] = {
+    {"terminal_id", "000-000-000", "Fast værdi: 000-000-000", true},
+    {"tid_snr_nummer", "000000000", "Fast værdi: 000000000", true},
+    {"notat_1",
+     "Bruger/Firma navn, CVR nummer og ECR_ID = Kasse/Butik. Skal udfyldes for hver terminal.", "",
+     true},
+    {"firmanavn", "", "Firma/bruger navn", kUnset},
+    {"cvr_nummer", "", "Firma/bruger CVR Nr", kUnset},
+    {"zul_ecrid", "", "Firma/bruger Kasse nr/navn", kUnset},
+    {"notat_2",
+     "* * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * "
+     "*",
+     "", true},
+    {"password", "", "", true},
+    {"zul_ecridsnr", "", "", true},
+    {"notat_3", "Mappe og filnavne der benyttes til filer.", "", true},
+    {"from_pos_map", "", "Fra_POS", kUnset},
+    {"from_pos_file", "", "*.txt", kUnset},
+    {"to_pos_map", "", "Til_POS", kUnset},
+    {"to_pos_file_us", "", "KvitteringUS.txt", kUnset},
+    {"to_pos_file_ms", "", "KvitteringMS.txt", kUnset},
+    {"to_pos_file_status", "", "TransStatus.txt", kUnset},
+    {"nota_arkiv_map", "", "Nota_Kopier", kUnset},
+    {"tuvo_log_arkiv_map", "", "TUVO_Log_Filer", kUnset},
+    {"to_pos_map_info", "", "Til_POS_Info", kUnset},
+    {"start_program", "", "Start af ekstra hjælpe program", kUnset},
+    {"notat_4", "Farver og placering af info / popup vindue.", "", true},
+    {"color_frame", "", "Cyan", kUnset},
+    {"color_back", "", "Navy", kUnset},
+    {"color_text", "", "White", kUnset},
+    {"top", "", "200", kUnset},
+    {"left", "", "300", kUnset},
+    {"notat_5", "J / N til om der skal sendes en CMD_LOGIN ved start af program.", "", true},
+    {"auto_login", "", "J eller N", kUnset},
+    {"auto_login_reboot", "", "J eller N", kUnset},
+    {"notat_6", "Popup vindue minimize delay i millisekunder minimum 200", "", true},
+    {"minimize_delay_msek", "", "200", kUnset},
+    {"notat_7",
+     "Tekstfiler delay før læsning i millisekunder Windows 10 = 50-500     W7 og W8 = 300-600", "",
+     true},
+    {"delay_msek", "", "300", kUnset},
+    {"notat_8", "Værdier: TXT, XML, ZQE eller JSON", "", true},
+    {"notat_9", "Format = ZQE der benyttes BrovikEkspedient input kommandoer", "", true},
+    {"kvitteringFormat", "", "TXT, XML, ZQE eller JSON", kUnset},
+    {"commandlineSplit", "", "~  ;  , ", kUnset},
+    {"kvittering_CRLF", "", "J eller N  N(ej) er default værdi", kUnset},
+    {"notat_10", "Diverse J/N informationer. ", "", true},
+    {"print_kvittering", "", "J eller N", kUnset},
+    {"fejl_status_info", "", "J eller N", kUnset},
+    {"card_status_info", "", "J eller N", kUnset},
+    {"skjul_info_popup", "", "J eller N", kUnset},
+    {"dan_infofil", "", "J eller N", kUnset},
+    {"dan_infofil_lbnr", "", "J eller N", kUnset},
+    {"dan_LogFil", "", "J eller N", kUnset},
+    {"log_CMD_MS", "", "J eller N", kUnset},
+};
+
+class CatalogueTest : public StoreTest {
+ protected:
+  void Fill() {
+    store.NoteCounter = 1;
+    FillCatalogue(store);
+    RefreshBothCursors(store);
+  }
+};
+
+TEST_F(CatalogueTest, FillGivesTheCatalogueRowsInOrder) {
+  Fill();
+  FieldCursor& display = store.TPELRAX_JSON;
+  ASSERT_EQ(display.RowCount(), std::size(kExpected));
+  for (std::size_t i = 0; i < std::size(kExpected); ++i) {
+    const ExpectedRow& expected = kExpected[i];
+    const FieldRow& row = display.RowAt(i);
+    SCOPED_TRACE("row " + std::to_string(i + 1) + " " + expected.feltNavn);
+    EXPECT_EQ(row.feltNavn, expected.feltNavn);
+    EXPECT_EQ(AnsiToUtf8(row.feltData), expected.feltData);
+    EXPECT_EQ(AnsiToUtf8(row.feltInfo), expected.feltInfo);
+    EXPECT_EQ(row.feltOK, expected.feltOK);
+    if (i > 0) {
+      EXPECT_GT(row.lbNr, display.RowAt(i - 1).lbNr);
+    }
+  }
+  EXPECT_EQ(store.NoteCounter, 11);
+}
+
+TEST_F(CatalogueTest, BlanksInTheTextsAreExact) {
+  Fill();
+  FieldCursor& lookup = store.TPELRAX_JSON2;
+  ASSERT_TRUE(lookup.FindKey("notat_2"));
+  const std::string separator = lookup.ReadText(Column::FeltData);
+  EXPECT_EQ(separator.size(), 93u);
+  EXPECT_EQ(std::count(separator.begin(), separator.end(), '*'), 47);
+  ASSERT_TRUE(lookup.FindKey("commandlineSplit"));
+  EXPECT_EQ(lookup.ReadText(Column::FeltInfo), "~  ;  , ");
+}
+
+TEST_F(CatalogueTest, AKeyAlreadyPresentInAnyCaseAddsNothing) {
+  InsertKeys({"TOP"});
+  store.NoteCounter = 4;
+  AddCatalogueField(store, "top", "", "200");
+  AddCatalogueField(store, "TOP", "", "200");
+  EXPECT_EQ(store.NoteCounter, 4);
+  RefreshBothCursors(store);
+  EXPECT_EQ(store.TPELRAX_JSON.RowCount(), 1u);
+  EXPECT_EQ(store.TPELRAX_JSON.RowAt(0).feltInfo, "");
+}
+
+TEST_F(CatalogueTest, ANoteEntryIsAlwaysInsertedAndNumbered) {
+  store.NoteCounter = 7;
+  AddCatalogueField(store, "notat", "first", "");
+  AddCatalogueField(store, "notat", "second", "");
+  EXPECT_EQ(store.NoteCounter, 9);
+  RefreshBothCursors(store);
+  EXPECT_EQ(Keys(store.TPELRAX_JSON), (std::vector<std::string>{"notat_7", "notat_8"}));
+}
+
+TEST_F(CatalogueTest, RefillAfterDeletingEverythingNamesTheNotesAgain) {
+  Fill();
+  FieldCursor& lookup = store.TPELRAX_JSON2;
+  lookup.First();
+  while (!lookup.AtEnd()) lookup.Delete();
+  RefreshBothCursors(store);
+  Fill();
+  ASSERT_EQ(store.TPELRAX_JSON.RowCount(), 47u);
+  EXPECT_EQ(store.TPELRAX_JSON.RowAt(2).feltNavn, "notat_1");
+  EXPECT_EQ(store.TPELRAX_JSON.RowAt(38).feltNavn, "notat_10");
+}
+
+}  // namespace
+}  // namespace pelrax
