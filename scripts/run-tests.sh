@@ -31,4 +31,7 @@ if [[ -f fuzz/CMakeLists.txt ]]; then
   build-fuzz/fuzz/setup_file_reader_fuzzer -max_total_time=60 -print_final_stats=1 \
     fuzz/corpus
 fi
+echo "== the core's tests as Windows programs under Wine"
+scripts/windows-tests.sh
+
 echo "== all tests passed"

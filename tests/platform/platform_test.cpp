@@ -1,0 +1,68 @@
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "scratch_folder.h"
+#include "store/field_store.h"
+
+namespace pelrax {
+namespace {
+
+TEST(Platform, SystemErrorTextHasNoTrailingStop) {
+#ifdef _WIN32
+  const std::string text = platform::SystemErrorText(5);  // ERROR_ACCESS_DENIED
+  EXPECT_EQ(text, "Access denied");
+#else
+  const std::string text = platform::SystemErrorText(EACCES);
+  EXPECT_EQ(text, "Permission denied");
+#endif
+}
+
+TEST(Platform, TimeSeparatorIsOneOrTwoCharacters) {
+  const std::string separator = platform::RegionalTimeSeparator();
+  EXPECT_FALSE(separator.empty());
+  EXPECT_LE(separator.size(), 4u);
+}
+
+TEST(Platform, ReadOnlyMarkFollowsTheFilesOwnPermission) {
+  testing::ScratchFolder folder;
+  const auto file = folder.path() / "marked.json";
+  std::ofstream(file) << "{}";
+  EXPECT_FALSE(platform::IsMarkedReadOnly(file));
+  std::filesystem::permissions(file,
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  EXPECT_TRUE(platform::IsMarkedReadOnly(file));
+  std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+}
+
+// The table lives in a till's folder, whose name may hold Danish letters.
+TEST(Platform, TableInAFolderWithDanishLetters) {
+  testing::ScratchFolder scratch;
+  const auto folder = scratch.path() / std::filesystem::path(u8"Kasse") /
+                      std::filesystem::path(u8"Br\u00f8ndby \u00e6\u00f8\u00e5");
+  std::filesystem::create_directories(folder);
+  {
+    FieldStore store;
+    OpenFieldStore(store, folder);
+    store.TPELRAX_JSON2.Insert();
+    store.TPELRAX_JSON2.WriteText(Column::FeltNavn, "firmanavn");
+    store.TPELRAX_JSON2.WriteText(Column::FeltData, "K\u00f8benhavn");
+    store.TPELRAX_JSON2.Post();
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder / "PELRAX_JSON.db"));
+  FieldStore reopened;
+  OpenFieldStore(reopened, folder);
+  ASSERT_EQ(reopened.TPELRAX_JSON.RowCount(), 1u);
+  EXPECT_EQ(reopened.TPELRAX_JSON.RowAt(0).feltData,
+            "K\xF8"
+            "benhavn");
+}
+
+}  // namespace
+}  // namespace pelrax
