@@ -41,7 +41,8 @@ std::string WideToUtf8(const wchar_t* text, int length) {
 std::filesystem::path ProgramFolder() {
   std::wstring buffer(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    const DWORD length =
+        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
     if (length < buffer.size()) {
       buffer.resize(length);
       break;
@@ -104,8 +105,8 @@ std::string RegionalTimeSeparator() {
     if (field == 'T' || field == 'R') return ":";
     if (field == 'H' || field == 'I' || field == 'k' || field == 'l') {
       const std::size_t next = format.find('%', i + 2);
-      std::string separator = format.substr(i + 2, next == std::string::npos ? std::string::npos
-                                                                            : next - (i + 2));
+      std::string separator =
+          format.substr(i + 2, next == std::string::npos ? std::string::npos : next - (i + 2));
       return separator.empty() ? ":" : separator;
     }
   }
@@ -118,7 +119,9 @@ bool IsMarkedReadOnly(const std::filesystem::path& path) {
   return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-std::string SystemErrorText(int code) { return TrimTrailingBlanksAndStops(std::strerror(code)); }
+std::string SystemErrorText(int code) {
+  return TrimTrailingBlanksAndStops(std::strerror(code));
+}
 
 #endif
 

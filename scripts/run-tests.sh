@@ -28,8 +28,12 @@ if [[ -f fuzz/CMakeLists.txt ]]; then
     -DPELRAX_BUILD_FUZZ=ON -DPELRAX_BUILD_UI=OFF -DPELRAX_BUILD_TESTS=OFF \
     -DPELRAX_BUILD_BENCH=OFF >/dev/null
   cmake --build build-fuzz
-  build-fuzz/fuzz/setup_file_reader_fuzzer -max_total_time=60 -print_final_stats=1 \
-    fuzz/corpus
+  # The fuzzer adds to its corpus: it works on a copy, the seeds stay as they are.
+  corpus=build-fuzz/corpus
+  rm -rf "$corpus"
+  mkdir -p "$corpus"
+  cp fuzz/corpus/* "$corpus/"
+  build-fuzz/fuzz/setup_file_reader_fuzzer -max_total_time=60 -print_final_stats=1 "$corpus"
 fi
 echo "== the core's tests as Windows programs under Wine"
 scripts/windows-tests.sh

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 namespace pelrax {
 
@@ -9,6 +11,8 @@ namespace pelrax {
 class SetupFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // systemText: without trailing blanks and full stops, as the platform gives it.
+  SetupFileError(std::string_view systemText, const std::filesystem::path& path);
 };
 
 }  // namespace pelrax

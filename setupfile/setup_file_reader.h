@@ -5,6 +5,9 @@
 
 namespace pelrax {
 
+inline constexpr const char* kFileNotFoundMessage = "Fil er ikke fundet";
+inline constexpr const char* kFileNotLoadedMessage = "JSON filen kunne ikke indlæses. ";
+
 // Takes the values of the setup file in the store's folder into FeltData of
 // the rows whose keys its lines name, through the lookup cursor. Reports its
 // own failures through notices ("Fil er ikke fundet", "JSON filen kunne ikke

@@ -1,0 +1,134 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "scratch_folder.h"
+#include "setupfile/notices.h"
+#include "setupfile/setup_file.h"
+#include "setupfile/setup_file_reader.h"
+#include "setupfile/setup_file_writer.h"
+#include "store/catalogue.h"
+#include "store/field_store.h"
+
+namespace pelrax {
+namespace {
+
+class IgnoredNotices final : public Notices {
+ public:
+  void Notify(std::string_view) override {}
+};
+
+// The catalogue with values as a till's setup file holds them.
+void FillWithTypicalValues(FieldStore& store) {
+  store.NoteCounter = 1;
+  FillCatalogue(store);
+  RefreshBothCursors(store);
+  const std::map<std::string, std::string> numbers = {
+      {"top", "200"}, {"left", "300"}, {"minimize_delay_msek", "200"}, {"delay_msek", "300"}};
+  FieldCursor& lookup = store.TPELRAX_JSON2;
+  for (lookup.First(); !lookup.AtEnd(); lookup.Next()) {
+    const std::string key = lookup.ReadText(Column::FeltNavn);
+    if (key.rfind("notat_", 0) == 0) continue;
+    const auto number = numbers.find(key);
+    lookup.Edit();
+    lookup.WriteText(Column::FeltData,
+                     number != numbers.end() ? number->second : "C:\\Kasse\\Værdi_for_" + key);
+    lookup.Post();
+  }
+  RefreshBothCursors(store);
+}
+
+// The save's writer on the 47 catalogue rows, durable replace included.
+void BM_WriteSetupFile(benchmark::State& state) {
+  testing::ScratchFolder folder;
+  FieldStore store;
+  OpenFieldStore(store, folder.path());
+  FillWithTypicalValues(store);
+  std::ofstream(SetupFilePath(folder.path())).put('\n');
+  for (auto _ : state) WriteSetupFile(store);
+}
+BENCHMARK(BM_WriteSetupFile)->Unit(benchmark::kMillisecond);
+
+// The load's reader: a full 47-key file into the filled table.
+void BM_ReadSetupFile(benchmark::State& state) {
+  testing::ScratchFolder folder;
+  FieldStore store;
+  OpenFieldStore(store, folder.path());
+  FillWithTypicalValues(store);
+  std::ofstream(SetupFilePath(folder.path())).put('\n');
+  WriteSetupFile(store);
+  IgnoredNotices notices;
+  for (auto _ : state) ReadSetupFile(store, notices);
+}
+BENCHMARK(BM_ReadSetupFile)->Unit(benchmark::kMillisecond);
+
+// A setup file of lines in the writer's layout whose keys name no row,
+// written line by line so that making it takes no memory of its size. The
+// lines are plain ASCII, as keys, paths and J/N values are.
+std::filesystem::path LargeFile(const std::filesystem::path& folder, std::size_t size) {
+  const auto path = folder / ("large-" + std::to_string(size) + ".json");
+  if (std::filesystem::exists(path)) return path;
+  std::ofstream out(path, std::ios::binary);
+  std::size_t written = 0;
+  char line[128];
+  for (int i = 0; written < size; ++i) {
+    const int length = std::snprintf(
+        line, sizeof line, "\"ukendt_felt_%07d\"         : \"Vaerdi for linje %07d\",\r\n", i, i);
+    const std::size_t take =
+        std::min<std::size_t>(static_cast<std::size_t>(length), size - written);
+    out.write(line, static_cast<std::streamsize>(take));
+    written += take;
+  }
+  return path;
+}
+
+// The folder of the large files, kept for the whole run.
+const std::filesystem::path& LargeFileFolder() {
+  static const testing::ScratchFolder folder;
+  return folder.path();
+}
+
+// The reader over a large file whose lines match no key: bytes per second,
+// and a peak memory that does not grow with the file (run one size alone
+// under /usr/bin/time -v to see it).
+void BM_ReadLargeFile(benchmark::State& state) {
+  const auto size = static_cast<std::size_t>(state.range(0));
+  FieldStore store;
+  OpenFieldStore(store, LargeFileFolder());
+  FillWithTypicalValues(store);
+  std::filesystem::copy_file(LargeFile(LargeFileFolder(), size), SetupFilePath(LargeFileFolder()),
+                             std::filesystem::copy_options::overwrite_existing);
+  IgnoredNotices notices;
+  for (auto _ : state) ReadSetupFile(store, notices);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+  std::filesystem::remove(SetupFilePath(LargeFileFolder()));
+}
+BENCHMARK(BM_ReadLargeFile)
+    ->Arg(1 << 20)
+    ->Arg(64 << 20)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+#ifndef _WIN32
+// wc -l on the same large file, for comparison: the speed of finding the
+// line ends alone, process start included.
+void BM_WcLinesLargeFile(benchmark::State& state) {
+  const auto size = static_cast<std::size_t>(state.range(0));
+  const std::string command =
+      "wc -l < '" + LargeFile(LargeFileFolder(), size).string() + "' > /dev/null";
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) state.SkipWithError("wc -l failed");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+BENCHMARK(BM_WcLinesLargeFile)->Arg(64 << 20)->UseRealTime()->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
+}  // namespace pelrax

@@ -1,0 +1,9 @@
+#include "platform/file_error.h"
+
+#include "platform/platform.h"
+
+namespace pelrax::platform {
+
+FileError::FileError(int code) : std::runtime_error(SystemErrorText(code)), code_(code) {}
+
+}  // namespace pelrax::platform

@@ -1,0 +1,93 @@
+#include "setupfile/line_fields.h"
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include "setupfile/byte_scan.h"
+#include "setupfile/text_trim.h"
+#include "store/ansi_text.h"
+
+namespace pelrax {
+namespace {
+
+// The characters that cleaning deletes from a trimmed text: its first three
+// double quotes, its first comma and its first colon. Deleting quotes moves
+// no comma or colon out of first place, so one pass finds them all, in
+// ascending order.
+struct Deletions {
+  std::array<std::size_t, 5> at{};
+  std::size_t count = 0;
+};
+
+// Which characters cleaning acts on; one look-up per character keeps the
+// scan over the letters of a key short.
+constexpr std::array<bool, 256> kCleanedOut = [] {
+  std::array<bool, 256> table{};
+  table['"'] = table[','] = table[':'] = true;
+  return table;
+}();
+
+Deletions FindDeletions(std::string_view text) {
+  Deletions deletions;
+  int quotes = 0;
+  bool comma = false;
+  bool colon = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (!kCleanedOut[static_cast<unsigned char>(c)]) continue;
+    if ((c == '"' && quotes++ < 3) || (c == ',' && !std::exchange(comma, true)) ||
+        (c == ':' && !std::exchange(colon, true))) {
+      deletions.at[deletions.count++] = i;
+      if (deletions.count == deletions.at.size()) break;
+    }
+  }
+  return deletions;
+}
+
+// The text without the deleted characters. Where they all stand at the ends,
+// that is a narrower view; otherwise the rest is copied into scratch.
+std::string_view Delete(std::string_view text, const Deletions& deletions, FieldScratch& scratch) {
+  std::size_t front = 0;
+  while (front < deletions.count && deletions.at[front] == front) ++front;
+  std::size_t back = 0;
+  while (back < deletions.count - front &&
+         deletions.at[deletions.count - 1 - back] == text.size() - 1 - back) {
+    ++back;
+  }
+  if (front + back == deletions.count) return text.substr(front, text.size() - front - back);
+  std::size_t length = 0;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (next < deletions.count && deletions.at[next] == i) {
+      ++next;
+    } else {
+      scratch[length++] = text[i];
+    }
+  }
+  return std::string_view(scratch.data(), length);
+}
+
+}  // namespace
+
+std::string_view DecodeLine(std::string_view utf8Line, std::string& storage) {
+  if (!HoldsByteAbove127(utf8Line)) return utf8Line;
+  storage = Utf8ToAnsi(utf8Line);
+  return storage;
+}
+
+LineFields SplitAtFirstColon(std::string_view line) {
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return {std::string_view(), line};
+  return {line.substr(0, colon), line.substr(colon + 1)};
+}
+
+std::string_view CleanField(std::string_view text, FieldScratch& scratch) {
+  if (text.size() > scratch.size()) {
+    throw std::length_error("A field of a setup file line is longer than a line can be");
+  }
+  text = TrimBlanks(text);
+  return TrimBlanks(Delete(text, FindDeletions(text), scratch));
+}
+
+}  // namespace pelrax

@@ -1,0 +1,41 @@
+// The steps that take one line of the setup file apart into a key and a
+// value, on views of the line so that no line costs an allocation.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "setupfile/line_reader.h"
+
+namespace pelrax {
+
+// Whether the line is passed over: its second to sixth bytes, before
+// decoding, are "notat". Catches the note rows and the stamp line.
+inline bool IsSkippedLine(std::string_view line) {
+  return line.size() >= 6 && line.substr(1, 5) == "notat";
+}
+
+// The line decoded from UTF-8 and narrowed to ANSI text. A line of plain
+// ASCII is its own result; any other is converted into storage.
+std::string_view DecodeLine(std::string_view utf8Line, std::string& storage);
+
+struct LineFields {
+  std::string_view key;
+  std::string_view value;
+};
+
+// The text before the first colon and the text after it; a line without a
+// colon gives an empty key and the whole line as the value.
+LineFields SplitAtFirstColon(std::string_view line);
+
+// Room for one cleaned text of a line.
+using FieldScratch = std::array<char, LineReader::kLineWidth>;
+
+// Trims, deletes the first double quote three times over, the first comma,
+// the first colon, and trims again. A deletion inside the text puts the rest
+// together in scratch; the result lives in text or in scratch. text holds at
+// most 250 characters.
+std::string_view CleanField(std::string_view text, FieldScratch& scratch);
+
+}  // namespace pelrax

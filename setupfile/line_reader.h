@@ -1,0 +1,42 @@
+// Splits the setup file into lines, reading it block by block so that memory
+// stays the same whatever the file's size.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "platform/shared_read_file.h"
+
+namespace pelrax {
+
+class LineReader {
+ public:
+  // The bytes of a line that are taken; the rest of a longer line is passed over.
+  static constexpr std::size_t kLineWidth = 250;
+  static constexpr std::size_t kDefaultBlockSize = 64 * 1024;
+
+  explicit LineReader(platform::SharedReadFile& file, std::size_t blockSize = kDefaultBlockSize);
+
+  // The next line: up to its first 250 bytes, without its line feed and with
+  // every carriage return dropped. A line ends at a line feed, at a byte 0x1A
+  // inside it, or at the end of the file. False once no bytes are left, or
+  // when a line starts with 0x1A, the old end-of-file mark. The view stays
+  // valid until the next call.
+  bool Next(std::string_view& line);
+
+ private:
+  bool FillBlock();
+  bool NextInBlock(std::string_view& line);
+  bool NextByteByByte(std::string_view& line);
+
+  platform::SharedReadFile& file_;
+  std::vector<char> block_;
+  std::size_t begin_ = 0;  // the first unread byte of the block
+  std::size_t end_ = 0;
+  bool finished_ = false;
+  std::array<char, kLineWidth> line_{};
+};
+
+}  // namespace pelrax

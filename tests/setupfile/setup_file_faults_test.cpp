@@ -1,0 +1,189 @@
+// The writer under faults from outside: a process killed in the middle of
+// saving, and a disk that runs full.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child_process.h"
+#include "setup_file_fixture.h"
+#include "setupfile/setup_file_error.h"
+#include "store/catalogue.h"
+
+namespace pelrax {
+namespace {
+
+using testing::FixedClock;
+using testing::FolderListing;
+using testing::ReadBytes;
+using testing::RunInChild;
+using testing::WriteBytes;
+
+void SetValue(FieldStore& store, std::string_view key, std::string_view value) {
+  FieldCursor& lookup = store.TPELRAX_JSON2;
+  if (!lookup.FindKey(key)) throw std::runtime_error("no row " + std::string(key));
+  lookup.Edit();
+  lookup.WriteText(Column::FeltData, value);
+  lookup.Post();
+}
+
+void OpenWithCatalogue(FieldStore& store, const std::filesystem::path& folder) {
+  OpenFieldStore(store, folder);
+  store.NoteCounter = 1;
+  FillCatalogue(store);
+  RefreshBothCursors(store);
+}
+
+std::vector<std::string> Keys(FieldStore& store) {
+  std::vector<std::string> keys;
+  for (store.TPELRAX_JSON.First(); !store.TPELRAX_JSON.AtEnd(); store.TPELRAX_JSON.Next()) {
+    keys.push_back(store.TPELRAX_JSON.ReadText(Column::FeltNavn));
+  }
+  return keys;
+}
+
+// Saves with firmanavn A and B by turns until it is killed; tells the parent
+// on ready once the store is open.
+[[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, int ready) {
+  FieldStore store;
+  OpenFieldStore(store, folder);
+  const char byte = 1;
+  if (::write(ready, &byte, 1) != 1) ::_exit(2);
+  for (;;) {
+    for (const char* value : {"A", "B"}) {
+      SetValue(store, "firmanavn", value);
+      WriteSetupFile(store, FixedClock());
+    }
+  }
+}
+
+TEST(KilledSaveTest, LeavesTheCompleteOldOrNewFileAndTheWholeTable) {
+  testing::ScratchFolder folder;
+  const auto setupFile = SetupFilePath(folder.path());
+  std::string textA;
+  std::string textB;
+  std::vector<std::string> keys;
+  {
+    FieldStore store;
+    OpenWithCatalogue(store, folder.path());
+    keys = Keys(store);
+    WriteBytes(setupFile, "");
+    SetValue(store, "firmanavn", "A");
+    WriteSetupFile(store, FixedClock());
+    textA = ReadBytes(setupFile);
+    SetValue(store, "firmanavn", "B");
+    WriteSetupFile(store, FixedClock());
+    textB = ReadBytes(setupFile);
+  }
+  ASSERT_NE(textA, textB);
+
+  std::mt19937 random(1312);
+  // A save takes a few milliseconds; the kills fall anywhere in the first few.
+  std::uniform_int_distribution<int> delayMicroseconds(0, 6000);
+  for (int kill = 0; kill < 200; ++kill) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(ready[0]);
+      try {
+        SaveUntilKilled(folder.path(), ready[1]);
+      } catch (const std::exception& error) {
+        std::fprintf(stderr, "saving child failed: %s\n", error.what());
+      }
+      ::_exit(1);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool started = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+    }
+    ASSERT_TRUE(started && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the saving child ended by itself before kill " << kill;
+
+    const std::string text = ReadBytes(setupFile);
+    ASSERT_TRUE(text == textA || text == textB) << "after kill " << kill << " the file holds:\n"
+                                                << text;
+    FieldStore store;
+    OpenFieldStore(store, folder.path());
+    ASSERT_EQ(Keys(store), keys) << "after kill " << kill;
+  }
+}
+
+constexpr int kCannotMount = 77;
+
+// A private tmpfs of 1 MiB over folder, seen by this process only.
+bool MountTinyFileSystem(const std::filesystem::path& folder) {
+  if (::unshare(CLONE_NEWNS) != 0) return false;
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+  return ::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m,mode=0700") == 0;
+}
+
+// Fills the file system until it is full, then gives back room for `room`
+// bytes.
+void FillUpLeaving(const std::filesystem::path& filler, off_t room) {
+  const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  const std::string block(4096, 'f');
+  off_t size = 0;
+  for (;;) {
+    const ssize_t done = ::write(fd, block.data(), block.size());
+    if (done <= 0) break;
+    size += done;
+  }
+  EXPECT_EQ(errno, ENOSPC);
+  ASSERT_EQ(::ftruncate(fd, size > room ? size - room : 0), 0);
+  ::close(fd);
+}
+
+TEST(FullDiskTest, SaveFailsWithTheErrorFormAndKeepsTheOldFile) {
+  testing::ScratchFolder folder;
+  const int status = RunInChild([&folder] {
+    if (!MountTinyFileSystem(folder.path())) return kCannotMount;
+    const auto setupFile = SetupFilePath(folder.path());
+    FieldStore store;
+    OpenWithCatalogue(store, folder.path());
+    // Long values make a file of some 12 KB, more than the room left.
+    for (const auto& key : Keys(store)) {
+      if (key.rfind("notat_", 0) != 0) SetValue(store, key, std::string(200, 'v'));
+    }
+    RefreshBothCursors(store);
+    WriteBytes(setupFile, "old\r\n");
+    FillUpLeaving(folder.path() / "filler", 8192);
+    const auto listing = FolderListing(folder.path());
+    try {
+      WriteSetupFile(store, FixedClock());
+      ADD_FAILURE() << "the save did not fail";
+    } catch (const SetupFileError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "No space left on device\r\n[" + setupFile.string() + "]");
+    }
+    EXPECT_EQ(FolderListing(folder.path()), listing);
+    EXPECT_EQ(ReadBytes(setupFile), "old\r\n");
+    return 0;
+  });
+  if (status == kCannotMount) {
+    GTEST_SKIP()
+        << "no private tmpfs can be mounted here; the write seam test covers the full disk";
+  }
+  EXPECT_EQ(status, 0);
+}
+
+}  // namespace
+}  // namespace pelrax

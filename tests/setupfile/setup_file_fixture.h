@@ -1,0 +1,123 @@
+// A field store on a fresh scratch folder, with what the setup file tests
+// share: a fixed clock, recorded notices, and the file's bytes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "scratch_folder.h"
+#include "setupfile/notices.h"
+#include "setupfile/setup_file.h"
+#include "setupfile/setup_file_writer.h"
+#include "store/ansi_text.h"
+#include "store/field_store.h"
+
+namespace pelrax::testing {
+
+// 13 December 2024 19:31:05, and the separator it is given.
+class FixedClock final : public StampClock {
+ public:
+  explicit FixedClock(std::string separator = ":") : separator_(std::move(separator)) {}
+  std::tm LocalNow() const override {
+    std::tm now{};
+    now.tm_year = 2024 - 1900;
+    now.tm_mon = 11;
+    now.tm_mday = 13;
+    now.tm_hour = 19;
+    now.tm_min = 31;
+    now.tm_sec = 5;
+    return now;
+  }
+  std::string TimeSeparator() const override { return separator_; }
+
+ private:
+  std::string separator_;
+};
+
+class RecordedNotices final : public Notices {
+ public:
+  void Notify(std::string_view utf8Text) override { texts.emplace_back(utf8Text); }
+  std::vector<std::string> texts;
+};
+
+inline std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The names in a folder, to see that a failed save left nothing behind.
+inline std::set<std::string> FolderListing(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Lines joined with CR LF after each, as the setup file holds them.
+inline std::string CrLfLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  return text;
+}
+
+using KeyValue = std::pair<std::string, std::string>;  // UTF-8
+
+class SetupFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { OpenFieldStore(store, folder.path()); }
+
+  std::filesystem::path SetupFile() const { return SetupFilePath(folder.path()); }
+
+  // Inserts rows in the given order (and so LbNr order) through the lookup
+  // cursor.
+  void InsertRows(const std::vector<KeyValue>& rows) {
+    for (const auto& [key, value] : rows) {
+      store.TPELRAX_JSON2.Insert();
+      store.TPELRAX_JSON2.WriteText(Column::FeltNavn, key);
+      store.TPELRAX_JSON2.WriteText(Column::FeltData, value);
+      store.TPELRAX_JSON2.Post();
+    }
+    RefreshBothCursors(store);
+  }
+
+  // Sets FeltData of the row with key through the lookup cursor.
+  void SetValue(std::string_view key, std::string_view utf8Value) {
+    ASSERT_TRUE(store.TPELRAX_JSON2.FindKey(Utf8ToAnsi(key))) << key;
+    store.TPELRAX_JSON2.Edit();
+    store.TPELRAX_JSON2.WriteText(Column::FeltData, utf8Value);
+    store.TPELRAX_JSON2.Post();
+  }
+
+  // Every row's key and value in LbNr order, as UTF-8.
+  std::vector<KeyValue> Rows() {
+    RefreshBothCursors(store);
+    std::vector<KeyValue> rows;
+    FieldCursor& display = store.TPELRAX_JSON;
+    for (display.First(); !display.AtEnd(); display.Next()) {
+      rows.emplace_back(AnsiToUtf8(display.ReadText(Column::FeltNavn)),
+                        AnsiToUtf8(display.ReadText(Column::FeltData)));
+    }
+    return rows;
+  }
+
+  ScratchFolder folder;
+  FieldStore store;
+  RecordedNotices notices;
+};
+
+}  // namespace pelrax::testing

@@ -1,0 +1,251 @@
+#include "setupfile/setup_file_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "setup_file_fixture.h"
+#include "store/catalogue.h"
+#include "store/store_error.h"
+
+namespace pelrax {
+namespace {
+
+using testing::KeyValue;
+using testing::WriteBytes;
+
+// The rows the cases start from, in LbNr order.
+const std::vector<KeyValue> kStartRows = {
+    {"firmanavn", "før"}, {"to_pos_map", "før"}, {"top", "før"},
+    {"notat_1", "før"},   {"password", "før"},
+};
+
+// A key in its key field as the writer pads it, then ": ".
+std::string Entry(const std::string& key, const std::string& rest) {
+  std::string field = "\"" + key + "\"";
+  field.resize(std::max<std::size_t>(field.size(), 30), ' ');
+  return field + ": " + rest;
+}
+
+struct ReaderCase {
+  const char* name;
+  std::string bytes;
+  std::map<std::string, std::string> changed;  // UTF-8; every other row keeps "før"
+  // Names the case in test lists instead of dumping its bytes.
+  friend void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReaderTest : public testing::SetupFileTest {
+ protected:
+  void SetUp() override {
+    SetupFileTest::SetUp();
+    InsertRows(kStartRows);
+  }
+};
+
+class ReaderCaseTest : public ReaderTest, public ::testing::WithParamInterface<ReaderCase> {};
+
+TEST_P(ReaderCaseTest, SetsTheValuesOfTheKeysItFinds) {
+  const ReaderCase& c = GetParam();
+  WriteBytes(SetupFile(), c.bytes);
+  std::vector<KeyValue> expected = kStartRows;
+  for (auto& [key, value] : expected) {
+    if (const auto it = c.changed.find(key); it != c.changed.end()) value = it->second;
+  }
+  ReadSetupFile(store, notices);
+  EXPECT_EQ(Rows(), expected);
+  EXPECT_TRUE(notices.texts.empty()) << notices.texts.front();
+}
+
+const std::string kLongValueStart(216, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReaderCaseTest,
+    ::testing::Values(
+        ReaderCase{"WriterLayout",
+                   "{\r\n" + Entry("firmanavn", "\"Købmand Ærø\",\r\n") +
+                       Entry("to_pos_map", "\"Til POS\",\r\n") + Entry("top", "200,\r\n") +
+                       Entry("notat_1", "\"ny note\",\r\n") +
+                       Entry("notat", "\"JSON Setup er opdateret 13-12-2024  19:31:05\"\r\n") +
+                       "}\r\n",
+                   {{"firmanavn", "Købmand Ærø"}, {"to_pos_map", "Til POS"}, {"top", "200"}}},
+        ReaderCase{
+            "ValueCutAt217BytesSplittingALetter",
+            Entry("firmanavn", "\"" + kLongValueStart + "æøå\",\r\n") + Entry("top", "7,\r\n"),
+            {{"firmanavn", kLongValueStart + "?"}, {"top", "7"}}},
+        ReaderCase{"RestOfALongLineIsPassedOver",
+                   "\"firmanavn\": \"" + std::string(300, 'b') + "\",\r\n\"top\": 9,\r\n",
+                   {{"firmanavn", std::string(250 - 14, 'b')}, {"top", "9"}}},
+        ReaderCase{"ByteOrderMarkBelongsToTheBraceLine",
+                   "\xEF\xBB\xBF{\r\n" + Entry("firmanavn", "\"x\",\r\n"),
+                   {{"firmanavn", "x"}}},
+        ReaderCase{"ByteOrderMarkBeforeAKeyHidesIt", "\xEF\xBB\xBF\"firmanavn\": \"x\",\r\n", {}},
+        ReaderCase{"CompactOneLineJsonChangesNothing",
+                   "{\"firmanavn\":\"x\",\"to_pos_map\":\"y\",\"top\":5}",
+                   {}},
+        ReaderCase{"EndMarkAtTheStartOfALineEndsTheReading",
+                   "\"firmanavn\": \"x\",\r\n\x1A\"top\": 5,\r\n\"to_pos_map\": \"y\",\r\n",
+                   {{"firmanavn", "x"}}},
+        ReaderCase{"EndMarkAfterADroppedCarriageReturnEndsTheReading",
+                   "\"firmanavn\": \"x\",\r\n\r\x1A\"top\": 5,\r\n",
+                   {{"firmanavn", "x"}}},
+        ReaderCase{"EndMarkInsideALineEndsThatLine",
+                   "\"firmanavn\": \"x\x1A\"top\": 5,\r\n",
+                   {{"firmanavn", "x"}, {"top", "5"}}},
+        ReaderCase{
+            "LoneCarriageReturnIsDropped", "\"firmanavn\": \"a\rb\",\r\n", {{"firmanavn", "ab"}}},
+        ReaderCase{"LoneCarriageReturnJoinsTwoLines",
+                   "\"firmanavn\": \"x\",\r\"top\": 7,\r\n",
+                   {{"firmanavn", "xtop\" 7,"}}},
+        ReaderCase{"LineFeedAloneEndsALineAndTheLastNeedsNone",
+                   "\"firmanavn\": \"x\",\n\"top\": 8",
+                   {{"firmanavn", "x"}, {"top", "8"}}},
+        ReaderCase{"LaterLineWithTheSameKeyWins",
+                   "\"firmanavn\": \"first\",\r\n\"to_pos_map\": \"y\",\r\n\"firmanavn\": "
+                   "\"second\",\r\n",
+                   {{"firmanavn", "second"}, {"to_pos_map", "y"}}},
+        ReaderCase{"KeyFoundRegardlessOfCase", "\"FirmaNAVN\": \"x\",\r\n", {{"firmanavn", "x"}}},
+        ReaderCase{"EscapedQuoteLosesTheQuoteKeepsTheBackslash",
+                   "\"firmanavn\": \"a\\\"b\",\r\n",
+                   {{"firmanavn", "a\\b"}}},
+        ReaderCase{"BackslashesStayAsTheyStand",
+                   "\"to_pos_map\": \"\\\\server\\\\Til_POS\",\r\n",
+                   {{"to_pos_map", "\\\\server\\\\Til_POS"}}},
+        ReaderCase{"DriveLetterPathLosesItsColon",
+                   "\"to_pos_map\": \"C:\\Kasse\\Til_POS\",\r\n",
+                   {{"to_pos_map", "C\\Kasse\\Til_POS"}}},
+        ReaderCase{"OneCommaGoesTheClosingCommaStays",
+                   "\"firmanavn\": \"a,b\",\r\n",
+                   {{"firmanavn", "ab,"}}},
+        ReaderCase{"SingleCommaValueStays", "\"firmanavn\": \",\",\r\n", {{"firmanavn", ","}}},
+        ReaderCase{"TwoQuotesInsideGoTheClosingQuoteStays",
+                   "\"firmanavn\": \"a\"b\"c\",\r\n",
+                   {{"firmanavn", "abc\""}}},
+        ReaderCase{
+            "EmptyQuotedValueEmptiesTheRow", "\"firmanavn\": \"\",\r\n", {{"firmanavn", ""}}},
+        ReaderCase{
+            "LineEndingAfterItsColonEmptiesTheRow", "\"firmanavn\":\r\n", {{"firmanavn", ""}}},
+        ReaderCase{"BlanksAtTheEndsOfAValueAreLost",
+                   "\"firmanavn\": \"  a  b \t\",\r\n",
+                   {{"firmanavn", "a  b"}}},
+        ReaderCase{"NoteEntryLineIsPassedOver", Entry("notat_1", "\"ny note\",\r\n"), {}},
+        ReaderCase{"NoteEntryLineAfterABlankIsRead",
+                   " " + Entry("notat_1", "\"ny note\",\r\n"),
+                   {{"notat_1", "ny note"}}},
+        ReaderCase{"NoteEntryLineAfterATabIsRead",
+                   "\t" + Entry("notat_1", "\"ny note\",\r\n"),
+                   {{"notat_1", "ny note"}}},
+        ReaderCase{"NotatInBytesTwoToSixPassesAnyLineOver", "\tnotat_1: \"x\"\r\n", {}},
+        ReaderCase{"SkipTestIsCaseSensitive", " NOTAT_1: \"x\"\r\n", {{"notat_1", "x"}}},
+        ReaderCase{"DanishLettersAsUtf8",
+                   "\"firmanavn\": \"Blåbær Øl\",\r\n",
+                   {{"firmanavn", "Blåbær Øl"}}},
+        ReaderCase{"DanishLettersAsSingleWindows1252Bytes",
+                   "\"firmanavn\": \"Bl\xE5"
+                   "b\xE6r \xD8l\",\r\n",
+                   {{"firmanavn", "Bl?b?r ?l"}}},
+        ReaderCase{"CharactersOutsideTheSetBecomeQuestionMarks",
+                   "\"firmanavn\": \"€ Ω ☃\",\r\n",
+                   {{"firmanavn", "€ ? ?"}}},
+        ReaderCase{"LinesWithoutAColonAndUnknownKeysChangeNothing",
+                   "\r\n   \r\nfirmanavn\r\n\"firma\": \"x\",\r\n\"ukendt\": \"y\",\r\n",
+                   {}},
+        ReaderCase{"KeyOrValueReachesTheTableOnlyAsText",
+                   "\"top'; DROP TABLE PELRAX_JSON; --\" : 1\r\n"
+                   "\"firmanavn\": \"x'); DELETE FROM PELRAX_JSON; --\",\r\n",
+                   {{"firmanavn", "x'); DELETE FROM PELRAX_JSON; --"}}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ReaderTest, MissingFileShowsTheMessageAndChangesNothing) {
+  ReadSetupFile(store, notices);
+  EXPECT_EQ(notices.texts, std::vector<std::string>{"Fil er ikke fundet"});
+  EXPECT_EQ(Rows(), kStartRows);
+}
+
+TEST_F(ReaderTest, FolderInPlaceOfTheFileCountsAsMissing) {
+  std::filesystem::create_directory(SetupFile());
+  ReadSetupFile(store, notices);
+  EXPECT_EQ(notices.texts, std::vector<std::string>{"Fil er ikke fundet"});
+  EXPECT_EQ(Rows(), kStartRows);
+}
+
+TEST_F(ReaderTest, EmptyFileShowsNothingAndChangesNothing) {
+  WriteBytes(SetupFile(), "");
+  ReadSetupFile(store, notices);
+  EXPECT_TRUE(notices.texts.empty());
+  EXPECT_EQ(Rows(), kStartRows);
+}
+
+// A store that fails to post: the lines before the failing one are stored,
+// the later ones are not read, and the message is shown.
+TEST_F(ReaderTest, FailedPostShowsTheMessageAndStopsTheReading) {
+  WriteBytes(SetupFile(), "\"firmanavn\": \"x\",\r\n\"to_pos_map\": \"y\",\r\n\"top\": 5,\r\n");
+  int posts = 0;
+  store.TPELRAX_JSON2.SetBeforePost([&posts](FieldCursor&) {
+    if (++posts == 2) throw StoreError("The disk is tired");
+  });
+  ReadSetupFile(store, notices);
+  EXPECT_EQ(notices.texts, std::vector<std::string>{"JSON filen kunne ikke indlæses. "});
+  // The row in edit when the post failed is posted again by the refresh.
+  EXPECT_EQ(Rows(), (std::vector<KeyValue>{{"firmanavn", "x"},
+                                           {"to_pos_map", "y"},
+                                           {"top", "før"},
+                                           {"notat_1", "før"},
+                                           {"password", "før"}}));
+}
+
+TEST_F(ReaderTest, FailureOfTheRefreshAfterAFailedPostPassesOut) {
+  WriteBytes(SetupFile(), "\"firmanavn\": \"x\",\r\n");
+  store.TPELRAX_JSON2.SetBeforePost([](FieldCursor&) { throw StoreError("The disk is gone"); });
+  EXPECT_THROW(ReadSetupFile(store, notices), StoreError);
+  EXPECT_EQ(notices.texts, std::vector<std::string>{"JSON filen kunne ikke indlæses. "});
+}
+
+TEST_F(ReaderTest, ValuesOfLinesAcrossManyBlocksAllArrive) {
+  // Enough lines to cross the reader's block boundaries at many places.
+  std::string bytes;
+  for (int i = 0; i < 20000; ++i) {
+    bytes += "\"ukendt_" + std::to_string(i) + "\": \"" + std::string(i % 300, 'z') + "\",\r\n";
+  }
+  bytes += "\"top\": 42,\r\n";
+  WriteBytes(SetupFile(), bytes);
+  ReadSetupFile(store, notices);
+  EXPECT_EQ(Rows()[2], (KeyValue{"top", "42"}));
+}
+
+// Writing the full catalogue and reading it back gives every row but the
+// note rows its value again.
+class RoundTripTest : public testing::SetupFileTest {};
+
+TEST_F(RoundTripTest, WriteThenReadGivesEveryValueBack) {
+  store.NoteCounter = 1;
+  FillCatalogue(store);
+  RefreshBothCursors(store);
+  std::vector<KeyValue> written;
+  for (const auto& [key, value] : Rows()) {
+    if (key.rfind("notat_", 0) == 0) {
+      written.emplace_back(key, value);
+    } else {
+      written.emplace_back(key, "Værdi for " + key + " på Ærø \\sti\\med blanke\\ å ø");
+      SetValue(key, written.back().second);
+    }
+  }
+  WriteBytes(SetupFile(), "");
+  WriteSetupFile(store, testing::FixedClock());
+
+  // The load command's rebuild: empty the table, fill the catalogue, read.
+  FieldCursor& lookup = store.TPELRAX_JSON2;
+  for (lookup.First(); !lookup.AtEnd();) lookup.Delete();
+  RefreshBothCursors(store);
+  store.NoteCounter = 1;
+  FillCatalogue(store);
+  ReadSetupFile(store, notices);
+  EXPECT_TRUE(notices.texts.empty());
+  EXPECT_EQ(Rows(), written);
+}
+
+}  // namespace
+}  // namespace pelrax
