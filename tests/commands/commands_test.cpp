@@ -1,0 +1,464 @@
+#include "commands/commands.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "rules/integer_text.h"
+#include "scratch_folder.h"
+#include "setupfile/setup_file.h"
+#include "setupfile/setup_file_error.h"
+#include "store/ansi_text.h"
+#include "store/store_error.h"
+
+namespace pelrax {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto kUnset = std::nullopt;
+
+const std::string kLoadQuestionText = "Indlæs PELRAX_INTG.JSON Setup fil. ";
+const std::string kSaveQuestionText = "Gem og overskriv PELRAX_INTG.JSON Setup fil. ";
+const std::string kSavedText =
+    "PELRAX_INTG.JSON filen er udlæst, kontroller setup sammen med PELRAX_INTG og en Dankort "
+    "terminal.";
+const std::string kInvalidRowsText =
+    "Der er fejl i et eller flere felter, se markering og ret fejlen.";
+
+// Answers every question with one answer and records questions and messages.
+class ScriptedDialogs : public UserDialogs {
+ public:
+  explicit ScriptedDialogs(bool answer) : answer_(answer) {}
+  bool Confirm(std::string_view utf8Question) override {
+    questions.emplace_back(utf8Question);
+    return answer_;
+  }
+  void Notify(std::string_view utf8Text) override { notices.emplace_back(utf8Text); }
+
+  std::vector<std::string> questions;
+  std::vector<std::string> notices;
+
+ private:
+  bool answer_;
+};
+
+// 13 December 2024 19:31:05 with a colon between hours, minutes and seconds.
+class FixedClock : public StampClock {
+ public:
+  std::tm LocalNow() const override {
+    std::tm now{};
+    now.tm_year = 2024 - 1900;
+    now.tm_mon = 11;
+    now.tm_mday = 13;
+    now.tm_hour = 19;
+    now.tm_min = 31;
+    now.tm_sec = 5;
+    return now;
+  }
+  std::string TimeSeparator() const override { return ":"; }
+};
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Fixture(const char* name) {
+  return ReadBytes(fs::path(PELRAX_COMMANDS_DATA_DIR) / name);
+}
+
+// The message of what call raises, or empty when it raises nothing.
+template <typename Error>
+std::string RaisedMessage(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const Error& error) {
+    return error.what();
+  }
+  return {};
+}
+
+// A row as the commands leave it, without the row number the store gives.
+struct RowState {
+  std::string feltNavn;
+  std::string feltData;  // Windows-1252
+  std::optional<bool> feltOK;
+  friend bool operator==(const RowState&, const RowState&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const RowState& row) {
+    out << row.feltNavn << "=\"" << AnsiToUtf8(row.feltData) << "\" ";
+    return row.feltOK ? out << (*row.feltOK ? "valid" : "invalid") : out << "unset";
+  }
+};
+
+class CommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { OpenFieldStore(store, folder.path()); }
+
+  fs::path SetupFile() const { return SetupFilePath(folder.path()); }
+
+  void PutSetupFile(const std::string& bytes) const {
+    std::ofstream(SetupFile(), std::ios::binary) << bytes;
+  }
+
+  void Load() {
+    ScriptedDialogs yes(true);
+    RunLoadCommand(store, yes);
+    ASSERT_THAT(yes.notices, ::testing::IsEmpty());
+  }
+
+  std::vector<RowState> Rows() {
+    std::vector<RowState> rows;
+    for (const FieldRow& row : store.Database.ReadRows()) {
+      rows.push_back({row.feltNavn, row.feltData, row.feltOK});
+    }
+    return rows;
+  }
+
+  RowState Row(std::string_view key) {
+    for (RowState& row : Rows()) {
+      if (row.feltNavn == key) return row;
+    }
+    ADD_FAILURE() << "no row " << key;
+    return {};
+  }
+
+  // The rows as the next start of the program finds them.
+  std::vector<RowState> RowsAfterRestart() {
+    OpenFieldStore(store, folder.path());
+    return Rows();
+  }
+
+  // Moves the display cursor to the key's row and starts an edit, as the grid does.
+  void StartGridEdit(std::string_view key) {
+    FieldCursor& display = store.TPELRAX_JSON;
+    for (display.First(); !display.AtEnd(); display.Next()) {
+      if (display.ReadText(Column::FeltNavn) == key) {
+        display.Edit();
+        return;
+      }
+    }
+    FAIL() << "no row " << key;
+  }
+
+  void EditInGrid(std::string_view key, std::string_view utf8Value) {
+    StartGridEdit(key);
+    store.TPELRAX_JSON.WriteText(Column::FeltData, utf8Value);
+    store.TPELRAX_JSON.Post();
+  }
+
+  // Marks every row of a key invalid, so that a later validation shows.
+  void MarkEveryKeyInvalid() {
+    FieldCursor& display = store.TPELRAX_JSON;
+    for (display.First(); !display.AtEnd(); display.Next()) {
+      if (display.ReadText(Column::FeltNavn).starts_with("notat_")) continue;
+      display.Edit();
+      display.WriteOK(false);
+      display.Post();
+    }
+  }
+
+  testing::ScratchFolder folder;
+  FieldStore store;
+  FixedClock clock;
+};
+
+// Either command, with the question it asks.
+struct CommandCase {
+  const char* name;
+  std::function<void(FieldStore&, UserDialogs&)> run;
+  std::string question;
+};
+
+class AnswerNoTest : public CommandsTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(AnswerNoTest, ChangesNothing) {
+  PutSetupFile(Fixture("complete.json"));
+  Load();
+  EditInGrid("firmanavn", "");
+  EditInGrid("top", "abc");
+  const std::vector<RowState> rowsBefore = Rows();
+  const std::string fileBefore = ReadBytes(SetupFile());
+  // A value still being typed stays where it is.
+  StartGridEdit("zul_ecrid");
+  store.TPELRAX_JSON.WriteText(Column::FeltData, "Kasse 2");
+
+  ScriptedDialogs no(false);
+  GetParam().run(store, no);
+
+  EXPECT_THAT(no.questions, ::testing::ElementsAre(GetParam().question));
+  EXPECT_THAT(no.notices, ::testing::IsEmpty());
+  EXPECT_EQ(Rows(), rowsBefore);
+  EXPECT_EQ(ReadBytes(SetupFile()), fileBefore);
+  EXPECT_EQ(store.TPELRAX_JSON.State(), CursorState::Edit);
+  EXPECT_EQ(store.TPELRAX_JSON.ReadText(Column::FeltData), "Kasse 2");
+}
+
+const CommandCase kCommandCases[] = {
+    {"Load", [](FieldStore& s, UserDialogs& d) { RunLoadCommand(s, d); }, kLoadQuestionText},
+    {"Save", [](FieldStore& s, UserDialogs& d) { RunSaveCommand(s, d, FixedClock()); },
+     kSaveQuestionText},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, AnswerNoTest, ::testing::ValuesIn(kCommandCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A table that failed to open at start: each command fails after its question.
+class ClosedTableTest : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(ClosedTableTest, FailsAfterTheQuestionSayingTheTableIsClosed) {
+  FieldStore closed;
+  ScriptedDialogs yes(true);
+  const std::string message = RaisedMessage<StoreError>([&] { GetParam().run(closed, yes); });
+  EXPECT_THAT(message, ::testing::HasSubstr("PELRAX_JSON is closed"));
+  EXPECT_THAT(yes.questions, ::testing::ElementsAre(GetParam().question));
+  EXPECT_THAT(yes.notices, ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ClosedTableTest, ::testing::ValuesIn(kCommandCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(CommandsTest, LoadOfACompleteValidFileShowsNothingAndMarksEveryRowValid) {
+  PutSetupFile(Fixture("complete.json"));
+  ScriptedDialogs yes(true);
+  RunLoadCommand(store, yes);
+
+  EXPECT_THAT(yes.questions, ::testing::ElementsAre(kLoadQuestionText));
+  EXPECT_THAT(yes.notices, ::testing::IsEmpty());
+  EXPECT_EQ(store.NoteCounter, 11);
+  EXPECT_EQ(store.TPELRAX_JSON.CurrentIndex(), 0u);
+  EXPECT_EQ(store.TPELRAX_JSON.ReadText(Column::FeltNavn), "terminal_id");
+  const std::vector<RowState> rows = RowsAfterRestart();
+  ASSERT_EQ(rows.size(), 47u);
+  for (const RowState& row : rows) EXPECT_EQ(row.feltOK, true) << row;
+  EXPECT_EQ(Row("firmanavn").feltData, "Bageriet \xC6r\xF8 ApS");
+  EXPECT_EQ(Row("top").feltData, "200");
+}
+
+// Without a setup file the catalogue rows are validated in LbNr order up to
+// top, whose empty value is no integer.
+TEST_F(CommandsTest, LoadWithoutSetupFileStopsAtTopWithTheConversionError) {
+  ScriptedDialogs yes(true);
+  const std::string message = RaisedMessage<ConversionError>([&] { RunLoadCommand(store, yes); });
+
+  EXPECT_EQ(message, "'' is not a valid integer value");
+  EXPECT_EQ(ErrorBoxText(message), "'' is not a valid integer value.");
+  EXPECT_THAT(yes.notices, ::testing::ElementsAre("Fil er ikke fundet"));
+  EXPECT_EQ(store.TPELRAX_JSON.ReadText(Column::FeltNavn), "top");
+
+  // Validated up to color_text; from top on, what the catalogue gave.
+  const std::vector<std::pair<std::string, std::optional<bool>>> expected = {
+      {"terminal_id", true},
+      {"tid_snr_nummer", true},
+      {"notat_1", true},
+      {"firmanavn", false},
+      {"cvr_nummer", false},
+      {"zul_ecrid", false},
+      {"notat_2", true},
+      {"password", true},
+      {"zul_ecridsnr", true},
+      {"notat_3", true},
+      {"from_pos_map", false},
+      {"from_pos_file", false},
+      {"to_pos_map", false},
+      {"to_pos_file_us", false},
+      {"to_pos_file_ms", false},
+      {"to_pos_file_status", false},
+      {"nota_arkiv_map", false},
+      {"tuvo_log_arkiv_map", false},
+      {"to_pos_map_info", false},
+      {"start_program", true},
+      {"notat_4", true},
+      {"color_frame", false},
+      {"color_back", false},
+      {"color_text", false},
+      {"top", kUnset},
+      {"left", kUnset},
+      {"notat_5", true},
+      {"auto_login", kUnset},
+      {"auto_login_reboot", kUnset},
+      {"notat_6", true},
+      {"minimize_delay_msek", kUnset},
+      {"notat_7", true},
+      {"delay_msek", kUnset},
+      {"notat_8", true},
+      {"notat_9", true},
+      {"kvitteringFormat", kUnset},
+      {"commandlineSplit", kUnset},
+      {"kvittering_CRLF", kUnset},
+      {"notat_10", true},
+      {"print_kvittering", kUnset},
+      {"fejl_status_info", kUnset},
+      {"card_status_info", kUnset},
+      {"skjul_info_popup", kUnset},
+      {"dan_infofil", kUnset},
+      {"dan_infofil_lbnr", kUnset},
+      {"dan_LogFil", kUnset},
+      {"log_CMD_MS", kUnset},
+  };
+  std::vector<std::pair<std::string, std::optional<bool>>> actual;
+  for (const RowState& row : RowsAfterRestart()) actual.emplace_back(row.feltNavn, row.feltOK);
+  EXPECT_EQ(actual, expected);
+}
+
+TEST_F(CommandsTest, ACommandEndedByAnErrorLeavesTheNextOneWorking) {
+  ScriptedDialogs yes(true);
+  EXPECT_THROW(RunLoadCommand(store, yes), ConversionError);
+  PutSetupFile(Fixture("complete.json"));
+
+  RunLoadCommand(store, yes);
+
+  for (const RowState& row : RowsAfterRestart()) EXPECT_EQ(row.feltOK, true) << row;
+}
+
+TEST_F(CommandsTest, LoadOfAFileWithoutTopStopsThereWithTheFilesValuesStored) {
+  std::string bytes = Fixture("complete.json");
+  const std::string topLine = "\"top\"                         : 200,\r\n";
+  ASSERT_NE(bytes.find(topLine), std::string::npos);
+  bytes.erase(bytes.find(topLine), topLine.size());
+  PutSetupFile(bytes);
+
+  ScriptedDialogs yes(true);
+  EXPECT_EQ(RaisedMessage<ConversionError>([&] { RunLoadCommand(store, yes); }),
+            "'' is not a valid integer value");
+  EXPECT_EQ(Row("firmanavn"), (RowState{"firmanavn", "Bageriet \xC6r\xF8 ApS", true}));
+  EXPECT_EQ(Row("left"), (RowState{"left", "300", kUnset}));
+  EXPECT_EQ(Row("log_CMD_MS"), (RowState{"log_CMD_MS", "N", kUnset}));
+}
+
+TEST_F(CommandsTest, LoadDiscardsEveryEarlierEdit) {
+  PutSetupFile(Fixture("complete.json"));
+  Load();
+  const std::vector<RowState> loaded = Rows();
+  EditInGrid("firmanavn", "Andet firma");
+  EditInGrid("top", "abc");
+  EditInGrid("notat_4", "Egen note");
+  store.TPELRAX_JSON2.FindKey("color_back");
+  store.TPELRAX_JSON2.Delete();
+  RefreshBothCursors(store);
+  StartGridEdit("auto_login");
+  store.TPELRAX_JSON.WriteText(Column::FeltData, "x");
+
+  Load();
+
+  EXPECT_EQ(Rows(), loaded);
+}
+
+TEST_F(CommandsTest, SaveWithAnInvalidRowShowsTheMessageAndLeavesTheFile) {
+  PutSetupFile(Fixture("complete.json"));
+  Load();
+  EditInGrid("firmanavn", "");
+
+  ScriptedDialogs yes(true);
+  RunSaveCommand(store, yes, clock);
+
+  EXPECT_THAT(yes.questions, ::testing::ElementsAre(kSaveQuestionText));
+  EXPECT_THAT(yes.notices, ::testing::ElementsAre(kInvalidRowsText));
+  EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
+  RowsAfterRestart();
+  EXPECT_EQ(Row("firmanavn"), (RowState{"firmanavn", "", false}));
+}
+
+// The save validates in FeltNavn order and stops at delay_msek.
+TEST_F(CommandsTest, SaveWithANonIntegerStopsWithTheConversionErrorAndWritesNothing) {
+  PutSetupFile(Fixture("complete.json"));
+  Load();
+  MarkEveryKeyInvalid();
+  EditInGrid("delay_msek", "abc");
+
+  ScriptedDialogs yes(true);
+  const std::string message =
+      RaisedMessage<ConversionError>([&] { RunSaveCommand(store, yes, clock); });
+
+  EXPECT_EQ(message, "'abc' is not a valid integer value");
+  EXPECT_EQ(ErrorBoxText(message), "'abc' is not a valid integer value.");
+  EXPECT_THAT(yes.notices, ::testing::IsEmpty());
+  EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
+  const std::vector<RowState> rows = RowsAfterRestart();
+  const std::set<std::string> sortedBeforeDelay = {
+      "auto_login",  "auto_login_reboot", "card_status_info", "color_back",
+      "color_frame", "color_text",        "commandlineSplit", "cvr_nummer",
+      "dan_infofil", "dan_infofil_lbnr",  "dan_LogFil"};
+  for (const RowState& row : rows) {
+    const bool validated = sortedBeforeDelay.contains(row.feltNavn);
+    const bool note = row.feltNavn.starts_with("notat_");
+    EXPECT_EQ(row.feltOK, validated || note) << row;
+  }
+  EXPECT_EQ(Row("delay_msek").feltData, "abc");
+}
+
+TEST_F(CommandsTest, SaveWithoutSetupFileRaisesTheWritersErrorAndCreatesNoFile) {
+  PutSetupFile(Fixture("complete.json"));
+  Load();
+  fs::remove(SetupFile());
+
+  ScriptedDialogs yes(true);
+  const std::string message =
+      RaisedMessage<SetupFileError>([&] { RunSaveCommand(store, yes, clock); });
+
+  EXPECT_THAT(message, ::testing::EndsWith("\r\n[" + SetupFile().string() + "]"));
+  EXPECT_THAT(yes.notices, ::testing::IsEmpty());
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("PELRAX_INTG")) << entry.path();
+  }
+}
+
+TEST_F(CommandsTest, LoadThenSaveWritesTheFileBack) {
+  PutSetupFile(Fixture("complete.json"));
+  Load();
+
+  ScriptedDialogs yes(true);
+  RunSaveCommand(store, yes, clock);
+
+  EXPECT_THAT(yes.notices, ::testing::ElementsAre(kSavedText));
+  EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
+}
+
+// Edits made in the grid are validated, normalised and written; the last
+// one is still being typed when the save starts.
+TEST_F(CommandsTest, LoadEditSaveWritesTheEditedFile) {
+  PutSetupFile(Fixture("complete.json"));
+  ScriptedDialogs yes(true);
+  RunLoadCommand(store, yes);
+  EditInGrid("firmanavn", "Café Ærø");
+  EditInGrid("top", "0250");
+  EditInGrid("auto_login", "n");
+  EditInGrid("terminal_id", "123-456-789");
+  EditInGrid("password", "ny \"kode\"\\x");
+  StartGridEdit("kvitteringFormat");
+  store.TPELRAX_JSON.WriteText(Column::FeltData, "json");
+
+  RunSaveCommand(store, yes, clock);
+
+  EXPECT_THAT(yes.questions, ::testing::ElementsAre(kLoadQuestionText, kSaveQuestionText));
+  EXPECT_THAT(yes.notices, ::testing::ElementsAre(kSavedText));
+  EXPECT_EQ(ReadBytes(SetupFile()), Fixture("edited.json"));
+}
+
+// An empty table counts as all valid.
+TEST_F(CommandsTest, SaveOfAnEmptyTableWritesAFileWithoutEntries) {
+  PutSetupFile(Fixture("complete.json"));
+
+  ScriptedDialogs yes(true);
+  RunSaveCommand(store, yes, clock);
+
+  EXPECT_THAT(yes.notices, ::testing::ElementsAre(kSavedText));
+  EXPECT_EQ(ReadBytes(SetupFile()),
+            "{\r\n"
+            "\"notat\"                       : \"JSON Setup er opdateret 13-12-2024  19:31:05\"\r\n"
+            "}\r\n");
+}
+
+}  // namespace
+}  // namespace pelrax
