@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Starts the built program in a scratch program folder under a real X server,
+# loads the setup file, changes one value with the keyboard, saves, and
+# compares the written file byte for byte with the expected one, stamp line
+# aside.
+#   load_edit_save.sh PROGRAM SETUP_FILE EXPECTED_FILE
+set -euo pipefail
+
+if [[ "${1:-}" != --inside-x ]]; then
+  program=$1 setup_file=$2 expected=$3
+  for tool in xvfb-run xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "missing $tool; scripts/setup-debian.sh installs it" >&2
+      exit 1
+    fi
+  done
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  cp "$program" "$scratch/PELRAX_JSON"
+  cp "$setup_file" "$scratch/PELRAX_INTG.json"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-x "$scratch" "$expected"
+  exit
+fi
+
+folder=$2 expected=$3
+unset QT_QPA_PLATFORM
+source "$(dirname "$0")/window_driver.sh"
+
+"$folder/PELRAX_JSON" &
+program_pid=$!
+trap 'kill "$program_pid" 2>/dev/null || true' EXIT
+
+window=$(wait_for_window "$MAIN_WINDOW_NAME")
+sleep 0.5
+
+click_button "$window" Indlæs
+answer_with_return 'Bekræft'
+
+# The grid stands on the first value; firmanavn is the fourth row.
+xdotool windowfocus --sync "$window"
+sleep 0.3
+xdotool key Down Down Down
+xdotool type --delay 30 'Ny Butik ApS'
+xdotool key Return
+sleep 0.3
+
+click_button "$window" Gem
+answer_with_return 'Bekræft'
+answer_with_return 'Pelrax_json'
+
+stamp='^"notat" {23}: "JSON Setup er opdateret [0-9]{2}-[0-9]{2}-[0-9]{4}  [0-9]{2}.[0-9]{2}.[0-9]{2}"'$'\r$'
+written="$folder/PELRAX_INTG.json"
+if ! grep -qE "$stamp" "$written"; then
+  echo "the written file has no well-formed stamp line:" >&2
+  tail -n 3 "$written" | cat -A >&2
+  exit 1
+fi
+if ! cmp <(grep -vE "$stamp" "$written") <(grep -vE "$stamp" "$expected"); then
+  echo "the written file differs from $expected:" >&2
+  diff <(grep -vE "$stamp" "$written" | cat -A) <(grep -vE "$stamp" "$expected" | cat -A) >&2 ||
+    true
+  exit 1
+fi
+
+click_button "$window" Afslut
+for _ in $(seq 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$program_pid" 2>/dev/null; then
+  echo "the program did not end after Afslut" >&2
+  exit 1
+fi
+wait "$program_pid"
+echo "load, edit and save through the window wrote the expected file"

@@ -1,0 +1,52 @@
+# Helpers that drive the program's window in an X server with xdotool.
+# Sourced by the end-to-end test and by scripts/screenshot.sh.
+
+# The main window's caption, as a pattern for xdotool.
+readonly MAIN_WINDOW_NAME='PELRAX INTG v\. 1\.14 #01\.05   JSON fil setup  1\.10'
+
+# Waits until a visible window whose whole name matches appears; prints its id.
+wait_for_window() {
+  local name=$1 id
+  for _ in $(seq 200); do
+    if id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1) &&
+      [[ -n $id ]]; then
+      echo "$id"
+      return
+    fi
+    sleep 0.1
+  done
+  echo "no window named '$name' appeared" >&2
+  return 1
+}
+
+wait_until_gone() {
+  local name=$1
+  for _ in $(seq 200); do
+    xdotool search --onlyvisible --name "^${name}\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  echo "window '$name' did not close" >&2
+  return 1
+}
+
+# Answers a message box with Return, the default button: a new box has the
+# keyboard focus.
+answer_with_return() {
+  wait_for_window "$1" >/dev/null
+  sleep 0.3
+  xdotool key Return
+  wait_until_gone "$1"
+}
+
+# Clicks a button of the bar: left edges 4, 167 and 330, each 125 by 35,
+# 4 pixels below the top of the window.
+click_button() {
+  local window=$1 button=$2 x
+  case $button in
+    Afslut) x=66 ;;
+    Indlæs) x=229 ;;
+    Gem) x=392 ;;
+    *) echo "no button $button" >&2; return 1 ;;
+  esac
+  xdotool mousemove --window "$window" "$x" 21 click 1
+}

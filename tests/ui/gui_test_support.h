@@ -1,0 +1,181 @@
+// Support for the window's tests: message boxes answered by the test and
+// the setup file compared byte for byte with its stamp line aside.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QList>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <utility>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace pelrax::testing {
+
+// How the test answers a message box.
+struct Answer {
+  enum class Kind { Click, Escape, CloseBox };
+  Kind kind = Kind::Click;
+  QString buttonText;  // for Click: the button's text as shown
+
+  static Answer Click(const QString& text) { return {Kind::Click, text}; }
+  static Answer Escape() { return {Kind::Escape, {}}; }
+  static Answer CloseBox() { return {Kind::CloseBox, {}}; }
+};
+
+// What a message box showed.
+struct SeenDialog {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+  QString defaultButton;
+  bool answered = false;  // false when the test had no answer left for it
+};
+
+// Answers the message boxes that appear, in order, while it lives. A box for
+// which no answer is left is recorded and closed with Escape so that the
+// test never blocks.
+class DialogAnswerer : public QObject {
+ public:
+  explicit DialogAnswerer(QList<Answer> answers = {}) : answers_(std::move(answers)) {
+    connect(&timer_, &QTimer::timeout, this, &DialogAnswerer::Poll);
+    timer_.start(5);
+  }
+
+  const QList<SeenDialog>& Seen() const { return seen_; }
+  bool AllAnswersUsed() const { return answers_.isEmpty(); }
+
+ private:
+  void Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    SeenDialog seen;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+    seen.buttons.sort();
+    if (box->defaultButton() != nullptr) seen.defaultButton = box->defaultButton()->text();
+    seen.answered = !answers_.isEmpty();
+    const Answer answer = seen.answered ? answers_.takeFirst() : Answer::Escape();
+    seen_ << seen;
+    switch (answer.kind) {
+      case Answer::Kind::Click:
+        for (QAbstractButton* button : box->buttons()) {
+          if (button->text() == answer.buttonText) {
+            button->click();
+            return;
+          }
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+        return;
+      case Answer::Kind::Escape:
+        QTest::keyClick(box, Qt::Key_Escape);
+        return;
+      case Answer::Kind::CloseBox:
+        box->close();
+        return;
+    }
+  }
+
+  QList<Answer> answers_;
+  QList<SeenDialog> seen_;
+  QTimer timer_;
+};
+
+inline QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+inline QByteArray ReadBytes(const std::filesystem::path& path) {
+  return ReadBytes(QString::fromStdString(path.string()));
+}
+
+inline void CopyFile(const QString& from, const std::filesystem::path& to) {
+  QFile::remove(QString::fromStdString(to.string()));
+  QVERIFY2(QFile::copy(from, QString::fromStdString(to.string())), qPrintable(from));
+}
+
+// The stamp line carries the time of writing; everything else is fixed.
+inline const QByteArray kStampLineStart = "\"notat\"                       : ";
+
+// The file's bytes with the stamp line taken out.
+inline QByteArray WithoutStampLine(const QByteArray& bytes) {
+  const qsizetype start = bytes.indexOf("\r\n" + kStampLineStart);
+  if (start < 0) return bytes;
+  const qsizetype end = bytes.indexOf("\r\n", start + 2);
+  return bytes.left(start) + bytes.mid(end);
+}
+
+inline bool HasWellFormedStampLine(const QByteArray& bytes) {
+  static const QRegularExpression stamp(
+      QStringLiteral("\r\n\"notat\" {23}: \"JSON Setup er opdateret "
+                     "\\d\\d-\\d\\d-\\d{4}  \\d\\d.\\d\\d.\\d\\d\"\r\n\\}\r\n$"));
+  return stamp.match(QString::fromUtf8(bytes)).hasMatch();
+}
+
+// Types text into whatever widget has the keyboard focus, key by key, as a
+// user does: the first key opens the grid's editor, the rest go into it.
+inline void TypeText(const QString& text) {
+  for (const QChar character : text) {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) return;
+    QTest::keyClick(target, character.toLatin1());
+  }
+}
+
+inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  if (QWidget* target = QApplication::focusWidget()) QTest::keyClick(target, key, modifiers);
+}
+
+// While it lives, the process acts as the user nobody when it runs as root,
+// so that a folder's missing write permission holds for it too.
+class UnprivilegedUser {
+ public:
+  explicit UnprivilegedUser(bool wanted) {
+#ifndef _WIN32
+    if (wanted && geteuid() == 0 && setegid(kNobody) == 0) {
+      active_ = seteuid(kNobody) == 0;
+      if (!active_) (void)setegid(0);
+    } else if (wanted) {
+      active_ = geteuid() != 0;
+    }
+#else
+    (void)wanted;
+#endif
+  }
+  ~UnprivilegedUser() {
+#ifndef _WIN32
+    if (active_ && geteuid() == kNobody) {
+      (void)seteuid(0);
+      (void)setegid(0);
+    }
+#endif
+  }
+  UnprivilegedUser(const UnprivilegedUser&) = delete;
+  UnprivilegedUser& operator=(const UnprivilegedUser&) = delete;
+
+  bool Active() const {
+    return active_;
+  }
+
+ private:
+#ifndef _WIN32
+  static constexpr uid_t kNobody = 65534;
+#endif
+  bool active_ = false;
+};
+
+}  // namespace pelrax::testing

@@ -1,0 +1,86 @@
+// The Danish captions and button texts of the standard dialogs.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/language_control.h"
+
+namespace pelrax {
+
+class LanguageControlTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InstallLanguageControl(); }
+  void buttonsOfAMessageBox_data();
+  void buttonsOfAMessageBox();
+  void captions_data();
+  void captions();
+  void otherTextsStayQts();
+};
+
+void LanguageControlTest::buttonsOfAMessageBox_data() {
+  QTest::addColumn<int>("button");
+  QTest::addColumn<QString>("text");
+  const struct {
+    const char* name;
+    QMessageBox::StandardButton button;
+    const char* text;
+  } rows[] = {
+      {"Yes", QMessageBox::Yes, "Ja"},
+      {"No", QMessageBox::No, "Nej"},
+      {"OK", QMessageBox::Ok, "OK"},
+      {"Cancel", QMessageBox::Cancel, "Afbryd"},
+      {"Help", QMessageBox::Help, "Hjælp"},
+      {"Yes to All", QMessageBox::YesToAll, "Ja til alle"},
+      {"No to All", QMessageBox::NoToAll, "Nej til alle"},
+      {"Abort keeps its text", QMessageBox::Abort, "Abort"},
+      {"Retry keeps its text", QMessageBox::Retry, "Retry"},
+      {"Ignore keeps its text", QMessageBox::Ignore, "Ignore"},
+      {"Close keeps its text", QMessageBox::Close, "Close"},
+      {"Apply keeps its text", QMessageBox::Apply, "Apply"},
+  };
+  for (const auto& row : rows) {
+    QTest::newRow(row.name) << static_cast<int>(row.button) << QString::fromUtf8(row.text);
+  }
+}
+
+void LanguageControlTest::buttonsOfAMessageBox() {
+  QFETCH(int, button);
+  QFETCH(QString, text);
+  QMessageBox box;
+  QPushButton* shown = box.addButton(static_cast<QMessageBox::StandardButton>(button));
+
+  QCOMPARE(shown->text(), text);
+  // No underlined letter, so no Alt shortcut.
+  QVERIFY(!shown->text().contains(QLatin1Char('&')));
+  QVERIFY(shown->shortcut().isEmpty());
+}
+
+void LanguageControlTest::captions_data() {
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("warning") << WarningCaption() << QStringLiteral("Advarsel");
+  QTest::newRow("error") << ErrorCaption() << QStringLiteral("Fejl");
+  QTest::newRow("information") << InformationCaption() << QStringLiteral("Information");
+  QTest::newRow("confirmation") << ConfirmCaption() << QStringLiteral("Bekræft");
+}
+
+void LanguageControlTest::captions() {
+  QFETCH(QString, caption);
+  QFETCH(QString, expected);
+  QCOMPARE(caption, expected);
+}
+
+void LanguageControlTest::otherTextsStayQts() {
+  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&All"), QStringLiteral("Alle"));
+  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Help"), QStringLiteral("Hjælp"));
+  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Save"));
+  QCOMPARE(QCoreApplication::translate("QFileDialog", "Cancel"), QStringLiteral("Cancel"));
+  QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+}
+
+}  // namespace pelrax
+
+QTEST_MAIN(pelrax::LanguageControlTest)
+#include "language_control_test.moc"

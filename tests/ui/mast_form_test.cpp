@@ -1,0 +1,506 @@
+// The main window on a real field table in a scratch program folder, driven
+// through its buttons, mouse and keys, with the message boxes answered here.
+#include <QAbstractItemModelTester>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <fstream>
+#include <memory>
+
+#include "commands/commands.h"
+#include "gui_test_support.h"
+#include "scratch_folder.h"
+#include "setupfile/setup_file.h"
+#include "ui/application_setup.h"
+#include "ui/field_grid_model.h"
+#include "ui/field_grid_view.h"
+#include "ui/mast_form.h"
+
+namespace pelrax {
+namespace {
+
+using testing::Answer;
+using testing::DialogAnswerer;
+using testing::SeenDialog;
+
+const QString kSampleSetupFile = QStringLiteral(PELRAX_SAMPLE_SETUP_FILE);
+const QString kTestData = QStringLiteral(PELRAX_UI_TEST_DATA);
+const QString kTitle = QStringLiteral("Pelrax_json");
+constexpr int kCatalogueRows = 47;
+constexpr int kValueColumn = static_cast<int>(GridColumn::FeltData);
+
+}  // namespace
+
+class MastFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { PrepareApplication(QStringLiteral("PELRAX_JSON")); }
+  void init() { folder_ = std::make_unique<testing::ScratchFolder>(); }
+  void cleanup() {
+    tester_.reset();
+    form_.reset();
+    folder_.reset();
+  }
+
+  void windowShowsCaptionTitlesAndButtons();
+  void windowKeepsItsWidthAndMinimumHeight();
+  void firstStartShowsNoRows();
+  void loadFillsAndValidatesTheGrid();
+  void answersOtherThanYesChangeNothing_data();
+  void answersOtherThanYesChangeNothing();
+  void saveWritesTheFileAndReports();
+  void noteRowEditIsDroppedSilently();
+  void valueStillBeingTypedIsSaved();
+  void enterMovesToTheNextValueAndAddsNoRowAtTheEnd();
+  void insertAndCtrlDeleteChangeNothing();
+  void currentCellStaysInTheValueColumn();
+  void passwordIsNeverShownInTheClear();
+  void errorOfACommandShowsTheErrorBoxAndTheProgramGoesOn();
+  void storeFailureAtStartShowsTheErrorAndTheWindowOpens_data();
+  void storeFailureAtStartShowsTheErrorAndTheWindowOpens();
+  void exitAsksNothingWritesNothingAndKeepsTheTable();
+
+ private:
+  std::filesystem::path Folder() const { return folder_->path(); }
+  std::filesystem::path SetupFile() const { return SetupFilePath(Folder()); }
+  void PutSetupFile(const QString& from) { testing::CopyFile(from, SetupFile()); }
+
+  void StartForm(const std::filesystem::path& folder) {
+    form_ = std::make_unique<TMastForm>(folder);
+    tester_ = std::make_unique<QAbstractItemModelTester>(
+        form_->GridModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+  void StartForm() { StartForm(Folder()); }
+
+  QToolButton* Button(const char* name) const {
+    return form_->findChild<QToolButton*>(QString::fromLatin1(name));
+  }
+  FieldGridView* Grid() const { return form_->Grid(); }
+  FieldGridModel* Model() const { return form_->GridModel(); }
+
+  // Clicks a button of the bar and answers the boxes that follow.
+  QList<SeenDialog> RunCommand(const char* button, QList<Answer> answers) {
+    DialogAnswerer answerer(std::move(answers));
+    QTest::mouseClick(Button(button), Qt::LeftButton);
+    return answerer.Seen();
+  }
+
+  void Load() {
+    const QList<SeenDialog> seen = RunCommand("SpeedButton4", {Answer::Click("Ja")});
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(Model()->rowCount(), kCatalogueRows);
+  }
+
+  QList<SeenDialog> Save() {
+    return RunCommand("SpeedButton2", {Answer::Click("Ja"), Answer::Click("OK")});
+  }
+
+  int RowOf(const char* key) const {
+    for (int row = 0; row < Model()->rowCount(); ++row) {
+      if (Model()->index(row, 0).data().toString() == QLatin1String(key)) return row;
+    }
+    return -1;
+  }
+
+  QString Value(int row) const { return Model()->index(row, kValueColumn).data().toString(); }
+  QString Value(const char* key) const { return Value(RowOf(key)); }
+
+  // Clicks a cell as the user does, scrolling it into sight first. The
+  // offscreen platform does not give the window back its focus when a
+  // message box closes; a window system does.
+  void ClickCell(int row, GridColumn column) {
+    if (QApplication::activeWindow() != form_.get()) {
+      form_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    const QModelIndex index = Model()->index(row, static_cast<int>(column));
+    Grid()->scrollTo(index);
+    QTableView* view = column == GridColumn::FeltData ? Grid() : Grid()->FixedColumnsView();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+  }
+
+  // Every text and mark the grid shows.
+  QStringList GridContents() const {
+    QStringList contents;
+    for (int row = 0; row < Model()->rowCount(); ++row) {
+      for (int column = 0; column < kGridColumnCount; ++column) {
+        const QModelIndex index = Model()->index(row, column);
+        contents << index.data().toString() + QLatin1Char('|') +
+                        index.data(Qt::CheckStateRole).toString();
+      }
+    }
+    return contents;
+  }
+
+  void CompareWithStampAside(const QByteArray& written, const QString& expectedFile) {
+    const QByteArray expected = testing::ReadBytes(expectedFile);
+    QVERIFY2(testing::HasWellFormedStampLine(written), written.right(80).constData());
+    QCOMPARE(testing::WithoutStampLine(written), testing::WithoutStampLine(expected));
+  }
+
+  std::unique_ptr<testing::ScratchFolder> folder_;
+  std::unique_ptr<TMastForm> form_;
+  std::unique_ptr<QAbstractItemModelTester> tester_;
+};
+
+void MastFormTest::windowShowsCaptionTitlesAndButtons() {
+  StartForm();
+  QCOMPARE(form_->windowTitle(),
+           QStringLiteral("PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10"));
+  QCOMPARE(form_->size(), QSize(1008, 701));
+  QCOMPARE(form_->palette().color(QPalette::Window), QColor(Qt::white));
+
+  QStringList titles;
+  for (int column = 0; column < kGridColumnCount; ++column) {
+    titles << Model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+  }
+  QCOMPARE(titles, QStringList({QStringLiteral("Felt"), QStringLiteral("Ok"),
+                                QStringLiteral("FeltInfo / Standard værdier"),
+                                QStringLiteral("Data / værdi")}));
+
+  QCOMPARE(form_->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->height(), 43);
+  const struct {
+    const char* name;
+    QString caption;
+    QRect geometry;
+  } buttons[] = {
+      {"SpeedButton1", QStringLiteral("Afslut"), QRect(4, 4, 125, 35)},
+      {"SpeedButton4", QStringLiteral("Indlæs JSON fil"), QRect(167, 4, 125, 35)},
+      {"SpeedButton2", QStringLiteral("Gem JSON fil"), QRect(330, 4, 125, 35)},
+  };
+  for (const auto& expected : buttons) {
+    QToolButton* button = Button(expected.name);
+    QVERIFY2(button != nullptr, expected.name);
+    QCOMPARE(button->text(), expected.caption);
+    QCOMPARE(button->geometry(), expected.geometry);
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QVERIFY(button->autoRaise());
+    QCOMPARE(button->iconSize(), QSize(16, 16));
+    QVERIFY(!button->icon().isNull());
+  }
+}
+
+void MastFormTest::windowKeepsItsWidthAndMinimumHeight() {
+  StartForm();
+  form_->resize(1200, 500);
+  QCOMPARE(form_->size(), QSize(1008, 701));
+  form_->resize(900, 900);
+  QCOMPARE(form_->size(), QSize(1008, 900));
+}
+
+void MastFormTest::firstStartShowsNoRows() {
+  DialogAnswerer answerer;
+  StartForm();
+  QTest::qWait(50);
+  QCOMPARE(Model()->rowCount(), 0);
+  QCOMPARE(Model()->columnCount(), kGridColumnCount);
+  QVERIFY(std::filesystem::exists(Folder() / "PELRAX_JSON.db"));
+  QVERIFY(answerer.Seen().isEmpty());
+}
+
+void MastFormTest::loadFillsAndValidatesTheGrid() {
+  PutSetupFile(kSampleSetupFile);
+  StartForm();
+  const QList<SeenDialog> seen = RunCommand("SpeedButton4", {Answer::Click("Ja")});
+
+  QCOMPARE(seen.size(), 1);
+  QCOMPARE(seen[0].title, QStringLiteral("Bekræft"));
+  QCOMPARE(seen[0].text, QString::fromUtf8(kLoadQuestion));
+  QCOMPARE(seen[0].buttons, QStringList({QStringLiteral("Ja"), QStringLiteral("Nej")}));
+  QCOMPARE(seen[0].defaultButton, QStringLiteral("Ja"));
+
+  QCOMPARE(Model()->rowCount(), kCatalogueRows);
+  for (int row = 0; row < kCatalogueRows; ++row) {
+    QCOMPARE(Model()->index(row, 1).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+  }
+  QCOMPARE(Model()->index(0, 0).data().toString(), QStringLiteral("terminal_id"));
+  QCOMPARE(Value("firmanavn"), QStringLiteral("Købmand Hansen ApS"));
+  QCOMPARE(Grid()->currentIndex(), Model()->index(0, kValueColumn));
+}
+
+void MastFormTest::answersOtherThanYesChangeNothing_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<int>("answer");
+  const struct {
+    const char* name;
+    const char* button;
+  } commands[] = {{"load", "SpeedButton4"}, {"save", "SpeedButton2"}};
+  const struct {
+    const char* name;
+    Answer::Kind kind;
+  } answers[] = {{"Nej", Answer::Kind::Click},
+                 {"Escape", Answer::Kind::Escape},
+                 {"close box", Answer::Kind::CloseBox}};
+  for (const auto& command : commands) {
+    for (const auto& answer : answers) {
+      QTest::addRow("%s answered %s", command.name, answer.name)
+          << QString::fromLatin1(command.button) << static_cast<int>(answer.kind);
+    }
+  }
+}
+
+void MastFormTest::answersOtherThanYesChangeNothing() {
+  QFETCH(QString, button);
+  QFETCH(int, answer);
+  PutSetupFile(kSampleSetupFile);
+  StartForm();
+  Load();
+  // A different file on disk: a load would show it, a save would replace it.
+  PutSetupFile(kTestData + QStringLiteral("/typed_firmanavn.json"));
+  const QByteArray fileBefore = testing::ReadBytes(SetupFile());
+  const QStringList gridBefore = GridContents();
+
+  const auto kind = static_cast<Answer::Kind>(answer);
+  const Answer reply =
+      kind == Answer::Kind::Click ? Answer::Click(QStringLiteral("Nej")) : Answer{kind, {}};
+  const QList<SeenDialog> seen = RunCommand(button.toLatin1().constData(), {reply});
+
+  QCOMPARE(seen.size(), 1);
+  QCOMPARE(seen[0].title, QStringLiteral("Bekræft"));
+  QVERIFY(seen[0].answered);
+  QCOMPARE(GridContents(), gridBefore);
+  QCOMPARE(testing::ReadBytes(SetupFile()), fileBefore);
+}
+
+void MastFormTest::saveWritesTheFileAndReports() {
+  PutSetupFile(kSampleSetupFile);
+  StartForm();
+  Load();
+  const QList<SeenDialog> seen = Save();
+
+  QCOMPARE(seen.size(), 2);
+  QCOMPARE(seen[0].title, QStringLiteral("Bekræft"));
+  QCOMPARE(seen[0].text, QString::fromUtf8(kSaveQuestion));
+  QCOMPARE(seen[1].title, kTitle);
+  QCOMPARE(seen[1].text, QString::fromUtf8(kSavedMessage));
+  QCOMPARE(seen[1].icon, QMessageBox::NoIcon);
+  QCOMPARE(seen[1].buttons, QStringList({QStringLiteral("OK")}));
+  CompareWithStampAside(testing::ReadBytes(SetupFile()), kSampleSetupFile);
+  // The writer leaves the display cursor, and so the grid, on the last row.
+  QCOMPARE(Grid()->currentIndex(), Model()->index(kCatalogueRows - 1, kValueColumn));
+}
+
+void MastFormTest::noteRowEditIsDroppedSilently() {
+  PutSetupFile(kSampleSetupFile);
+  StartForm();
+  Load();
+  const int note = RowOf("notat_1");
+  const QString noteText = Value(note);
+
+  {
+    DialogAnswerer answerer;
+    ClickCell(note, GridColumn::FeltData);
+    testing::TypeText(QStringLiteral("Ny note"));
+    QCOMPARE(Value(note), QStringLiteral("Ny note"));
+    testing::PressKey(Qt::Key_Down);
+
+    QCOMPARE(Grid()->currentIndex().row(), note + 1);
+    QCOMPARE(Value(note), noteText);
+    QTest::qWait(20);
+    QVERIFY(answerer.Seen().isEmpty());
+  }
+
+  QCOMPARE(Save().size(), 2);
+  CompareWithStampAside(testing::ReadBytes(SetupFile()), kSampleSetupFile);
+}
+
+void MastFormTest::valueStillBeingTypedIsSaved() {
+  PutSetupFile(kSampleSetupFile);
+  StartForm();
+  Load();
+  ClickCell(RowOf("firmanavn"), GridColumn::FeltData);
+  testing::TypeText(QStringLiteral("Ny Butik ApS"));
+  QVERIFY(Grid()->IsEditing());
+
+  const QList<SeenDialog> seen = Save();
+
+  QCOMPARE(seen.size(), 2);
+  QCOMPARE(seen[1].text, QString::fromUtf8(kSavedMessage));
+  CompareWithStampAside(testing::ReadBytes(SetupFile()),
+                        kTestData + QStringLiteral("/typed_firmanavn.json"));
+}
+
+void MastFormTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
+  PutSetupFile(kSampleSetupFile);
+  StartForm();
+  Load();
+  const int company = RowOf("firmanavn");
+  ClickCell(company, GridColumn::FeltData);
+  testing::TypeText(QStringLiteral("Ny Butik ApS"));
+  testing::PressKey(Qt::Key_Return);
+
+  QCOMPARE(Grid()->currentIndex(), Model()->index(company + 1, kValueColumn));
+  QVERIFY(!Grid()->IsEditing());
+  // Leaving the row stored it.
+  FieldCursor& lookup = form_->Store().TPELRAX_JSON2;
+  lookup.Refresh();
+  QVERIFY(lookup.FindKey("firmanavn"));
+  QCOMPARE(lookup.ReadText(Column::FeltData), std::string("Ny Butik ApS"));
+
+  const int last = kCatalogueRows - 1;
+  ClickCell(last, GridColumn::FeltData);
+  testing::PressKey(Qt::Key_Return);
+  QCOMPARE(Grid()->currentIndex(), Model()->index(last, kValueColumn));
+  testing::TypeText(QStringLiteral("J"));
+  testing::PressKey(Qt::Key_Return);
+  QCOMPARE(Grid()->currentIndex(), Model()->index(last, kValueColumn));
+  testing::PressKey(Qt::Key_Down);
+  QCOMPARE(Grid()->currentIndex(), Model()->index(last, kValueColumn));
+  QCOMPARE(Model()->rowCount(), kCatalogueRows);
+}
+
+void MastFormTest::insertAndCtrlDeleteChangeNothing() {
+  PutSetupFile(kSampleSetupFile);
+  StartForm();
+  Load();
+  ClickCell(RowOf("cvr_nummer"), GridColumn::FeltData);
+  const QStringList before = GridContents();
+
+  testing::PressKey(Qt::Key_Insert);
+  testing::PressKey(Qt::Key_Delete, Qt::ControlModifier);
+
+  QCOMPARE(Model()->rowCount(), kCatalogueRows);
+  QCOMPARE(GridContents(), before);
+  QVERIFY(!Grid()->IsEditing());
+  QCOMPARE(form_->Store().TPELRAX_JSON.State(), CursorState::Browse);
+}
+
+void MastFormTest::currentCellStaysInTheValueColumn() {
+  PutSetupFile(kSampleSetupFile);
+  StartForm();
+  Load();
+  ClickCell(5, GridColumn::FeltNavn);
+  QCOMPARE(Grid()->currentIndex(), Model()->index(5, kValueColumn));
+  ClickCell(7, GridColumn::FeltInfo);
+  QCOMPARE(Grid()->currentIndex(), Model()->index(7, kValueColumn));
+  testing::PressKey(Qt::Key_Left);
+  testing::PressKey(Qt::Key_Home);
+  QCOMPARE(Grid()->currentIndex(), Model()->index(7, kValueColumn));
+  testing::PressKey(Qt::Key_Up);
+  QCOMPARE(Grid()->currentIndex(), Model()->index(6, kValueColumn));
+  // The display cursor follows the grid's current row.
+  QCOMPARE(form_->Store().TPELRAX_JSON.CurrentIndex(), std::size_t{6});
+}
+
+void MastFormTest::passwordIsNeverShownInTheClear() {
+  PutSetupFile(kSampleSetupFile);
+  StartForm();
+  Load();
+  const int password = RowOf("password");
+  QCOMPARE(Value(password), QStringLiteral("****"));
+
+  ClickCell(password, GridColumn::FeltData);
+  testing::PressKey(Qt::Key_F2);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  QVERIFY(editor != nullptr);
+  QCOMPARE(editor->echoMode(), QLineEdit::Password);
+  QCOMPARE(editor->maxLength(), 250);
+}
+
+void MastFormTest::errorOfACommandShowsTheErrorBoxAndTheProgramGoesOn() {
+  PutSetupFile(kSampleSetupFile);
+  StartForm();
+  Load();
+  ClickCell(RowOf("delay_msek"), GridColumn::FeltData);
+  testing::TypeText(QStringLiteral("abc"));
+  testing::PressKey(Qt::Key_Return);
+
+  const QList<SeenDialog> seen = Save();
+
+  QCOMPARE(seen.size(), 2);
+  QCOMPARE(seen[1].title, kTitle);
+  QCOMPARE(seen[1].icon, QMessageBox::Critical);
+  QCOMPARE(seen[1].text, QStringLiteral("'abc' is not a valid integer value."));
+  QCOMPARE(seen[1].buttons, QStringList({QStringLiteral("OK")}));
+  QCOMPARE(testing::ReadBytes(SetupFile()), testing::ReadBytes(kSampleSetupFile));
+
+  Load();
+  QCOMPARE(Value("delay_msek"), QStringLiteral("300"));
+}
+
+void MastFormTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens_data() {
+  QTest::addColumn<QString>("damage");
+  QTest::newRow("table file is a folder") << QStringLiteral("folder");
+  QTest::newRow("table file is not a database") << QStringLiteral("garbage");
+  QTest::newRow("program folder is missing") << QStringLiteral("missing");
+  QTest::newRow("program folder cannot be written") << QStringLiteral("read-only");
+}
+
+void MastFormTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens() {
+  QFETCH(QString, damage);
+  std::filesystem::path folder = Folder();
+  const auto table = folder / "PELRAX_JSON.db";
+  if (damage == QLatin1String("folder")) {
+    std::filesystem::create_directory(table);
+  } else if (damage == QLatin1String("garbage")) {
+    std::ofstream(table, std::ios::binary) << std::string(4096, 'x');
+  } else if (damage == QLatin1String("missing")) {
+    folder /= "missing";
+  } else {
+#ifdef _WIN32
+    QSKIP("folder permissions are POSIX mode bits here");
+#endif
+    std::filesystem::permissions(
+        folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  }
+
+  {
+    DialogAnswerer answerer({Answer::Click("OK")});
+    {
+      // Root writes into any folder: the start runs as an unprivileged user.
+      const bool asOtherUser = damage == QLatin1String("read-only");
+      testing::UnprivilegedUser user(asOtherUser);
+      QVERIFY(!asOtherUser || user.Active());
+      StartForm(folder);
+    }
+    QTRY_COMPARE(answerer.Seen().size(), 1);
+    const SeenDialog error = answerer.Seen()[0];
+    QCOMPARE(error.title, kTitle);
+    QCOMPARE(error.icon, QMessageBox::Critical);
+    QCOMPARE(error.buttons, QStringList({QStringLiteral("OK")}));
+    QVERIFY2(error.text.contains(QLatin1String("PELRAX_JSON")), qPrintable(error.text));
+  }
+  QVERIFY(form_->isVisible());
+  QCOMPARE(Model()->rowCount(), 0);
+
+  PutSetupFile(kSampleSetupFile);
+  const QList<SeenDialog> seen =
+      RunCommand("SpeedButton4", {Answer::Click("Ja"), Answer::Click("OK")});
+  QCOMPARE(seen.size(), 2);
+  QCOMPARE(seen[0].title, QStringLiteral("Bekræft"));
+  QCOMPARE(seen[1].icon, QMessageBox::Critical);
+  QVERIFY2(seen[1].text.contains(QLatin1String("is closed")), qPrintable(seen[1].text));
+  QCOMPARE(Model()->rowCount(), 0);
+}
+
+void MastFormTest::exitAsksNothingWritesNothingAndKeepsTheTable() {
+  PutSetupFile(kSampleSetupFile);
+  StartForm();
+  Load();
+  ClickCell(RowOf("firmanavn"), GridColumn::FeltData);
+  testing::TypeText(QStringLiteral("Ny Butik ApS"));
+  testing::PressKey(Qt::Key_Return);
+
+  DialogAnswerer answerer;
+  QTest::mouseClick(Button("SpeedButton1"), Qt::LeftButton);
+  QTRY_VERIFY(!form_->isVisible());
+  QVERIFY(answerer.Seen().isEmpty());
+  QCOMPARE(testing::ReadBytes(SetupFile()), testing::ReadBytes(kSampleSetupFile));
+
+  tester_.reset();
+  form_.reset();
+  StartForm();
+  QCOMPARE(Model()->rowCount(), kCatalogueRows);
+  QCOMPARE(Value("firmanavn"), QStringLiteral("Ny Butik ApS"));
+}
+
+}  // namespace pelrax
+
+QTEST_MAIN(pelrax::MastFormTest)
+#include "mast_form_test.moc"

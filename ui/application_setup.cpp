@@ -1,0 +1,65 @@
+#include "ui/application_setup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+
+#include "ui/language_control.h"
+
+namespace pelrax {
+namespace {
+
+// Outside Windows, the Tahoma and MS Sans Serif that Wine's fonts package
+// installs, in a folder that fontconfig does not scan.
+void RegisterWineFonts() {
+#ifndef _WIN32
+  static const bool registered = [] {
+    const QDir folder(QStringLiteral("/usr/share/wine/fonts"));
+    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"}) {
+      const QString path = folder.filePath(QString::fromLatin1(file));
+      if (QFileInfo::exists(path)) QFontDatabase::addApplicationFont(path);
+    }
+    return true;
+  }();
+  (void)registered;
+#endif
+}
+
+QFont PixelFont(const char* family, int pixelSize, bool bold) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+QString ApplicationTitleFromFileName(const QString& programFileName) {
+  const QString name = QFileInfo(programFileName).completeBaseName();
+  return name.left(1) + name.mid(1).toLower();
+}
+
+void PrepareApplication(const QString& programFileName) {
+  InstallLanguageControl();
+  // The name alone, not the display name: Qt appends a display name to every
+  // window title, and the captions must read exactly as given.
+  QCoreApplication::setApplicationName(ApplicationTitleFromFileName(programFileName));
+  RegisterWineFonts();
+}
+
+QString ApplicationTitle() {
+  return QCoreApplication::applicationName();
+}
+
+QFont WindowFont() {
+  return PixelFont("MS Sans Serif", 11, false);
+}
+QFont GridFont() {
+  return PixelFont("Tahoma", 13, true);
+}
+QFont TitleFont() {
+  return PixelFont("Tahoma", 13, false);
+}
+
+}  // namespace pelrax

@@ -1,0 +1,35 @@
+// The colours and font style of every data cell of the field grid, decided
+// from the row's key and mark alone so that the rules read as a table.
+#pragma once
+
+#include <QColor>
+#include <string_view>
+
+namespace pelrax {
+
+// The grid's columns, in the order shown.
+enum class GridColumn { FeltNavn, FeltOK, FeltInfo, FeltData };
+inline constexpr int kGridColumnCount = 4;
+
+struct CellColors {
+  QColor background;
+  QColor color;
+  bool bold = false;
+  bool italic = false;
+
+  friend bool operator==(const CellColors&, const CellColors&) = default;
+};
+
+// The grid's colours: white, black, grey, navy and red as the grid names them.
+inline const QColor kCellWhite{255, 255, 255};
+inline const QColor kCellBlack{0, 0, 0};
+inline const QColor kCellGrey{128, 128, 128};
+inline const QColor kCellNavy{0, 0, 128};
+inline const QColor kCellRed{255, 0, 0};
+
+// The look of one data cell. feltNavn is the row's key (Windows-1252 bytes),
+// feltOK its mark (an unset mark passed as false). The current cell and row
+// get no colour of their own.
+CellColors wwDBGrid1CalcCellColors(GridColumn column, std::string_view feltNavn, bool feltOK);
+
+}  // namespace pelrax

@@ -1,0 +1,79 @@
+#include "ui/language_control.h"
+
+#include <QCoreApplication>
+#include <cstring>
+
+namespace pelrax {
+namespace {
+
+struct DanishText {
+  const char* standard;
+  const char* danish;
+};
+
+// The replaced texts in the order they are put in place. The Danish texts
+// carry no '&': the buttons get no underlined letter and no Alt shortcut.
+constexpr DanishText kDanishTexts[] = {
+    {"Warning", "Advarsel"},
+    {"Error", "Fejl"},
+    {"Information", "Information"},
+    {"Confirm", "Bekræft"},
+    {"&Yes", "Ja"},
+    {"&No", "Nej"},
+    {"OK", "OK"},
+    {"Cancel", "Afbryd"},
+    {"&Help", "Hjælp"},
+    {"Help", "Hjælp"},
+    {"&All", "Alle"},
+    {"N&o to All", "Nej til alle"},
+    {"Yes to &All", "Ja til alle"},
+};
+
+// Qt takes the standard button texts from the platform theme; the message
+// box context carries the captions. The GNOME theme has its own OK and Cancel.
+constexpr const char* kStandardContexts[] = {"QPlatformTheme", "QMessageBox", "QDialogButtonBox"};
+constexpr DanishText kGnomeTexts[] = {{"&OK", "OK"}, {"&Cancel", "Afbryd"}};
+
+bool Same(const char* a, const char* b) {
+  return a != nullptr && std::strcmp(a, b) == 0;
+}
+
+template <std::size_t N>
+QString Lookup(const DanishText (&table)[N], const char* sourceText) {
+  for (const DanishText& text : table) {
+    if (Same(sourceText, text.standard)) return QString::fromUtf8(text.danish);
+  }
+  return {};
+}
+
+}  // namespace
+
+QString LanguageControl::translate(const char* context, const char* sourceText,
+                                   const char* /*disambiguation*/, int /*n*/) const {
+  for (const char* standardContext : kStandardContexts) {
+    if (Same(context, standardContext)) return Lookup(kDanishTexts, sourceText);
+  }
+  if (Same(context, "QGnomeTheme")) return Lookup(kGnomeTexts, sourceText);
+  return {};
+}
+
+QString WarningCaption() {
+  return QCoreApplication::translate("QMessageBox", "Warning");
+}
+QString ErrorCaption() {
+  return QCoreApplication::translate("QMessageBox", "Error");
+}
+QString InformationCaption() {
+  return QCoreApplication::translate("QMessageBox", "Information");
+}
+QString ConfirmCaption() {
+  return QCoreApplication::translate("QMessageBox", "Confirm");
+}
+
+void InstallLanguageControl() {
+  // Lives as long as the application; the texts are never put back.
+  auto* translator = new LanguageControl(QCoreApplication::instance());
+  QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace pelrax

@@ -1,0 +1,33 @@
+// Danish captions and button texts for the standard dialogs. Installed on the
+// application before the main window is created, so every dialog the program
+// shows afterwards speaks Danish.
+#pragma once
+
+#include <QTranslator>
+
+namespace pelrax {
+
+class LanguageControl : public QTranslator {
+  Q_OBJECT
+
+ public:
+  using QTranslator::QTranslator;
+
+  // The Danish text for one of the replaced standard texts, or a null string
+  // so that Qt keeps its own (Abort, Retry, Ignore, Close and the rest).
+  QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                    int n) const override;
+  bool isEmpty() const override { return false; }
+};
+
+// The captions that the program's message boxes take from the translator,
+// as the standard dialogs of each kind do.
+QString WarningCaption();
+QString ErrorCaption();
+QString InformationCaption();
+QString ConfirmCaption();
+
+// Creates the translator and installs it on the running application.
+void InstallLanguageControl();
+
+}  // namespace pelrax

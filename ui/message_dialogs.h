@@ -1,0 +1,34 @@
+// The program's questions, notices and error box as Qt message boxes.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "commands/user_dialogs.h"
+
+namespace pelrax {
+
+// The questions and notices of the commands, shown modal over parent.
+class MessageBoxDialogs final : public UserDialogs {
+ public:
+  explicit MessageBoxDialogs(QWidget* parent) : parent_(parent) {}
+
+  // "Bekræft" with "Ja" and "Nej", Yes the default; Escape and the close box
+  // answer No.
+  bool Confirm(std::string_view utf8Question) override;
+  // The text under the application's title, no icon, one OK button.
+  void Notify(std::string_view utf8Text) override;
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
+// The error box for an error that a command let through: the message with
+// the full-stop rule, the application's title, a stop icon, one OK button.
+void ShowErrorBox(QWidget* parent, const std::exception& error);
+void ShowErrorBox(QWidget* parent, const std::string& utf8Message);
+
+}  // namespace pelrax
