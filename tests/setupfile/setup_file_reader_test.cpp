@@ -11,6 +11,13 @@
 #include "store/catalogue.h"
 #include "store/store_error.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace pelrax {
 namespace {
 
@@ -170,6 +177,29 @@ TEST_F(ReaderTest, FolderInPlaceOfTheFileCountsAsMissing) {
   ReadSetupFile(store, notices);
   EXPECT_EQ(notices.texts, std::vector<std::string>{"Fil er ikke fundet"});
   EXPECT_EQ(Rows(), kStartRows);
+}
+
+// Another program writing the file while it is read: Windows refuses the
+// reader a share with a writer, and the reader says the file is not found;
+// elsewhere files are not locked and the file is read.
+TEST_F(ReaderTest, FileHeldOpenForWritingByAnotherProgram) {
+  WriteBytes(SetupFile(), "\"firmanavn\": \"Kiosken\",\r\n");
+#ifdef _WIN32
+  const HANDLE writer =
+      CreateFileW(SetupFile().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  ReadSetupFile(store, notices);
+  CloseHandle(writer);
+  EXPECT_EQ(notices.texts, std::vector<std::string>{"Fil er ikke fundet"});
+  EXPECT_EQ(Rows(), kStartRows);
+#else
+  std::ofstream writer(SetupFile(), std::ios::binary | std::ios::app);
+  ASSERT_TRUE(writer.is_open());
+  ReadSetupFile(store, notices);
+  EXPECT_TRUE(notices.texts.empty());
+  EXPECT_EQ(Rows()[0], KeyValue("firmanavn", "Kiosken"));
+#endif
 }
 
 TEST_F(ReaderTest, EmptyFileShowsNothingAndChangesNothing) {
