@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "fixed_clock.h"
 #include "rules/integer_text.h"
 #include "scratch_folder.h"
 #include "setupfile/setup_file.h"
@@ -26,6 +27,7 @@ namespace pelrax {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FixedClock;
 
 constexpr auto kUnset = std::nullopt;
 
@@ -52,22 +54,6 @@ class ScriptedDialogs : public UserDialogs {
 
  private:
   bool answer_;
-};
-
-// 13 December 2024 19:31:05 with a colon between hours, minutes and seconds.
-class FixedClock : public StampClock {
- public:
-  std::tm LocalNow() const override {
-    std::tm now{};
-    now.tm_year = 2024 - 1900;
-    now.tm_mon = 11;
-    now.tm_mday = 13;
-    now.tm_hour = 19;
-    now.tm_min = 31;
-    now.tm_sec = 5;
-    return now;
-  }
-  std::string TimeSeparator() const override { return ":"; }
 };
 
 std::string ReadBytes(const fs::path& path) {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "fixed_clock.h"
 #include "scratch_folder.h"
 #include "setupfile/notices.h"
 #include "setupfile/setup_file.h"
@@ -22,26 +23,6 @@
 #include "store/field_store.h"
 
 namespace pelrax::testing {
-
-// 13 December 2024 19:31:05, and the separator it is given.
-class FixedClock final : public StampClock {
- public:
-  explicit FixedClock(std::string separator = ":") : separator_(std::move(separator)) {}
-  std::tm LocalNow() const override {
-    std::tm now{};
-    now.tm_year = 2024 - 1900;
-    now.tm_mon = 11;
-    now.tm_mday = 13;
-    now.tm_hour = 19;
-    now.tm_min = 31;
-    now.tm_sec = 5;
-    return now;
-  }
-  std::string TimeSeparator() const override { return separator_; }
-
- private:
-  std::string separator_;
-};
 
 class RecordedNotices final : public Notices {
  public:

@@ -116,21 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WriterTest, StampTakesTheClockWithPaddedFields) {
-  class EarlyClock final : public StampClock {
-   public:
-    std::tm LocalNow() const override {
-      std::tm now{};
-      now.tm_year = 2025 - 1900;
-      now.tm_mon = 0;
-      now.tm_mday = 2;
-      now.tm_hour = 3;
-      now.tm_min = 4;
-      now.tm_sec = 9;
-      return now;
-    }
-    std::string TimeSeparator() const override { return ":"; }
-  };
-  WriteSetupFile(store, EarlyClock());
+  const FixedClock clock(":", FixedClock::Moment(2025, 1, 2, 3, 4, 9));
+  WriteSetupFile(store, clock);
   EXPECT_EQ(ReadBytes(SetupFile()),
             CrLfLines({"{",
                        "\"notat\"                       : \"JSON Setup er opdateret 02-01-2025  "
