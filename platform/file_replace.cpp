@@ -6,12 +6,9 @@
 #include "platform/file_error.h"
 #include "platform/platform.h"
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
+#include "platform/windows_api.h"
+
+#ifndef _WIN32
 #include <cerrno>
 #include <cstdlib>
 

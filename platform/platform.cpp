@@ -2,12 +2,9 @@
 
 #include <cstring>
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
+#include "platform/windows_api.h"
+
+#ifndef _WIN32
 #include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>

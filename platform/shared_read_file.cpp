@@ -2,12 +2,9 @@
 
 #include <utility>
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
+#include "platform/windows_api.h"
+
+#ifndef _WIN32
 #include <cerrno>
 
 #include <fcntl.h>

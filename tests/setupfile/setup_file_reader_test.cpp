@@ -11,12 +11,7 @@
 #include "store/catalogue.h"
 #include "store/store_error.h"
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
+#include "platform/windows_api.h"
 
 namespace pelrax {
 namespace {
