@@ -35,7 +35,7 @@ bool EveryRowValid(FieldCursor& lookup) {
 void ReloadFromSetupFile(FieldStore& store, Notices& notices) {
   // Stores a value still being typed before everything goes.
   RefreshBothCursors(store);
-  StoredTogether transaction(store.Database);
+  StoredTogether transaction(store);
   DeleteEveryRow(store.TPELRAX_JSON2);
   RefreshBothCursors(store);
   store.NoteCounter = 1;
@@ -60,7 +60,7 @@ void ValidateAllFields(FieldStore& store) {
 void SaveToSetupFile(FieldStore& store, Notices& notices, const StampClock& clock) {
   // Stores a value still being typed, so that it is validated and written.
   RefreshBothCursors(store);
-  StoredTogether transaction(store.Database);
+  StoredTogether transaction(store);
   ValidateAllFields(store);
   RefreshBothCursors(store);
   const bool allValid = EveryRowValid(store.TPELRAX_JSON2);

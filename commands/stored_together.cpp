@@ -5,20 +5,27 @@
 namespace pelrax {
 namespace {
 
-// After a failed commit the connection must not stay inside the transaction,
-// or every later command would fail to begin its own.
-void LeaveTransaction(FieldDatabase& database) {
+// A commit that fails (a full disk, say) leaves the table as it was before
+// the command. The connection must not stay inside the transaction, or every
+// later command would fail to begin its own; and the cursors must show the
+// table as it now is, not rows that were never stored.
+void LeaveFailedTransaction(FieldStore& store) {
   try {
-    database.Execute("ROLLBACK");
+    store.Database.Execute("ROLLBACK");
   } catch (const StoreError&) {
     // The store may have ended the transaction itself.
+  }
+  try {
+    RefreshBothCursors(store);
+  } catch (const StoreError&) {
+    // The error that ended the command is the one to show.
   }
 }
 
 }  // namespace
 
-StoredTogether::StoredTogether(FieldDatabase& database) : database_(database) {
-  database_.Execute("BEGIN");
+StoredTogether::StoredTogether(FieldStore& store) : store_(store) {
+  store_.Database.Execute("BEGIN");
 }
 
 StoredTogether::~StoredTogether() {
@@ -26,18 +33,18 @@ StoredTogether::~StoredTogether() {
   // An error is ending the command; it, not a failed commit, is what the user
   // sees.
   try {
-    database_.Execute("COMMIT");
+    store_.Database.Execute("COMMIT");
   } catch (const StoreError&) {
-    LeaveTransaction(database_);
+    LeaveFailedTransaction(store_);
   }
 }
 
 void StoredTogether::Commit() {
   open_ = false;
   try {
-    database_.Execute("COMMIT");
+    store_.Database.Execute("COMMIT");
   } catch (const StoreError&) {
-    LeaveTransaction(database_);
+    LeaveFailedTransaction(store_);
     throw;
   }
 }

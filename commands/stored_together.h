@@ -1,7 +1,7 @@
 // One store transaction around the rows a command stores.
 #pragma once
 
-#include "store/field_database.h"
+#include "store/field_store.h"
 
 namespace pelrax {
 
@@ -10,7 +10,7 @@ namespace pelrax {
 // committed on every way out: what an error leaves stored stays stored.
 class StoredTogether {
  public:
-  explicit StoredTogether(FieldDatabase& database);
+  explicit StoredTogether(FieldStore& store);
   ~StoredTogether();
   StoredTogether(const StoredTogether&) = delete;
   StoredTogether& operator=(const StoredTogether&) = delete;
@@ -19,7 +19,7 @@ class StoredTogether {
   void Commit();
 
  private:
-  FieldDatabase& database_;
+  FieldStore& store_;
   bool open_ = true;
 };
 

@@ -102,6 +102,9 @@ void FieldDatabase::Open() {
     // thousand small pages rather than after every few loads.
     Execute("PRAGMA wal_autocheckpoint=4000");
     Execute("PRAGMA journal_size_limit=4194304");
+    // Sorting and other scratch work stays in memory, never in a folder
+    // other than the program's.
+    Execute("PRAGMA temp_store=MEMORY");
     // Reads the schema and takes the lock, so that a damaged, foreign or
     // locked file fails here.
     Execute("BEGIN IMMEDIATE");

@@ -113,7 +113,9 @@ void TMastForm::showEvent(QShowEvent* event) {
   if (shown_ || event->spontaneous()) return;
   shown_ = true;
   if (QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
   }
   FormShow();
 }
