@@ -27,12 +27,7 @@ folder=$2 picture=$3
 unset QT_QPA_PLATFORM
 source tests/e2e/window_driver.sh
 
-"$folder/PELRAX_JSON" &
-program_pid=$!
-trap 'kill "$program_pid" 2>/dev/null || true' EXIT
-
-window=$(wait_for_window "$MAIN_WINDOW_NAME")
-sleep 0.5
+start_program "$folder"
 click_button "$window" Indlæs
 answer_with_return 'Bekræft'
 # The mouse away from the buttons, so none is drawn raised.

@@ -26,12 +26,7 @@ folder=$2 expected=$3
 unset QT_QPA_PLATFORM
 source "$(dirname "$0")/window_driver.sh"
 
-"$folder/PELRAX_JSON" &
-program_pid=$!
-trap 'kill "$program_pid" 2>/dev/null || true' EXIT
-
-window=$(wait_for_window "$MAIN_WINDOW_NAME")
-sleep 0.5
+start_program "$folder"
 
 click_button "$window" Indlæs
 answer_with_return 'Bekræft'

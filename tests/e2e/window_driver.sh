@@ -50,3 +50,13 @@ click_button() {
   esac
   xdotool mousemove --window "$window" "$x" 21 click 1
 }
+
+# Starts the program in FOLDER, ends it again when the script exits, and
+# waits for its window: sets program_pid and window.
+start_program() {
+  "$1/PELRAX_JSON" &
+  program_pid=$!
+  trap 'kill "$program_pid" 2>/dev/null || true' EXIT
+  window=$(wait_for_window "$MAIN_WINDOW_NAME")
+  sleep 0.5
+}
