@@ -5,6 +5,21 @@
 namespace pelrax {
 namespace {
 
+// An error ended the command part way: the cursors' views still hold the rows
+// as they were before the command's last refresh. Reading them again makes the
+// grid show what the table now holds, the current row staying where the
+// command stopped. A half-written row is dropped, not stored.
+void ShowTableAsStored(FieldStore& store) {
+  for (FieldCursor* cursor : {&store.TPELRAX_JSON, &store.TPELRAX_JSON2}) {
+    try {
+      if (cursor->IsOpen() && cursor->State() != CursorState::Browse) cursor->Cancel();
+      if (cursor->IsOpen()) cursor->Refresh();
+    } catch (const StoreError&) {
+      // The error that ended the command is the one to show.
+    }
+  }
+}
+
 // A commit that fails (a full disk, say) leaves the table as it was before
 // the command. The connection must not stay inside the transaction, or every
 // later command would fail to begin its own; and the cursors must show the
@@ -15,11 +30,7 @@ void LeaveFailedTransaction(FieldStore& store) {
   } catch (const StoreError&) {
     // The store may have ended the transaction itself.
   }
-  try {
-    RefreshBothCursors(store);
-  } catch (const StoreError&) {
-    // The error that ended the command is the one to show.
-  }
+  ShowTableAsStored(store);
 }
 
 }  // namespace
@@ -36,7 +47,9 @@ StoredTogether::~StoredTogether() {
     store_.Database.Execute("COMMIT");
   } catch (const StoreError&) {
     LeaveFailedTransaction(store_);
+    return;
   }
+  ShowTableAsStored(store_);
 }
 
 void StoredTogether::Commit() {

@@ -117,6 +117,9 @@ void TMastForm::showEvent(QShowEvent* event) {
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
   }
+  // The new window takes the keyboard, as on Windows, also where no window
+  // manager hands it over.
+  activateWindow();
   FormShow();
 }
 

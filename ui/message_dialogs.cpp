@@ -15,9 +15,21 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Runs the modal box, then gives the activation back to the window it was
+// shown over, as Windows does for an owned box. Without that, an X server with
+// no window manager leaves the input focus on the root window: the keys still
+// reach the program's window under the pointer, but Qt never sees it become
+// active again, so no widget in it has the application's focus. The grid then
+// loses the keyboard for good when its first editor closes (the item view
+// takes the focus back from an editor only when the editor "has focus").
+void RunModal(QMessageBox& box, QWidget* owner) {
+  box.exec();
+  if (owner != nullptr && owner->window()->isVisible()) owner->window()->activateWindow();
+}
+
 void ShowWithOneOk(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, parent);
-  box.exec();
+  RunModal(box, parent);
 }
 
 }  // namespace
@@ -29,7 +41,7 @@ bool MessageBoxDialogs::Confirm(std::string_view utf8Question) {
   QPushButton* no = box.addButton(QMessageBox::No);
   box.setDefaultButton(yes);
   box.setEscapeButton(no);
-  box.exec();
+  RunModal(box, parent_);
   return box.clickedButton() == yes;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the built program in a scratch program folder under a real X server,
-# loads the setup file, changes one value with the keyboard, saves, and
+# loads the setup file, changes two values with the keyboard, saves, and
 # compares the written file byte for byte with the expected one, stamp line
 # aside.
 #   load_edit_save.sh PROGRAM SETUP_FILE EXPECTED_FILE
@@ -31,11 +31,17 @@ start_program "$folder"
 click_button "$window" Indlæs
 answer_with_return 'Bekræft'
 
-# The grid stands on the first value; firmanavn is the fourth row.
-xdotool windowfocus --sync "$window"
-sleep 0.3
+# Keyboard only from here: the grid stands on the first value and has the
+# keyboard back as the question closes; firmanavn is the fourth row. Two
+# values in a row, Enter after each. xdotool types a letter outside the key
+# map in lower case, so the Danish capitals go with Shift held.
 xdotool key Down Down Down
-xdotool type --delay 30 'Ny Butik ApS'
+xdotool key shift+ae
+xdotool type --delay 30 'rø '
+xdotool key shift+oslash shift+aring
+xdotool type --delay 30 ' Købmand'
+xdotool key Return
+xdotool type --delay 30 '87654321'
 xdotool key Return
 sleep 0.3
 

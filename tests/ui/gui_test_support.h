@@ -126,18 +126,29 @@ inline bool HasWellFormedStampLine(const QByteArray& bytes) {
   return stamp.match(QString::fromUtf8(bytes)).hasMatch();
 }
 
+// The widget that has the keyboard focus, as a keyboard sends to it. Pending
+// events (a window becoming active) are handled first, as they would be
+// before a person's next key. A key with nowhere to go is a fault the user
+// would meet: the test fails.
+inline QWidget* KeyboardTarget() {
+  (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 500);
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr) QTest::qFail("no widget has the keyboard focus", __FILE__, __LINE__);
+  return target;
+}
+
 // Types text into whatever widget has the keyboard focus, key by key, as a
 // user does: the first key opens the grid's editor, the rest go into it.
 inline void TypeText(const QString& text) {
   for (const QChar character : text) {
-    QWidget* target = QApplication::focusWidget();
+    QWidget* target = KeyboardTarget();
     if (target == nullptr) return;
-    QTest::keyClick(target, character.toLatin1());
+    QTest::keyClicks(target, QString(character));
   }
 }
 
 inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  if (QWidget* target = QApplication::focusWidget()) QTest::keyClick(target, key, modifiers);
+  if (QWidget* target = KeyboardTarget()) QTest::keyClick(target, key, modifiers);
 }
 
 // While it lives, the process acts as the user nobody when it runs as root,

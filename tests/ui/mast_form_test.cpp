@@ -12,7 +12,9 @@
 #include "gui_test_support.h"
 #include "scratch_folder.h"
 #include "setupfile/setup_file.h"
+#include "store/ansi_text.h"
 #include "ui/application_setup.h"
+#include "ui/cell_colors.h"
 #include "ui/field_grid_model.h"
 #include "ui/field_grid_view.h"
 #include "ui/mast_form.h"
@@ -54,6 +56,10 @@ class MastFormTest : public QObject {
   void noteRowEditIsDroppedSilently();
   void valueStillBeingTypedIsSaved();
   void enterMovesToTheNextValueAndAddsNoRowAtTheEnd();
+  void valuesAreFilledInOneAfterAnotherFromTheKeyboard();
+  void loadThatStopsShowsTheRowsAsStored();
+  void keyboardStaysInTheGridAfterAnEditIsStored_data();
+  void keyboardStaysInTheGridAfterAnEditIsStored();
   void insertAndCtrlDeleteChangeNothing();
   void currentCellStaysInTheValueColumn();
   void passwordIsNeverShownInTheClear();
@@ -353,6 +359,134 @@ void MastFormTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
   testing::PressKey(Qt::Key_Down);
   QCOMPARE(Grid()->currentIndex(), Model()->index(last, kValueColumn));
   QCOMPARE(Model()->rowCount(), kCatalogueRows);
+}
+
+void MastFormTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
+  PutSetupFile(kSampleSetupFile);
+  StartForm();
+  Load();
+  // No click after the load's question: the window has the keyboard back as
+  // the box closes, and every key goes where the keyboard focus is.
+  const int first = RowOf("firmanavn");
+  QCOMPARE(Grid()->currentIndex(), Model()->index(0, kValueColumn));
+  for (int row = 0; row < first; ++row) testing::PressKey(Qt::Key_Down);
+  const QStringList typed = {QStringLiteral("Ærø Købmand"), QStringLiteral("12345678"),
+                             QStringLiteral("ØÅ ECR")};
+  for (const QString& text : typed) {
+    testing::TypeText(text);
+    testing::PressKey(Qt::Key_Return);
+  }
+  QCOMPARE(Grid()->currentIndex(), Model()->index(first + 3, kValueColumn));
+  QVERIFY(!Grid()->IsEditing());
+
+  FieldCursor& lookup = form_->Store().TPELRAX_JSON2;
+  lookup.Refresh();
+  for (int offset = 0; offset < typed.size(); ++offset) {
+    const std::string key = Model()->index(first + offset, 0).data().toString().toStdString();
+    QVERIFY(lookup.FindKey(key));
+    QCOMPARE(QString::fromStdString(AnsiToUtf8(lookup.ReadText(Column::FeltData))), typed[offset]);
+  }
+
+  // After the edits the arrows and F2 still reach the grid.
+  testing::PressKey(Qt::Key_Up);
+  QCOMPARE(Grid()->currentIndex(), Model()->index(first + 2, kValueColumn));
+  testing::PressKey(Qt::Key_Down);
+  testing::PressKey(Qt::Key_Down);
+  QCOMPARE(Grid()->currentIndex(), Model()->index(first + 4, kValueColumn));
+  testing::PressKey(Qt::Key_F2);
+  QVERIFY(Grid()->IsEditing());
+}
+
+void MastFormTest::loadThatStopsShowsTheRowsAsStored() {
+  // The sample file without its top line: validation stops at top.
+  QByteArray setup = testing::ReadBytes(kSampleSetupFile);
+  const qsizetype top = setup.indexOf("\r\n\"top\"");
+  QVERIFY(top > 0);
+  setup.remove(top, setup.indexOf("\r\n", top + 2) - top);
+  {
+    QFile file(QString::fromStdString(SetupFile().string()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(setup);
+  }
+  StartForm();
+
+  const QList<SeenDialog> seen =
+      RunCommand("SpeedButton4", {Answer::Click("Ja"), Answer::Click("OK")});
+  QCOMPARE(seen.size(), 2);
+  QCOMPARE(seen[1].icon, QMessageBox::Critical);
+
+  const int topRow = RowOf("top");
+  QCOMPARE(Grid()->currentIndex(), Model()->index(topRow, kValueColumn));
+  const std::vector<FieldRow> stored = form_->Store().Database.ReadRows();
+  QCOMPARE(Model()->rowCount(), static_cast<int>(stored.size()));
+  int validKeys = 0;
+  for (int row = 0; row < Model()->rowCount(); ++row) {
+    const FieldRow& expected = stored[static_cast<std::size_t>(row)];
+    const QString key = QString::fromStdString(AnsiToUtf8(expected.feltNavn));
+    QCOMPARE(Model()->index(row, 0).data().toString(), key);
+    QCOMPARE(Model()->index(row, kValueColumn).data(Qt::EditRole).toString(),
+             QString::fromStdString(AnsiToUtf8(expected.feltData)));
+    QCOMPARE(Model()->index(row, 1).data(Qt::CheckStateRole).value<Qt::CheckState>(),
+             expected.Ok() ? Qt::Checked : Qt::Unchecked);
+    const CellColors look =
+        wwDBGrid1CalcCellColors(GridColumn::FeltNavn, expected.feltNavn, expected.Ok());
+    QCOMPARE(Model()->index(row, 0).data(Qt::ForegroundRole).value<QColor>(), look.color);
+    if (row < topRow && !key.startsWith(QLatin1String("notat"))) {
+      QVERIFY2(expected.Ok(), qPrintable(key));
+      ++validKeys;
+    }
+  }
+  QVERIFY(validKeys > 4);
+  QVERIFY(!stored[static_cast<std::size_t>(topRow)].Ok());
+}
+
+void MastFormTest::keyboardStaysInTheGridAfterAnEditIsStored_data() {
+  QTest::addColumn<QString>("leave");
+  QTest::addColumn<int>("rowsMoved");
+  QTest::newRow("Enter") << QStringLiteral("Enter") << 1;
+  QTest::newRow("Tab") << QStringLiteral("Tab") << 1;
+  QTest::newRow("Down") << QStringLiteral("Down") << 1;
+  QTest::newRow("Up") << QStringLiteral("Up") << -1;
+  QTest::newRow("click on another row") << QStringLiteral("click") << 2;
+  QTest::newRow("save command") << QStringLiteral("save") << 0;
+  QTest::newRow("load command") << QStringLiteral("load") << 0;
+}
+
+void MastFormTest::keyboardStaysInTheGridAfterAnEditIsStored() {
+  QFETCH(QString, leave);
+  QFETCH(int, rowsMoved);
+  PutSetupFile(kSampleSetupFile);
+  StartForm();
+  Load();
+  const int company = RowOf("firmanavn");
+  ClickCell(company, GridColumn::FeltData);
+  testing::TypeText(QStringLiteral("Ny Butik ApS"));
+  QVERIFY(Grid()->IsEditing());
+
+  int current = company + rowsMoved;
+  if (leave == QLatin1String("Enter")) testing::PressKey(Qt::Key_Return);
+  if (leave == QLatin1String("Tab")) testing::PressKey(Qt::Key_Tab);
+  if (leave == QLatin1String("Down")) testing::PressKey(Qt::Key_Down);
+  if (leave == QLatin1String("Up")) testing::PressKey(Qt::Key_Up);
+  if (leave == QLatin1String("click")) ClickCell(current, GridColumn::FeltData);
+  if (leave == QLatin1String("save")) {
+    QCOMPARE(Save().size(), 2);
+    current = kCatalogueRows - 1;
+  }
+  if (leave == QLatin1String("load")) {
+    QCOMPARE(RunCommand("SpeedButton4", {Answer::Click("Ja")}).size(), 1);
+    current = 0;
+  }
+  QVERIFY(!Grid()->IsEditing());
+  QCOMPARE(Grid()->currentIndex(), Model()->index(current, kValueColumn));
+  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid()));
+  const bool down = current == 0;
+  testing::PressKey(down ? Qt::Key_Down : Qt::Key_Up);
+  QCOMPARE(Grid()->currentIndex().row(), down ? current + 1 : current - 1);
+  testing::TypeText(QStringLiteral("x"));
+  QVERIFY(Grid()->IsEditing());
+  testing::PressKey(Qt::Key_Escape);
+  QVERIFY(!Grid()->IsEditing());
 }
 
 void MastFormTest::insertAndCtrlDeleteChangeNothing() {
