@@ -4,6 +4,7 @@
 # GoogleTest from /usr/src/googletest; nothing else is downloaded.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/debian-source.sh
 
 build=build-windows
 deps="$PWD/$build/deps"
@@ -13,21 +14,7 @@ mkdir -p "$deps"
 # this machine already uses.
 sqlite_dir=$(find "$deps" -maxdepth 2 -name sqlite3.c -printf '%h\n' 2>/dev/null | head -n 1)
 if [[ -z "$sqlite_dir" ]]; then
-  apt_dir="$deps/apt"
-  mkdir -p "$apt_dir/lists/partial"
-  sources=$(grep -h -v '^#' /etc/apt/sources.list.d/*.sources 2>/dev/null |
-    sed 's/^Types: deb$/Types: deb-src/' || true)
-  if [[ -z "$sources" ]]; then
-    echo "No Debian archive found in /etc/apt/sources.list.d" >&2
-    exit 1
-  fi
-  printf '%s\n' "$sources" >"$apt_dir/debian-src.sources"
-  apt_options=(-o "Dir::Etc::sourcelist=$apt_dir/none.list"
-    -o "Dir::Etc::sourceparts=$apt_dir"
-    -o "Dir::State::Lists=$apt_dir/lists" -o "APT::Sandbox::User=root")
-  : >"$apt_dir/none.list"
-  apt-get "${apt_options[@]}" update -qq
-  (cd "$deps" && apt-get "${apt_options[@]}" source -qq sqlite3 >/dev/null)
+  debian_source sqlite3 "$deps"
   src=$(find "$deps" -maxdepth 1 -type d -name 'sqlite3-*' | head -n 1)
   (cd "$src" && ./configure --quiet >/dev/null && make -s sqlite3.c >/dev/null)
   sqlite_dir="$deps/sqlite-amalgamation"
