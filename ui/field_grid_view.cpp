@@ -52,8 +52,30 @@ void RowIndicatorHeader::paintSection(QPainter* painter, const QRect& rect,
   painter->restore();
 }
 
+void WholeRowTableView::scrollContentsBy(int dx, int dy) {
+  QTableView::scrollContentsBy(dx, dy);
+  if (dy != 0) KeepTopRowWhole();
+}
+
+void WholeRowTableView::updateGeometries() {
+  QTableView::updateGeometries();
+  KeepTopRowWhole();
+}
+
+void WholeRowTableView::KeepTopRowWhole() {
+  const QScrollBar* rows = verticalScrollBar();
+  if (verticalScrollMode() != ScrollPerItem || rows->value() == 0 ||
+      rows->value() != rows->maximum()) {
+    return;
+  }
+  const int wholeRowOffset = verticalHeader()->sectionPosition(rows->value());
+  if (verticalHeader()->offset() == wholeRowOffset) return;
+  verticalHeader()->setOffset(wholeRowOffset);
+  viewport()->update();
+}
+
 FieldGridView::FieldGridView(QWidget* parent)
-    : QTableView(parent), fixedColumns_(new QTableView(this)) {
+    : WholeRowTableView(parent), fixedColumns_(new WholeRowTableView(this)) {
   setVerticalHeader(new RowIndicatorHeader(this));
   setSelectionMode(QAbstractItemView::NoSelection);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -64,7 +86,8 @@ FieldGridView::FieldGridView(QWidget* parent)
   setTabKeyNavigation(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  // Rows scroll whole, so the top row is never cut in half under the titles.
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -80,7 +103,7 @@ FieldGridView::FieldGridView(QWidget* parent)
   fixedColumns_->setWordWrap(true);
   fixedColumns_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   fixedColumns_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  fixedColumns_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  fixedColumns_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   fixedColumns_->horizontalHeader()->setSectionsClickable(false);
   fixedColumns_->horizontalHeader()->setHighlightSections(false);
   fixedColumns_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -136,7 +159,7 @@ int FieldGridView::RowHeight() const {
 }
 
 void FieldGridView::setModel(QAbstractItemModel* newModel) {
-  QTableView::setModel(newModel);
+  WholeRowTableView::setModel(newModel);
   if (newModel == nullptr) return;
   QItemSelectionModel* old = selectionModel();
   setSelectionModel(new ValueColumnSelectionModel(newModel, ValueColumn(), this));
@@ -248,7 +271,7 @@ void FieldGridView::resizeEvent(QResizeEvent* event) {
 }
 
 void FieldGridView::updateGeometries() {
-  QTableView::updateGeometries();
+  WholeRowTableView::updateGeometries();
   PlaceFixedColumns();
 }
 

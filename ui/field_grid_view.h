@@ -36,7 +36,25 @@ class RowIndicatorHeader : public QHeaderView {
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 };
 
-class FieldGridView : public QTableView {
+// A table view whose rows scroll whole: also at the end of the rows, the top
+// row shows whole under the titles and the space below the last row stays
+// empty. (Qt's own per-row scrolling aligns the last row with the bottom edge
+// instead, cutting the top row.)
+class WholeRowTableView : public QTableView {
+  Q_OBJECT
+
+ public:
+  using QTableView::QTableView;
+
+ protected:
+  void scrollContentsBy(int dx, int dy) override;
+  void updateGeometries() override;
+
+ private:
+  void KeepTopRowWhole();
+};
+
+class FieldGridView : public WholeRowTableView {
   Q_OBJECT
 
  public:
@@ -74,7 +92,7 @@ class FieldGridView : public QTableView {
   void SetUpFixedColumns();
   int RowHeight() const;
 
-  QTableView* fixedColumns_;
+  WholeRowTableView* fixedColumns_;
 };
 
 }  // namespace pelrax

@@ -53,6 +53,7 @@ class MastFormTest : public QObject {
   void answersOtherThanYesChangeNothing_data();
   void answersOtherThanYesChangeNothing();
   void saveWritesTheFileAndReports();
+  void saveEndsOnTheLastRowWithTheTopRowWhole();
   void noteRowEditIsDroppedSilently();
   void valueStillBeingTypedIsSaved();
   void enterMovesToTheNextValueAndAddsNoRowAtTheEnd();
@@ -290,6 +291,26 @@ void MastFormTest::saveWritesTheFileAndReports() {
   CompareWithStampAside(testing::ReadBytes(SetupFile()), kSampleSetupFile);
   // The writer leaves the display cursor, and so the grid, on the last row.
   QCOMPARE(Grid()->currentIndex(), Model()->index(kCatalogueRows - 1, kValueColumn));
+}
+
+void MastFormTest::saveEndsOnTheLastRowWithTheTopRowWhole() {
+  PutSetupFile(kSampleSetupFile);
+  StartForm();
+  Load();
+  QCOMPARE(Save().size(), 2);
+
+  const int last = kCatalogueRows - 1;
+  QCOMPARE(Grid()->currentIndex(), Model()->index(last, kValueColumn));
+  QTableView* fixed = Grid()->FixedColumnsView();
+  for (QTableView* view : {static_cast<QTableView*>(Grid()), fixed}) {
+    const int top = view->rowAt(0);
+    QVERIFY(top > 0);
+    // Neither view cuts its top row under the titles, and both show the
+    // same rows; the last row shows whole.
+    QCOMPARE(view->rowViewportPosition(top), 0);
+    QCOMPARE(top, Grid()->rowAt(0));
+    QVERIFY(view->rowViewportPosition(last) + view->rowHeight(last) <= view->viewport()->height());
+  }
 }
 
 void MastFormTest::noteRowEditIsDroppedSilently() {
