@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Cross-builds everything for 64-bit Windows with mingw-w64: the program, one
+# static PELRAX_JSON.exe left at dist/PELRAX_JSON.exe, and the core's and the
+# window's tests. Qt comes from Debian's qt6-base source and SQLite from
+# Debian's sqlite3 source, both built once and cached outside the clone;
+# GoogleTest from /usr/src/googletest. Nothing else is downloaded.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/debian-source.sh
+
+build=build-windows
+cache_root="${PELRAX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pelrax}"
+
+# SQLite's amalgamation, made from the source package.
+sqlite_dir="$cache_root/sqlite-amalgamation"
+if [[ ! -f "$sqlite_dir/.complete" ]]; then
+  rm -rf "$sqlite_dir" "$cache_root/sqlite-src"
+  mkdir -p "$cache_root/sqlite-src" "$sqlite_dir"
+  debian_source sqlite3 "$cache_root/sqlite-src"
+  src=$(find "$cache_root/sqlite-src" -maxdepth 1 -type d -name 'sqlite3-*' | head -n 1)
+  (cd "$src" && ./configure --quiet >/dev/null && make -s sqlite3.c >/dev/null)
+  cp "$src/sqlite3.c" "$src/sqlite3.h" "$sqlite_dir/"
+  rm -rf "$cache_root/sqlite-src"
+  touch "$sqlite_dir/.complete"
+fi
+
+qt_prefix=$(scripts/build-qt-windows.sh | tail -n 1)
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+  -DPELRAX_SQLITE_SOURCE_DIR="$sqlite_dir" -DPELRAX_GTEST_SOURCE_DIR=/usr/src/googletest \
+  -DPELRAX_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build"
+
+mkdir -p dist
+x86_64-w64-mingw32-strip -o dist/PELRAX_JSON.exe "$build/ui/PELRAX_JSON.exe"
+echo "wrote dist/PELRAX_JSON.exe ($(du -h dist/PELRAX_JSON.exe | cut -f1))"

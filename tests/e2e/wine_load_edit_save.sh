@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Drives the Windows program under Wine in a real X server as a person does,
+# keyboard and mouse only, from a program folder with Danish letters in its
+# name: load, type a value, save, exit; a second start shows the rows again;
+# a read-only and a missing setup file give their messages and the window
+# stays usable. Compares the written file byte for byte, stamp line aside.
+#   wine_load_edit_save.sh EXE SETUP_FILE WINE_PREFIX [SHOT_DIR]
+set -euo pipefail
+
+if [[ "${1:-}" != --inside-x ]]; then
+  exe=$1 setup_file=$2 prefix=$3 shots=${4:-}
+  for tool in xvfb-run xdotool wine; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "missing $tool; scripts/setup-debian.sh installs it" >&2
+      exit 1
+    fi
+  done
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  folder="$scratch/Kasse Ærø"
+  mkdir -p "$folder"
+  cp "$exe" "$folder/PELRAX_JSON.exe"
+  cp "$setup_file" "$folder/PELRAX_INTG.json"
+  # What the save must write: the setup file with the one value typed below.
+  expected="$scratch/expected.json"
+  sed 's/^\("firmanavn" *: \)"[^"]*"/\1"Ny Butik ApS"/' "$setup_file" >"$expected"
+  if cmp -s "$setup_file" "$expected"; then
+    echo "the setup file has no firmanavn line to change" >&2
+    exit 1
+  fi
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-x "$folder" "$setup_file" "$expected" \
+    "$prefix" "$shots"
+  exit
+fi
+
+folder=$2 setup_file=$3 expected=$4 prefix=$5 shots=$6
+here=$(dirname "$0")
+source "$here/window_driver.sh"
+source "$here/wine_window_driver.sh"
+prepare_wine "$prefix"
+written="$folder/PELRAX_INTG.json"
+
+stamp='^"notat" {23}: "JSON Setup er opdateret [0-9]{2}-[0-9]{2}-[0-9]{4}  [0-9]{2}.[0-9]{2}.[0-9]{2}"'$'\r$'
+compare_with_expected() {
+  if ! grep -qE "$stamp" "$written"; then
+    echo "$1: the written file has no well-formed stamp line:" >&2
+    tail -n 3 "$written" | cat -A >&2
+    exit 1
+  fi
+  if ! cmp <(grep -vE "$stamp" "$written") <(grep -vE "$stamp" "$expected"); then
+    echo "$1: the written file differs from $expected:" >&2
+    diff <(grep -vE "$stamp" "$written" | cat -A) <(grep -vE "$stamp" "$expected" | cat -A) >&2 ||
+      true
+    exit 1
+  fi
+}
+
+screenshot() {
+  if [[ -n $shots ]]; then import -window root "$shots/$1.png"; fi
+}
+
+echo "-- load, type a value, save, exit"
+start_wine_program "$folder"
+title=$(xdotool getwindowname "$window")
+if [[ $title != "PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10" ]]; then
+  echo "the window's caption reads '$title'" >&2
+  exit 1
+fi
+click_client_button "$window" Indlæs
+answer_with_return 'Bekræft'
+sleep 0.3
+# The grid stands on the first value and has the keyboard; firmanavn is the
+# fourth row.
+xdotool key Down Down Down
+xdotool type --delay 30 'Ny Butik ApS'
+xdotool key Return
+sleep 0.3
+click_client_button "$window" Gem
+answer_with_return 'Bekræft'
+answer_with_return 'Pelrax_json'
+screenshot wine-saved
+click_client_button "$window" Afslut
+wait_for_exit
+compare_with_expected "save"
+if [[ ! -f "$folder/PELRAX_JSON.db" ]]; then
+  echo "no field table PELRAX_JSON.db beside the program" >&2
+  exit 1
+fi
+
+echo "-- a second start shows the rows the table kept"
+rm "$written"
+cp "$setup_file" "$written"
+start_wine_program "$folder"
+screenshot wine-second-start
+# Saved without a load: only the table's rows can give the typed value back.
+click_client_button "$window" Gem
+answer_with_return 'Bekræft'
+answer_with_return 'Pelrax_json'
+compare_with_expected "second start"
+
+echo "-- a read-only setup file: the error box, the file kept"
+before=$(mktemp)
+cp "$written" "$before"
+chmod a-w "$written"
+click_client_button "$window" Gem
+answer_with_return 'Bekræft'
+wait_for_window 'Pelrax_json' >/dev/null
+sleep 0.3
+screenshot wine-read-only
+xdotool key Return
+wait_until_gone 'Pelrax_json'
+chmod u+w "$written"
+if ! cmp -s "$before" "$written"; then
+  echo "the read-only setup file was changed" >&2
+  exit 1
+fi
+click_client_button "$window" Afslut
+wait_for_exit
+
+echo "-- no setup file: the notice, then the error box, and the window goes on"
+rm "$written"
+start_wine_program "$folder"
+click_client_button "$window" Indlæs
+answer_with_return 'Bekræft'
+answer_box_with_return 'Pelrax_json'
+answer_box_with_return 'Pelrax_json'
+xdotool key Down
+click_client_button "$window" Afslut
+wait_for_exit
+if [[ -e "$written" ]]; then
+  echo "a setup file appeared although none was saved" >&2
+  exit 1
+fi
+wineserver -w
+echo "the Windows program loaded, saved, restarted and reported its faults as expected"

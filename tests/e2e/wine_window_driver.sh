@@ -1,0 +1,86 @@
+# Helpers that drive the Windows program under Wine in an X server. Sourced
+# after window_driver.sh, whose window and box helpers they reuse.
+
+# Wine in its own prefix, quiet, and with no offer to fetch Mono or Gecko.
+# A new prefix lacks the fonts that every Windows has: Wine keeps its own
+# Tahoma and MS Sans Serif in a folder that its font list does not show to
+# programs, and the registry names an MS Sans Serif file that the prefix does
+# not hold; a program asking for either gets a DejaVu face instead. They are
+# installed as Windows installs a font: the file in the Fonts folder and its
+# name in the registry.
+prepare_wine() {
+  export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+    wine wineboot --init >/dev/null 2>&1 || true
+    wineserver -w
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts" wine_fonts=/usr/share/wine/fonts
+    local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+    mkdir -p "$fonts"
+    cp "$wine_fonts/tahoma.ttf" "$wine_fonts/tahomabd.ttf" "$wine_fonts/sserife.fon" "$fonts/"
+    wine reg add "$key" /v "Tahoma (TrueType)" /t REG_SZ /d tahoma.ttf /f >/dev/null 2>&1
+    wine reg add "$key" /v "Tahoma Bold (TrueType)" /t REG_SZ /d tahomabd.ttf /f >/dev/null 2>&1
+    wine reg add "$key" /v "MS Sans Serif" /t REG_SZ /d sserife.fon /f >/dev/null 2>&1
+    wineserver -w
+  fi
+}
+
+# The client area's offset inside the window's X window: Wine may draw a
+# frame of its own around the 1008-pixel-wide client area.
+client_offset() {
+  local window=$1 width height border
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  width=$WIDTH height=$HEIGHT
+  border=$(((width - 1008) / 2))
+  client_left=$border
+  client_top=$((height - 701 - border))
+}
+
+# Clicks a button of the bar at its place in the client area.
+click_client_button() {
+  local window=$1 button=$2 x
+  case $button in
+    Afslut) x=66 ;;
+    Indlæs) x=229 ;;
+    Gem) x=392 ;;
+    *) echo "no button $button" >&2; return 1 ;;
+  esac
+  client_offset "$window"
+  xdotool mousemove --window "$window" $((client_left + x)) $((client_top + 21)) click 1
+}
+
+# Starts the .exe in FOLDER under Wine and waits for its window: sets
+# program_pid and window.
+start_wine_program() {
+  (cd "$1" && exec wine ./PELRAX_JSON.exe) &
+  program_pid=$!
+  window=$(wait_for_window "$MAIN_WINDOW_NAME")
+  sleep 0.5
+}
+
+# Answers the box named NAME with Return and waits until that very box is
+# gone: another box of the same name may follow it at once.
+answer_box_with_return() {
+  local name=$1 box
+  box=$(wait_for_window "$name")
+  sleep 0.3
+  xdotool key Return
+  for _ in $(seq 200); do
+    xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | grep -qx "$box" || return 0
+    sleep 0.1
+  done
+  echo "box '$name' did not close" >&2
+  return 1
+}
+
+# Waits for the program to end after its window closed.
+wait_for_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program_pid" 2>/dev/null; then
+    echo "the program did not end" >&2
+    return 1
+  fi
+  wait "$program_pid"
+}
