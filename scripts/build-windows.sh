@@ -26,11 +26,8 @@ fi
 
 qt_prefix=$(scripts/build-qt-windows.sh | tail -n 1)
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
-  -DPELRAX_SQLITE_SOURCE_DIR="$sqlite_dir" -DPELRAX_GTEST_SOURCE_DIR=/usr/src/googletest \
-  -DPELRAX_BUILD_BENCH=OFF >/dev/null
+PELRAX_QT_WINDOWS="$qt_prefix" PELRAX_SQLITE_SOURCE_DIR="$sqlite_dir" \
+  cmake --preset windows >/dev/null
 cmake --build "$build"
 
 mkdir -p dist

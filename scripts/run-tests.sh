@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the plain build, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the reader's fuzzer.
+# Sets up, builds and runs every test: the formatting check, the plain build,
+# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# reader's fuzzer, and the Windows build under Wine. The builds are the
+# presets of CMakePresets.json, with warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,14 +10,16 @@ scripts/setup-debian.sh
 
 jobs=$(nproc)
 
+echo "== formatting"
+scripts/check-format.sh
+
 echo "== build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset ci >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELRAX_SANITIZE=ON \
-  -DPELRAX_BUILD_BENCH=OFF >/dev/null
+cmake --preset sanitize >/dev/null
 cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -24,9 +28,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 
 if [[ -f fuzz/CMakeLists.txt ]]; then
   echo "== fuzz the setup file reader for 60 seconds"
-  CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DPELRAX_BUILD_FUZZ=ON -DPELRAX_BUILD_UI=OFF -DPELRAX_BUILD_TESTS=OFF \
-    -DPELRAX_BUILD_BENCH=OFF >/dev/null
+  cmake --preset fuzz >/dev/null
   cmake --build build-fuzz
   # The fuzzer adds to its corpus: it works on a copy, the seeds stay as they are.
   corpus=build-fuzz/corpus
@@ -35,7 +37,7 @@ if [[ -f fuzz/CMakeLists.txt ]]; then
   cp fuzz/corpus/* "$corpus/"
   build-fuzz/fuzz/setup_file_reader_fuzzer -max_total_time=60 -print_final_stats=1 "$corpus"
 fi
-echo "== the core's tests as Windows programs under Wine"
+echo "== the Windows program and its tests under Wine"
 scripts/windows-tests.sh
 
 echo "== all tests passed"

@@ -33,13 +33,13 @@ answer_with_return 'Bekræft'
 
 # Keyboard only from here: the grid stands on the first value and has the
 # keyboard back as the question closes; firmanavn is the fourth row. Two
-# values in a row, Enter after each. xdotool types a letter outside the key
-# map in lower case, so the Danish capitals go with Shift held.
+# values in a row, Enter after each, on a Danish keyboard: xdotool finds Æ, Ø
+# and Å on their own keys, with Shift for the capitals. (On a map that lacks a
+# letter, xdotool borrows a spare key for it, which loses letters when the
+# program reads the key after the map was put back.)
+setxkbmap dk
 xdotool key Down Down Down
-xdotool key shift+ae
-xdotool type --delay 30 'rø '
-xdotool key shift+oslash shift+aring
-xdotool type --delay 30 ' Købmand'
+xdotool type --delay 30 'Ærø ØÅ Købmand'
 xdotool key Return
 xdotool type --delay 30 '87654321'
 xdotool key Return
