@@ -1,10 +1,12 @@
 #include "ui/message_dialogs.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <string>
 
 #include "commands/commands.h"
+#include "platform/windows_api.h"
 #include "ui/application_setup.h"
 #include "ui/language_control.h"
 
@@ -54,7 +56,20 @@ void ShowErrorBox(QWidget* parent, const std::exception& error) {
 }
 
 void ShowErrorBox(QWidget* parent, const std::string& utf8Message) {
-  ShowWithOneOk(parent, QMessageBox::Critical, QString::fromStdString(ErrorBoxText(utf8Message)));
+  const QString text = QString::fromStdString(ErrorBoxText(utf8Message));
+#ifdef _WIN32
+  // On Windows the error box is the system's own. Elsewhere, and on Qt's
+  // offscreen platform that the tests use, Qt draws it.
+  if (QGuiApplication::platformName() == QLatin1String("windows")) {
+    const HWND owner =
+        parent != nullptr ? reinterpret_cast<HWND>(parent->window()->winId()) : nullptr;
+    MessageBoxW(owner, reinterpret_cast<const wchar_t*>(text.utf16()),
+                reinterpret_cast<const wchar_t*>(ApplicationTitle().utf16()), MB_OK | MB_ICONSTOP);
+    if (parent != nullptr && parent->window()->isVisible()) parent->window()->activateWindow();
+    return;
+  }
+#endif
+  ShowWithOneOk(parent, QMessageBox::Critical, text);
 }
 
 }  // namespace pelrax
