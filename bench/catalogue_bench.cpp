@@ -17,7 +17,6 @@ void BM_FillCatalogue(benchmark::State& state) {
     store.TPELRAX_JSON2.First();
     while (!store.TPELRAX_JSON2.AtEnd()) store.TPELRAX_JSON2.Delete();
     RefreshBothCursors(store);
-    store.NoteCounter = 1;
     FillCatalogue(store);
   }
 }

@@ -26,7 +26,6 @@ class IgnoredNotices final : public Notices {
 
 // The catalogue with values as a till's setup file holds them.
 void FillWithTypicalValues(FieldStore& store) {
-  store.NoteCounter = 1;
   FillCatalogue(store);
   RefreshBothCursors(store);
   const std::map<std::string, std::string> numbers = {

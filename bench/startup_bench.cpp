@@ -45,7 +45,6 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
   {
     FieldStore store;
     OpenFieldStore(store, folder.path());
-    store.NoteCounter = 1;
     FillCatalogue(store);
   }
   for (auto _ : state) {

@@ -38,7 +38,6 @@ void ReloadFromSetupFile(FieldStore& store, Notices& notices) {
   StoredTogether transaction(store);
   DeleteEveryRow(store.TPELRAX_JSON2);
   RefreshBothCursors(store);
-  store.NoteCounter = 1;
   FillCatalogue(store);
   ReadSetupFile(store, notices);
   RefreshBothCursors(store);

@@ -32,7 +32,6 @@ class IgnoredNotices final : public Notices {
 struct Table {
   Table() {
     OpenFieldStore(store, folder.path());
-    store.NoteCounter = 1;
     FillCatalogue(store);
     RefreshBothCursors(store);
     rowCount = store.TPELRAX_JSON.RowCount();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "fields/field_definitions.h"
 #include "setupfile/setup_file_writer.h"
 
 namespace pelrax {
@@ -26,8 +27,7 @@ std::string TwoDigits(int value) {
 }  // namespace
 
 bool IsNumericKey(std::string_view feltNavn) {
-  return feltNavn == "top" || feltNavn == "left" || feltNavn == "minimize_delay_msek" ||
-         feltNavn == "delay_msek";
+  return FieldHas(feltNavn, kBareNumber);
 }
 
 std::string EntryLine(std::string_view feltNavn, std::string_view feltData) {

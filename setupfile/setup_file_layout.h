@@ -12,7 +12,8 @@ namespace pelrax {
 // The width that PadRight gives the key field, quotes included.
 inline constexpr std::uint8_t kKeyFieldWidth = 30;
 
-// The keys whose values the file holds bare, as numbers; case counts.
+// The keys whose values the file holds bare, as numbers, as the field
+// definitions mark them; case counts.
 bool IsNumericKey(std::string_view feltNavn);
 
 // The key field, ": ", and the value (bare for a numeric key, else in double

@@ -14,8 +14,6 @@ struct FieldStore {
   FieldDatabase Database;
   FieldCursor TPELRAX_JSON{Database, CursorOrder::LbNr};
   FieldCursor TPELRAX_JSON2{Database, CursorOrder::FeltNavn};
-  // Numbers the note rows of a catalogue fill; see FillCatalogue.
-  int NoteCounter = 0;
 
   // The folder that holds the table and the setup file.
   const std::filesystem::path& Folder() const { return Database.Directory(); }

@@ -1,5 +1,7 @@
 #include "ui/cell_colors.h"
 
+#include "fields/field_definitions.h"
+
 namespace pelrax {
 namespace {
 
@@ -8,7 +10,7 @@ bool IsNoteKey(std::string_view feltNavn) {
 }
 
 bool IsIdentificationKey(std::string_view feltNavn) {
-  return feltNavn == "firmanavn" || feltNavn == "cvr_nummer" || feltNavn == "zul_ecrid";
+  return FieldHas(feltNavn, kIdentification);
 }
 
 void SetRegular(CellColors& cell, const QColor& color) {

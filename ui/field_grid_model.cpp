@@ -2,12 +2,12 @@
 
 #include <exception>
 
+#include "fields/field_definitions.h"
 #include "store/ansi_text.h"
 
 namespace pelrax {
 namespace {
 
-constexpr const char* kPasswordKey = "password";
 constexpr QChar kSecretMask = u'*';
 
 QString FromAnsi(const std::string& ansi) {
@@ -153,7 +153,7 @@ void FieldGridModel::revert() {
 
 bool FieldGridModel::IsSecretRow(int row) const {
   return row >= 0 && row < rowCount() &&
-         cursor_.RowAt(static_cast<std::size_t>(row)).feltNavn == kPasswordKey;
+         FieldHas(cursor_.RowAt(static_cast<std::size_t>(row)).feltNavn, kSecret);
 }
 
 bool FieldGridModel::IsEditingRow(int row) const {

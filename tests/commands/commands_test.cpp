@@ -222,7 +222,6 @@ TEST_F(CommandsTest, LoadOfACompleteValidFileShowsNothingAndMarksEveryRowValid) 
 
   EXPECT_THAT(yes.questions, ::testing::ElementsAre(kLoadQuestionText));
   EXPECT_THAT(yes.notices, ::testing::IsEmpty());
-  EXPECT_EQ(store.NoteCounter, 11);
   EXPECT_EQ(store.TPELRAX_JSON.CurrentIndex(), 0u);
   EXPECT_EQ(store.TPELRAX_JSON.ReadText(Column::FeltNavn), "terminal_id");
   const std::vector<RowState> rows = RowsAfterRestart();

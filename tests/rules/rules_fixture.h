@@ -18,7 +18,6 @@ class RulesTest : public ::testing::Test {
   void SetUp() override { OpenFieldStore(store, folder.path()); }
 
   void FillTheCatalogue() {
-    store.NoteCounter = 1;
     FillCatalogue(store);
     RefreshBothCursors(store);
   }

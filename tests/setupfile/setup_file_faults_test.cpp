@@ -39,7 +39,6 @@ void SetValue(FieldStore& store, std::string_view key, std::string_view value) {
 
 void OpenWithCatalogue(FieldStore& store, const std::filesystem::path& folder) {
   OpenFieldStore(store, folder);
-  store.NoteCounter = 1;
   FillCatalogue(store);
   RefreshBothCursors(store);
 }

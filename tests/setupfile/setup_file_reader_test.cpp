@@ -246,7 +246,6 @@ TEST_F(ReaderTest, ValuesOfLinesAcrossManyBlocksAllArrive) {
 class RoundTripTest : public testing::SetupFileTest {};
 
 TEST_F(RoundTripTest, WriteThenReadGivesEveryValueBack) {
-  store.NoteCounter = 1;
   FillCatalogue(store);
   RefreshBothCursors(store);
   std::vector<KeyValue> written;
@@ -265,7 +264,6 @@ TEST_F(RoundTripTest, WriteThenReadGivesEveryValueBack) {
   FieldCursor& lookup = store.TPELRAX_JSON2;
   for (lookup.First(); !lookup.AtEnd();) lookup.Delete();
   RefreshBothCursors(store);
-  store.NoteCounter = 1;
   FillCatalogue(store);
   ReadSetupFile(store, notices);
   EXPECT_TRUE(notices.texts.empty());

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "store/ansi_text.h"
 #include "store_fixture.h"
@@ -83,7 +85,6 @@ const ExpectedRow kExpected[] = {
 class CatalogueTest : public StoreTest {
  protected:
   void Fill() {
-    store.NoteCounter = 1;
     FillCatalogue(store);
     RefreshBothCursors(store);
   }
@@ -105,7 +106,14 @@ TEST_F(CatalogueTest, FillGivesTheCatalogueRowsInOrder) {
       EXPECT_GT(row.lbNr, display.RowAt(i - 1).lbNr);
     }
   }
-  EXPECT_EQ(store.NoteCounter, 11);
+}
+
+// The rows the fill stores are the rows the catalogue gives, in that order.
+TEST_F(CatalogueTest, FillStoresTheCatalogueRows) {
+  Fill();
+  std::vector<FieldRow> stored = store.Database.ReadRows();
+  for (FieldRow& row : stored) row.lbNr = 0;
+  EXPECT_EQ(stored, CatalogueRows());
 }
 
 TEST_F(CatalogueTest, BlanksInTheTextsAreExact) {
@@ -121,22 +129,25 @@ TEST_F(CatalogueTest, BlanksInTheTextsAreExact) {
 
 TEST_F(CatalogueTest, AKeyAlreadyPresentInAnyCaseAddsNothing) {
   InsertKeys({"TOP"});
-  store.NoteCounter = 4;
-  AddCatalogueField(store, "top", "", "200");
-  AddCatalogueField(store, "TOP", "", "200");
-  EXPECT_EQ(store.NoteCounter, 4);
-  RefreshBothCursors(store);
-  EXPECT_EQ(store.TPELRAX_JSON.RowCount(), 1u);
+  Fill();
+  const std::vector<std::string> keys = Keys(store.TPELRAX_JSON);
+  ASSERT_EQ(keys.size(), 47u);
+  EXPECT_EQ(keys.front(), "TOP");
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), "top"), 0);
   EXPECT_EQ(store.TPELRAX_JSON.RowAt(0).feltInfo, "");
 }
 
-TEST_F(CatalogueTest, ANoteEntryIsAlwaysInsertedAndNumbered) {
-  store.NoteCounter = 7;
-  AddCatalogueField(store, "notat", "first", "");
-  AddCatalogueField(store, "notat", "second", "");
-  EXPECT_EQ(store.NoteCounter, 9);
-  RefreshBothCursors(store);
-  EXPECT_EQ(Keys(store.TPELRAX_JSON), (std::vector<std::string>{"notat_7", "notat_8"}));
+// Every fill numbers its notes from 1, and a note is inserted even where
+// the table holds a note row of that number already.
+TEST_F(CatalogueTest, EachFillNumbersItsNotesFromOne) {
+  Fill();
+  Fill();
+  const std::vector<std::string> keys = Keys(store.TPELRAX_JSON);
+  ASSERT_EQ(keys.size(), 57u);
+  std::vector<std::string> added(keys.begin() + 47, keys.end());
+  EXPECT_EQ(added,
+            (std::vector<std::string>{"notat_1", "notat_2", "notat_3", "notat_4", "notat_5",
+                                      "notat_6", "notat_7", "notat_8", "notat_9", "notat_10"}));
 }
 
 TEST_F(CatalogueTest, RefillAfterDeletingEverythingNamesTheNotesAgain) {

@@ -63,7 +63,6 @@ void FieldGridModelTest::init() {
   tester_ = std::make_unique<QAbstractItemModelTester>(
       model_.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
   OpenFieldStore(*store_, folder_->path());
-  store_->NoteCounter = 1;
   FillCatalogue(*store_);
   RefreshBothCursors(*store_);
   Lookup().FindKey("password");
