@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "commands/setup_file_values.h"
+#include "platform/file_replace.h"
 #include "scratch_folder.h"
-#include "setupfile/notices.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_reader.h"
 #include "setupfile/setup_file_writer.h"
@@ -50,9 +51,23 @@ void BM_WriteSetupFile(benchmark::State& state) {
   OpenFieldStore(store, folder.path());
   FillWithTypicalValues(store);
   std::ofstream(SetupFilePath(folder.path())).put('\n');
-  for (auto _ : state) WriteSetupFile(store);
+  for (auto _ : state) WriteTableToSetupFile(store, SystemStampClock());
 }
 BENCHMARK(BM_WriteSetupFile)->Unit(benchmark::kMillisecond);
+
+// The durable replace alone of a file of 3 KB, the size of a full setup file:
+// the floor under the save.
+void BM_DurableReplace(benchmark::State& state) {
+  testing::ScratchFolder folder;
+  const auto path = SetupFilePath(folder.path());
+  std::ofstream(path).put('\n');
+  const std::string bytes(3 * 1024, 'x');
+  for (auto _ : state) platform::ReplaceFileContent(path, bytes);
+}
+BENCHMARK(BM_DurableReplace)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The load's reader: a full 47-key file into the filled table.
 void BM_ReadSetupFile(benchmark::State& state) {
@@ -61,9 +76,9 @@ void BM_ReadSetupFile(benchmark::State& state) {
   OpenFieldStore(store, folder.path());
   FillWithTypicalValues(store);
   std::ofstream(SetupFilePath(folder.path())).put('\n');
-  WriteSetupFile(store);
+  WriteTableToSetupFile(store, SystemStampClock());
   IgnoredNotices notices;
-  for (auto _ : state) ReadSetupFile(store, notices);
+  for (auto _ : state) TakeSetupFileValues(store, notices);
 }
 BENCHMARK(BM_ReadSetupFile)->Unit(benchmark::kMillisecond);
 
@@ -93,20 +108,18 @@ const std::filesystem::path& LargeFileFolder() {
   return folder.path();
 }
 
-// The reader over a large file whose lines match no key: bytes per second,
-// and a peak memory that does not grow with the file (run one size alone
-// under /usr/bin/time -v to see it).
+// The reader over a large file of keys that the table does not hold: bytes
+// per second, and a peak memory that does not grow with the file (run one
+// size alone under /usr/bin/time -v to see it).
 void BM_ReadLargeFile(benchmark::State& state) {
   const auto size = static_cast<std::size_t>(state.range(0));
-  FieldStore store;
-  OpenFieldStore(store, LargeFileFolder());
-  FillWithTypicalValues(store);
-  std::filesystem::copy_file(LargeFile(LargeFileFolder(), size), SetupFilePath(LargeFileFolder()),
-                             std::filesystem::copy_options::overwrite_existing);
-  IgnoredNotices notices;
-  for (auto _ : state) ReadSetupFile(store, notices);
+  const auto path = LargeFile(LargeFileFolder(), size);
+  std::size_t entries = 0;
+  for (auto _ : state) {
+    ReadSetupFile(path, [&entries](std::string_view, std::string_view) { ++entries; });
+  }
+  benchmark::DoNotOptimize(entries);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
-  std::filesystem::remove(SetupFilePath(LargeFileFolder()));
 }
 BENCHMARK(BM_ReadLargeFile)
     ->Arg(1 << 20)

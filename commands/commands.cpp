@@ -1,8 +1,8 @@
 #include "commands/commands.h"
 
+#include "commands/setup_file_values.h"
 #include "commands/stored_together.h"
 #include "rules/validation.h"
-#include "setupfile/setup_file_reader.h"
 #include "store/catalogue.h"
 
 namespace pelrax {
@@ -39,7 +39,7 @@ void ReloadFromSetupFile(FieldStore& store, Notices& notices) {
   DeleteEveryRow(store.TPELRAX_JSON2);
   RefreshBothCursors(store);
   FillCatalogue(store);
-  ReadSetupFile(store, notices);
+  TakeSetupFileValues(store, notices);
   RefreshBothCursors(store);
   ValidateInLbNrOrder(store);
   RefreshBothCursors(store);
@@ -69,7 +69,7 @@ void SaveToSetupFile(FieldStore& store, Notices& notices, const StampClock& cloc
     notices.Notify(kInvalidRowsMessage);
     return;
   }
-  WriteSetupFile(store, clock);
+  WriteTableToSetupFile(store, clock);
   notices.Notify(kSavedMessage);
 }
 

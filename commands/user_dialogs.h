@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "setupfile/notices.h"
+#include "commands/notices.h"
 
 namespace pelrax {
 

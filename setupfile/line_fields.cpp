@@ -6,7 +6,7 @@
 
 #include "setupfile/byte_scan.h"
 #include "setupfile/text_trim.h"
-#include "store/ansi_text.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {

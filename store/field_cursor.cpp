@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/ansi_text.h"
+#include "text/ansi_text.h"
 #include "store/store_error.h"
 
 namespace pelrax {

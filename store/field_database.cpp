@@ -1,7 +1,7 @@
 #include "store/field_database.h"
 
 #include "platform/platform.h"
-#include "store/ansi_text.h"
+#include "text/ansi_text.h"
 #include "store/store_error.h"
 
 namespace pelrax {

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "fields/field_definitions.h"
-#include "store/ansi_text.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {

@@ -20,8 +20,8 @@
 #include "scratch_folder.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
-#include "store/ansi_text.h"
 #include "store/store_error.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "rules/integer_text.h"
 #include "rules_fixture.h"
-#include "store/ansi_text.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "commands/setup_file_values.h"
 #include "setup_file_fixture.h"
 #include "setupfile/setup_file_error.h"
 #include "store/catalogue.h"
@@ -61,7 +62,7 @@ std::vector<std::string> Keys(FieldStore& store) {
   for (;;) {
     for (const char* value : {"A", "B"}) {
       SetValue(store, "firmanavn", value);
-      WriteSetupFile(store, FixedClock());
+      WriteTableToSetupFile(store, FixedClock());
     }
   }
 }
@@ -78,10 +79,10 @@ TEST(KilledSaveTest, LeavesTheCompleteOldOrNewFileAndTheWholeTable) {
     keys = Keys(store);
     WriteBytes(setupFile, "");
     SetValue(store, "firmanavn", "A");
-    WriteSetupFile(store, FixedClock());
+    WriteTableToSetupFile(store, FixedClock());
     textA = ReadBytes(setupFile);
     SetValue(store, "firmanavn", "B");
-    WriteSetupFile(store, FixedClock());
+    WriteTableToSetupFile(store, FixedClock());
     textB = ReadBytes(setupFile);
   }
   ASSERT_NE(textA, textB);
@@ -167,7 +168,7 @@ TEST(FullDiskTest, SaveFailsWithTheErrorFormAndKeepsTheOldFile) {
     FillUpLeaving(folder.path() / "filler", 8192);
     const auto listing = FolderListing(folder.path());
     try {
-      WriteSetupFile(store, FixedClock());
+      WriteTableToSetupFile(store, FixedClock());
       ADD_FAILURE() << "the save did not fail";
     } catch (const SetupFileError& error) {
       EXPECT_EQ(std::string(error.what()),

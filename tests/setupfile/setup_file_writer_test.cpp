@@ -25,23 +25,35 @@ using testing::WriteBytes;
 const std::string kStampLine =
     "\"notat\"                       : \"JSON Setup er opdateret 13-12-2024  19:31:05\"";
 
-class WriterTest : public testing::SetupFileTest {
+// Writes rows given as UTF-8 to path.
+void WriteRows(const std::filesystem::path& path, const std::vector<KeyValue>& rows,
+               const StampClock& clock) {
+  std::vector<std::pair<std::string, std::string>> ansiRows;
+  for (const auto& [key, value] : rows) ansiRows.emplace_back(Utf8ToAnsi(key), Utf8ToAnsi(value));
+  std::vector<SetupEntry> entries;
+  for (const auto& [key, value] : ansiRows) entries.push_back({key, value});
+  WriteSetupFile(path, entries, clock);
+}
+
+class WriterTest : public ::testing::Test {
  protected:
   // Saving needs a setup file to replace.
-  void SetUp() override {
-    SetupFileTest::SetUp();
-    WriteBytes(SetupFile(), "old\r\n");
-  }
+  void SetUp() override { WriteBytes(SetupFile(), "old\r\n"); }
+
+  std::filesystem::path SetupFile() const { return SetupFilePath(folder.path()); }
+
+  testing::ScratchFolder folder;
 };
 
 TEST_F(WriterTest, ExampleTableGivesTheExampleFileByteForByte) {
-  InsertRows({{"notat_4", "Farver og placering af info / popup vindue."},
-              {"color_frame", "Cyan"},
-              {"color_back", "Navy"},
-              {"color_text", "White"},
-              {"top", "200"},
-              {"left", "300"}});
-  WriteSetupFile(store, FixedClock());
+  WriteRows(SetupFile(),
+            {{"notat_4", "Farver og placering af info / popup vindue."},
+             {"color_frame", "Cyan"},
+             {"color_back", "Navy"},
+             {"color_text", "White"},
+             {"top", "200"},
+             {"left", "300"}},
+            FixedClock());
   const std::string expected =
       ReadBytes(std::filesystem::path(PELRAX_TEST_DATA_DIR) / "setup_file_example.json");
   ASSERT_EQ(expected.size(), 366u);
@@ -61,8 +73,7 @@ class WriterLayoutTest : public WriterTest, public ::testing::WithParamInterface
 
 TEST_P(WriterLayoutTest, WritesTheExpectedBytes) {
   const WriterCase& c = GetParam();
-  InsertRows(c.rows);
-  WriteSetupFile(store, FixedClock(c.separator));
+  WriteRows(SetupFile(), c.rows, FixedClock(c.separator));
   EXPECT_EQ(ReadBytes(SetupFile()), CrLfLines(c.expectedLines));
 }
 
@@ -117,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WriterTest, StampTakesTheClockWithPaddedFields) {
   const FixedClock clock(":", FixedClock::Moment(2025, 1, 2, 3, 4, 9));
-  WriteSetupFile(store, clock);
+  WriteRows(SetupFile(), {}, clock);
   EXPECT_EQ(ReadBytes(SetupFile()),
             CrLfLines({"{",
                        "\"notat\"                       : \"JSON Setup er opdateret 02-01-2025  "
@@ -125,29 +136,12 @@ TEST_F(WriterTest, StampTakesTheClockWithPaddedFields) {
                        "}"}));
 }
 
-TEST_F(WriterTest, DisplayCursorEndsOnTheLastRow) {
-  InsertRows({{"a", "1"}, {"b", "2"}, {"c", "3"}});
-  store.TPELRAX_JSON.First();
-  WriteSetupFile(store, FixedClock());
-  EXPECT_EQ(store.TPELRAX_JSON.ReadText(Column::FeltNavn), "c");
-}
-
-TEST_F(WriterTest, PendingEditOfTheDisplayCursorIsStoredAndWritten) {
-  InsertRows({{"firmanavn", "gammel"}});
-  store.TPELRAX_JSON.First();
-  store.TPELRAX_JSON.Edit();
-  store.TPELRAX_JSON.WriteText(Column::FeltData, "ny");
-  WriteSetupFile(store, FixedClock());
-  EXPECT_EQ(ReadBytes(SetupFile()),
-            CrLfLines({"{", "\"firmanavn\"                   : \"ny\",", kStampLine, "}"}));
-}
-
 TEST_F(WriterTest, NewFileKeepsThePermissionsOfTheOldOne) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows keeps a file's access list, not mode bits";
 #endif
   std::filesystem::permissions(SetupFile(), std::filesystem::perms(0640));
-  WriteSetupFile(store, FixedClock());
+  WriteRows(SetupFile(), {}, FixedClock());
   EXPECT_EQ(std::filesystem::status(SetupFile()).permissions(), std::filesystem::perms(0640));
   EXPECT_EQ(ReadBytes(SetupFile()), CrLfLines({"{", kStampLine, "}"}));
 }
@@ -162,12 +156,15 @@ struct FailedSaveCase {
   friend void PrintTo(const FailedSaveCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class WriterFailureTest : public testing::SetupFileTest,
-                          public ::testing::WithParamInterface<FailedSaveCase> {};
+class WriterFailureTest : public ::testing::TestWithParam<FailedSaveCase> {
+ protected:
+  std::filesystem::path SetupFile() const { return SetupFilePath(folder.path()); }
+
+  testing::ScratchFolder folder;
+};
 
 TEST_P(WriterFailureTest, FailsWithTheErrorFormAndChangesNothing) {
   const FailedSaveCase& c = GetParam();
-  InsertRows({{"firmanavn", "ny"}});
   if (c.fileThere) {
     WriteBytes(SetupFile(), "old\r\n");
     std::filesystem::permissions(SetupFile(), c.permissions);
@@ -175,7 +172,7 @@ TEST_P(WriterFailureTest, FailsWithTheErrorFormAndChangesNothing) {
   const auto listing = FolderListing(folder.path());
   const std::string expectedMessage = c.systemText + "\r\n[" + SetupFile().string() + "]";
   try {
-    WriteSetupFile(store, FixedClock());
+    WriteRows(SetupFile(), {{"firmanavn", "ny"}}, FixedClock());
     ADD_FAILURE() << "the save did not fail";
   } catch (const SetupFileError& error) {
     EXPECT_EQ(std::string(error.what()), expectedMessage);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "store/ansi_text.h"
+#include "text/ansi_text.h"
 #include "store_fixture.h"
 
 namespace pelrax {

@@ -12,7 +12,7 @@
 #include "gui_test_support.h"
 #include "scratch_folder.h"
 #include "setupfile/setup_file.h"
-#include "store/ansi_text.h"
+#include "text/ansi_text.h"
 #include "ui/application_setup.h"
 #include "ui/cell_colors.h"
 #include "ui/field_grid_model.h"

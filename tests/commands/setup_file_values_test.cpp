@@ -1,4 +1,4 @@
-#include "setupfile/setup_file_reader.h"
+#include "commands/setup_file_values.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST_P(ReaderCaseTest, SetsTheValuesOfTheKeysItFinds) {
   for (auto& [key, value] : expected) {
     if (const auto it = c.changed.find(key); it != c.changed.end()) value = it->second;
   }
-  ReadSetupFile(store, notices);
+  TakeSetupFileValues(store, notices);
   EXPECT_EQ(Rows(), expected);
   EXPECT_TRUE(notices.texts.empty()) << notices.texts.front();
 }
@@ -162,14 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ReaderTest, MissingFileShowsTheMessageAndChangesNothing) {
-  ReadSetupFile(store, notices);
+  TakeSetupFileValues(store, notices);
   EXPECT_EQ(notices.texts, std::vector<std::string>{"Fil er ikke fundet"});
   EXPECT_EQ(Rows(), kStartRows);
 }
 
 TEST_F(ReaderTest, FolderInPlaceOfTheFileCountsAsMissing) {
   std::filesystem::create_directory(SetupFile());
-  ReadSetupFile(store, notices);
+  TakeSetupFileValues(store, notices);
   EXPECT_EQ(notices.texts, std::vector<std::string>{"Fil er ikke fundet"});
   EXPECT_EQ(Rows(), kStartRows);
 }
@@ -184,14 +184,14 @@ TEST_F(ReaderTest, FileHeldOpenForWritingByAnotherProgram) {
       CreateFileW(SetupFile().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-  ReadSetupFile(store, notices);
+  TakeSetupFileValues(store, notices);
   CloseHandle(writer);
   EXPECT_EQ(notices.texts, std::vector<std::string>{"Fil er ikke fundet"});
   EXPECT_EQ(Rows(), kStartRows);
 #else
   std::ofstream writer(SetupFile(), std::ios::binary | std::ios::app);
   ASSERT_TRUE(writer.is_open());
-  ReadSetupFile(store, notices);
+  TakeSetupFileValues(store, notices);
   EXPECT_TRUE(notices.texts.empty());
   EXPECT_EQ(Rows()[0], KeyValue("firmanavn", "Kiosken"));
 #endif
@@ -199,34 +199,25 @@ TEST_F(ReaderTest, FileHeldOpenForWritingByAnotherProgram) {
 
 TEST_F(ReaderTest, EmptyFileShowsNothingAndChangesNothing) {
   WriteBytes(SetupFile(), "");
-  ReadSetupFile(store, notices);
+  TakeSetupFileValues(store, notices);
   EXPECT_TRUE(notices.texts.empty());
   EXPECT_EQ(Rows(), kStartRows);
 }
 
-// A store that fails to post: the lines before the failing one are stored,
-// the later ones are not read, and the message is shown.
-TEST_F(ReaderTest, FailedPostShowsTheMessageAndStopsTheReading) {
+// A store that fails to store a value: the lines before the failing one are
+// stored, the failing one and the later ones are not, and the message is shown.
+TEST_F(ReaderTest, FailedStoreShowsTheMessageAndStopsTheReading) {
   WriteBytes(SetupFile(), "\"firmanavn\": \"x\",\r\n\"to_pos_map\": \"y\",\r\n\"top\": 5,\r\n");
-  int posts = 0;
-  store.TPELRAX_JSON2.SetBeforePost([&posts](FieldCursor&) {
-    if (++posts == 2) throw StoreError("The disk is tired");
-  });
-  ReadSetupFile(store, notices);
+  store.Database.Execute(
+      "CREATE TEMP TRIGGER tired BEFORE UPDATE ON PELRAX_JSON WHEN NEW.FeltNavn = 'to_pos_map' "
+      "BEGIN SELECT RAISE(ABORT, 'The disk is tired'); END");
+  TakeSetupFileValues(store, notices);
   EXPECT_EQ(notices.texts, std::vector<std::string>{"JSON filen kunne ikke indlæses. "});
-  // The row in edit when the post failed is posted again by the refresh.
   EXPECT_EQ(Rows(), (std::vector<KeyValue>{{"firmanavn", "x"},
-                                           {"to_pos_map", "y"},
+                                           {"to_pos_map", "før"},
                                            {"top", "før"},
                                            {"notat_1", "før"},
                                            {"password", "før"}}));
-}
-
-TEST_F(ReaderTest, FailureOfTheRefreshAfterAFailedPostPassesOut) {
-  WriteBytes(SetupFile(), "\"firmanavn\": \"x\",\r\n");
-  store.TPELRAX_JSON2.SetBeforePost([](FieldCursor&) { throw StoreError("The disk is gone"); });
-  EXPECT_THROW(ReadSetupFile(store, notices), StoreError);
-  EXPECT_EQ(notices.texts, std::vector<std::string>{"JSON filen kunne ikke indlæses. "});
 }
 
 TEST_F(ReaderTest, ValuesOfLinesAcrossManyBlocksAllArrive) {
@@ -237,8 +228,37 @@ TEST_F(ReaderTest, ValuesOfLinesAcrossManyBlocksAllArrive) {
   }
   bytes += "\"top\": 42,\r\n";
   WriteBytes(SetupFile(), bytes);
-  ReadSetupFile(store, notices);
+  TakeSetupFileValues(store, notices);
   EXPECT_EQ(Rows()[2], (KeyValue{"top", "42"}));
+}
+
+class WriteTableTest : public testing::SetupFileTest {
+ protected:
+  // Saving needs a setup file to replace.
+  void SetUp() override {
+    SetupFileTest::SetUp();
+    WriteBytes(SetupFile(), "old\r\n");
+  }
+};
+
+TEST_F(WriteTableTest, DisplayCursorEndsOnTheLastRow) {
+  InsertRows({{"a", "1"}, {"b", "2"}, {"c", "3"}});
+  store.TPELRAX_JSON.First();
+  WriteTableToSetupFile(store, testing::FixedClock());
+  EXPECT_EQ(store.TPELRAX_JSON.ReadText(Column::FeltNavn), "c");
+}
+
+TEST_F(WriteTableTest, PendingEditOfTheDisplayCursorIsStoredAndWritten) {
+  InsertRows({{"firmanavn", "gammel"}});
+  store.TPELRAX_JSON.First();
+  store.TPELRAX_JSON.Edit();
+  store.TPELRAX_JSON.WriteText(Column::FeltData, "ny");
+  WriteTableToSetupFile(store, testing::FixedClock());
+  EXPECT_EQ(testing::ReadBytes(SetupFile()),
+            testing::CrLfLines({"{", "\"firmanavn\"                   : \"ny\",",
+                                "\"notat\"                       : \"JSON Setup er opdateret "
+                                "13-12-2024  19:31:05\"",
+                                "}"}));
 }
 
 // Writing the full catalogue and reading it back gives every row but the
@@ -258,14 +278,14 @@ TEST_F(RoundTripTest, WriteThenReadGivesEveryValueBack) {
     }
   }
   WriteBytes(SetupFile(), "");
-  WriteSetupFile(store, testing::FixedClock());
+  WriteTableToSetupFile(store, testing::FixedClock());
 
   // The load command's rebuild: empty the table, fill the catalogue, read.
   FieldCursor& lookup = store.TPELRAX_JSON2;
   for (lookup.First(); !lookup.AtEnd();) lookup.Delete();
   RefreshBothCursors(store);
   FillCatalogue(store);
-  ReadSetupFile(store, notices);
+  TakeSetupFileValues(store, notices);
   EXPECT_TRUE(notices.texts.empty());
   EXPECT_EQ(Rows(), written);
 }

@@ -14,13 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "commands/notices.h"
 #include "fixed_clock.h"
 #include "scratch_folder.h"
-#include "setupfile/notices.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_writer.h"
-#include "store/ansi_text.h"
 #include "store/field_store.h"
+#include "text/ansi_text.h"
 
 namespace pelrax::testing {
 

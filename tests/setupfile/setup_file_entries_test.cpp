@@ -1,0 +1,78 @@
+#include "setupfile/setup_file_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "scratch_folder.h"
+#include "setup_file_fixture.h"
+#include "setupfile/setup_file.h"
+
+namespace pelrax {
+namespace {
+
+using Entry = std::pair<std::string, std::string>;  // Windows-1252
+
+std::vector<Entry> EntriesOf(std::string_view bytes, std::size_t blockSize) {
+  LineReader lines(BytesInMemory(bytes), blockSize);
+  std::vector<Entry> entries;
+  ReadSetupEntries(lines, [&entries](std::string_view key, std::string_view value) {
+    entries.emplace_back(key, value);
+  });
+  return entries;
+}
+
+// The reader hands out every entry as the file has it, unknown keys and lines
+// without a colon included, and leaves out only the lines it passes over.
+TEST(SetupEntriesTest, EveryLineButTheSkippedOnesGivesItsCleanedEntryInOrder) {
+  const std::string bytes =
+      "{\r\n"
+      "\"firmanavn\"                   : \"K\xC3\xB8"
+      "bmand\",\r\n"
+      "\"notat_1\"                     : \"note\",\r\n"
+      "\"ukendt\": \"y\",\r\n"
+      "\"top\"                         : 200,\r\n"
+      "\"FirmaNavn\": \"igen\",\r\n"
+      "\"notat\"                       : \"JSON Setup er opdateret 13-12-2024  19:31:05\"\r\n"
+      "}\r\n";
+  const std::vector<Entry> expected = {{"", "{"},
+                                       {"firmanavn",
+                                        "K\xF8"
+                                        "bmand"},
+                                       {"ukendt", "y"},
+                                       {"top", "200"},
+                                       {"FirmaNavn", "igen"},
+                                       {"", "}"}};
+  for (const std::size_t blockSize :
+       {std::size_t{1}, std::size_t{7}, LineReader::kDefaultBlockSize}) {
+    EXPECT_EQ(EntriesOf(bytes, blockSize), expected) << "blocks of " << blockSize;
+  }
+}
+
+TEST(SetupEntriesTest, MissingFileGivesFalseAndNoEntry) {
+  testing::ScratchFolder folder;
+  int calls = 0;
+  EXPECT_FALSE(ReadSetupFile(SetupFilePath(folder.path()),
+                             [&calls](std::string_view, std::string_view) { ++calls; }));
+  EXPECT_EQ(calls, 0);
+}
+
+// The taker's error ends the reading at its line and passes out.
+TEST(SetupEntriesTest, AnErrorOfTheTakerStopsTheReadingAndPassesOut) {
+  testing::ScratchFolder folder;
+  testing::WriteBytes(SetupFilePath(folder.path()), "\"a\": 1,\r\n\"b\": 2,\r\n\"c\": 3,\r\n");
+  std::vector<std::string> keys;
+  EXPECT_THROW(ReadSetupFile(SetupFilePath(folder.path()),
+                             [&keys](std::string_view key, std::string_view) {
+                               keys.emplace_back(key);
+                               if (key == "b") throw std::runtime_error("stop");
+                             }),
+               std::runtime_error);
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "b"}));
+}
+
+}  // namespace
+}  // namespace pelrax
