@@ -7,16 +7,14 @@
 namespace pelrax {
 namespace {
 
-// The load command's rebuild of the table: delete every row through the
-// lookup cursor, then fill the catalogue, on a real database file.
+// The load command's rebuild of the table: delete every row, then fill the
+// catalogue, on a real database file.
 void BM_FillCatalogue(benchmark::State& state) {
   testing::ScratchFolder folder;
   FieldStore store;
   OpenFieldStore(store, folder.path());
   for (auto _ : state) {
-    store.TPELRAX_JSON2.First();
-    while (!store.TPELRAX_JSON2.AtEnd()) store.TPELRAX_JSON2.Delete();
-    RefreshBothCursors(store);
+    store.Database.DeleteAllRows();
     FillCatalogue(store);
   }
 }

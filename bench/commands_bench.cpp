@@ -33,12 +33,13 @@ struct ProgramFolder {
   testing::ScratchFolder folder;
   FieldStore store;
   AnswerYes dialogs;
+  GridState grid;
 };
 
 // The whole load: delete, fill, read the file, validate all 47 rows.
 void BM_LoadCommand(benchmark::State& state) {
   ProgramFolder program;
-  for (auto _ : state) RunLoadCommand(program.store, program.dialogs);
+  for (auto _ : state) RunLoadCommand(program.store, program.dialogs, program.grid);
 }
 BENCHMARK(BM_LoadCommand)
     ->Unit(benchmark::kMillisecond)
@@ -48,8 +49,8 @@ BENCHMARK(BM_LoadCommand)
 // The whole save of a loaded table: validate, decide, replace the file durably.
 void BM_SaveCommand(benchmark::State& state) {
   ProgramFolder program;
-  RunLoadCommand(program.store, program.dialogs);
-  for (auto _ : state) RunSaveCommand(program.store, program.dialogs);
+  RunLoadCommand(program.store, program.dialogs, program.grid);
+  for (auto _ : state) RunSaveCommand(program.store, program.dialogs, program.grid);
 }
 BENCHMARK(BM_SaveCommand)
     ->Unit(benchmark::kMillisecond)

@@ -16,6 +16,7 @@
 #include "setupfile/setup_file_writer.h"
 #include "store/catalogue.h"
 #include "store/field_store.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {
@@ -28,20 +29,15 @@ class IgnoredNotices final : public Notices {
 // The catalogue with values as a till's setup file holds them.
 void FillWithTypicalValues(FieldStore& store) {
   FillCatalogue(store);
-  RefreshBothCursors(store);
   const std::map<std::string, std::string> numbers = {
       {"top", "200"}, {"left", "300"}, {"minimize_delay_msek", "200"}, {"delay_msek", "300"}};
-  FieldCursor& lookup = store.TPELRAX_JSON2;
-  for (lookup.First(); !lookup.AtEnd(); lookup.Next()) {
-    const std::string key = lookup.ReadText(Column::FeltNavn);
-    if (key.rfind("notat_", 0) == 0) continue;
-    const auto number = numbers.find(key);
-    lookup.Edit();
-    lookup.WriteText(Column::FeltData,
-                     number != numbers.end() ? number->second : "C:\\Kasse\\Værdi_for_" + key);
-    lookup.Post();
+  for (FieldRow row : store.Database.ReadRows()) {
+    if (row.feltNavn.rfind("notat_", 0) == 0) continue;
+    const auto number = numbers.find(row.feltNavn);
+    row.feltData = number != numbers.end() ? number->second
+                                           : Utf8ToAnsi("C:\\Kasse\\Værdi_for_" + row.feltNavn);
+    store.Database.UpdateRow(row);
   }
-  RefreshBothCursors(store);
 }
 
 // The save's writer on the 47 catalogue rows, durable replace included.

@@ -1,6 +1,7 @@
 #include "commands/setup_file_values.h"
 
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "setupfile/setup_file.h"
@@ -9,37 +10,28 @@
 namespace pelrax {
 
 void TakeSetupFileValues(FieldStore& store, Notices& notices) {
-  RefreshBothCursors(store);
-  FieldCursor& lookup = store.TPELRAX_JSON2;
+  FieldDatabase& table = store.Database;
   bool opened = true;
   bool failed = false;
   try {
     opened = ReadSetupFile(SetupFilePath(store.Folder()),
-                           [&lookup](std::string_view key, std::string_view value) {
-                             if (!lookup.FindKey(key)) return;
-                             lookup.Edit();
-                             lookup.WriteAnsi(Column::FeltData, value);
-                             lookup.Post();
+                           [&table](std::string_view key, std::string_view value) {
+                             std::optional<FieldRow> row = table.FindRow(key);
+                             if (!row) return;
+                             row->feltData = value;
+                             table.UpdateRow(*row);
                            });
   } catch (const std::exception&) {
-    // The value that failed is not stored; the rows before it keep theirs.
-    if (lookup.State() != CursorState::Browse) lookup.Cancel();
+    // The rows stored before the failing entry keep their values.
     failed = true;
   }
   // The file is closed before a message shows.
   if (!opened) notices.Notify(kFileNotFoundMessage);
   if (failed) notices.Notify(kFileNotLoadedMessage);
-  RefreshBothCursors(store);
 }
 
 void WriteTableToSetupFile(FieldStore& store, const StampClock& clock) {
-  RefreshBothCursors(store);
-  // The rows in LbNr order; the display cursor ends on the last row.
-  std::vector<FieldRow> rows;
-  FieldCursor& display = store.TPELRAX_JSON;
-  for (display.First(); !display.AtEnd(); display.Next()) {
-    rows.push_back(display.RowAt(display.CurrentIndex()));
-  }
+  const std::vector<FieldRow> rows = store.Database.ReadRows();
   std::vector<SetupEntry> entries;
   entries.reserve(rows.size());
   for (const FieldRow& row : rows) entries.push_back({row.feltNavn, row.feltData});

@@ -7,12 +7,13 @@
 #include <span>
 #include <string_view>
 
+#include "fields/note_keys.h"
 #include "fields/rule_definitions.h"
 
 namespace pelrax {
 
 // The key of every note entry; the fill numbers the rows notat_1, notat_2, ...
-inline constexpr std::string_view kNoteKey = "notat";
+inline constexpr std::string_view kNoteKey = kNoteKeyText;
 
 // What sets a key apart; the traits of one key are or-ed together.
 enum FieldTrait : unsigned {
@@ -35,6 +36,7 @@ struct FieldDefinition {
   std::optional<std::string_view> ruleCode;  // none for a note entry
   unsigned traits = kPlain;
 
+  // The catalogue's note test; see note_keys.h.
   bool IsNote() const { return key == kNoteKey; }
   bool Has(FieldTrait trait) const { return (traits & trait) != 0; }
 };

@@ -24,15 +24,6 @@ FieldRow CatalogueRow(const FieldDefinition& field, int noteNumber) {
   return row;
 }
 
-void InsertRow(FieldCursor& lookup, const FieldRow& row) {
-  lookup.Insert();
-  lookup.WriteAnsi(Column::FeltNavn, row.feltNavn);
-  lookup.WriteAnsi(Column::FeltInfo, row.feltInfo);
-  lookup.WriteAnsi(Column::FeltData, row.feltData);
-  if (row.feltOK) lookup.WriteOK(*row.feltOK);
-  lookup.Post();
-}
-
 }  // namespace
 
 std::vector<FieldRow> CatalogueRows() {
@@ -46,11 +37,10 @@ std::vector<FieldRow> CatalogueRows() {
 }
 
 void FillCatalogue(FieldStore& store) {
-  FieldCursor& lookup = store.TPELRAX_JSON2;
   int noteNumber = 1;
   for (const FieldDefinition& field : FieldDefinitions()) {
-    if (lookup.FindKey(Utf8ToAnsi(field.key))) continue;
-    InsertRow(lookup, CatalogueRow(field, noteNumber));
+    if (store.Database.FindRow(Utf8ToAnsi(field.key))) continue;
+    store.Database.InsertRow(CatalogueRow(field, noteNumber));
     if (field.IsNote()) ++noteNumber;
   }
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -64,34 +65,29 @@ class SetupFileTest : public ::testing::Test {
 
   std::filesystem::path SetupFile() const { return SetupFilePath(folder.path()); }
 
-  // Inserts rows in the given order (and so LbNr order) through the lookup
-  // cursor.
+  // Inserts rows in the given order (and so LbNr order).
   void InsertRows(const std::vector<KeyValue>& rows) {
     for (const auto& [key, value] : rows) {
-      store.TPELRAX_JSON2.Insert();
-      store.TPELRAX_JSON2.WriteText(Column::FeltNavn, key);
-      store.TPELRAX_JSON2.WriteText(Column::FeltData, value);
-      store.TPELRAX_JSON2.Post();
+      FieldRow row;
+      row.feltNavn = Utf8ToAnsi(key);
+      row.feltData = Utf8ToAnsi(value);
+      store.Database.InsertRow(row);
     }
-    RefreshBothCursors(store);
   }
 
-  // Sets FeltData of the row with key through the lookup cursor.
+  // Sets FeltData of the row with key.
   void SetValue(std::string_view key, std::string_view utf8Value) {
-    ASSERT_TRUE(store.TPELRAX_JSON2.FindKey(Utf8ToAnsi(key))) << key;
-    store.TPELRAX_JSON2.Edit();
-    store.TPELRAX_JSON2.WriteText(Column::FeltData, utf8Value);
-    store.TPELRAX_JSON2.Post();
+    std::optional<FieldRow> row = store.Database.FindRow(Utf8ToAnsi(key));
+    ASSERT_TRUE(row) << key;
+    row->feltData = Utf8ToAnsi(utf8Value);
+    store.Database.UpdateRow(*row);
   }
 
   // Every row's key and value in LbNr order, as UTF-8.
   std::vector<KeyValue> Rows() {
-    RefreshBothCursors(store);
     std::vector<KeyValue> rows;
-    FieldCursor& display = store.TPELRAX_JSON;
-    for (display.First(); !display.AtEnd(); display.Next()) {
-      rows.emplace_back(AnsiToUtf8(display.ReadText(Column::FeltNavn)),
-                        AnsiToUtf8(display.ReadText(Column::FeltData)));
+    for (const FieldRow& row : store.Database.ReadRows()) {
+      rows.emplace_back(AnsiToUtf8(row.feltNavn), AnsiToUtf8(row.feltData));
     }
     return rows;
   }

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "commands/commands.h"
 #include "ui/application_setup.h"
@@ -43,9 +44,6 @@ TMastForm::TMastForm(std::filesystem::path programFolder, QWidget* parent)
   setMaximumWidth(kClientWidth);
   resize(kClientWidth, kClientHeight);
 
-  store_.TPELRAX_JSON.SetBeforePost(
-      [this](FieldCursor& cursor) { TPELRAX_JSONBeforePost(cursor); });
-
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -56,10 +54,9 @@ TMastForm::TMastForm(std::filesystem::path programFolder, QWidget* parent)
 }
 
 TMastForm::~TMastForm() {
-  // The grid's model listens to the display cursor: it goes before the store.
+  // The grid and its model use the store: they go before it.
   delete wwDBGrid1;
   delete gridModel_;
-  store_.TPELRAX_JSON.SetBeforePost({});
 }
 
 void TMastForm::BuildButtonBar() {
@@ -92,7 +89,7 @@ void TMastForm::BuildGrid() {
   wwDBGrid1 = new FieldGridView(this);
   wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
   wwDBGrid1->setFont(GridFont());
-  gridModel_ = new FieldGridModel(store_.TPELRAX_JSON, GridFont(), TitleFont(), this);
+  gridModel_ = new FieldGridModel(store_, GridFont(), TitleFont(), this);
   gridModel_->setObjectName(QStringLiteral("DSPELRAX_JSON"));
   wwDBGrid1->setItemDelegateForColumn(static_cast<int>(GridColumn::FeltData),
                                       new FieldValueDelegate(wwDBGrid1));
@@ -100,12 +97,10 @@ void TMastForm::BuildGrid() {
   wwDBGrid1->SetColumnWidthsInCharacters(
       {kFeltNavnCharacters, kFeltOKCharacters, kFeltInfoCharacters, kFeltDataCharacters});
 
-  connect(gridModel_, &FieldGridModel::cursorMoved, this, &TMastForm::FollowCursor);
   connect(gridModel_, &FieldGridModel::storeFailed, this, &TMastForm::ShowErrorLater);
-  connect(wwDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) {
-            if (!followingCursor_ && current.isValid()) MoveCursorTo(current.row());
-          });
+  // Leaving a row stores its pending value.
+  connect(wwDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, gridModel_,
+          &FieldGridModel::submit);
 }
 
 void TMastForm::showEvent(QShowEvent* event) {
@@ -129,11 +124,9 @@ void TMastForm::FormShow() {
   } catch (const std::exception& error) {
     // Shown once the window is up; the window opens with an empty grid.
     ShowErrorLater(QString::fromStdString(error.what()));
+    return;
   }
-}
-
-void TMastForm::TPELRAX_JSONBeforePost(FieldCursor& cursor) {
-  if (cursor.ReadText(Column::FeltNavn).find("notat") != std::string::npos) cursor.Cancel();
+  ShowTableAsStored(std::nullopt, 0);
 }
 
 void TMastForm::SpeedButton1Click() {
@@ -141,23 +134,41 @@ void TMastForm::SpeedButton1Click() {
 }
 
 void TMastForm::SpeedButton4Click() {
-  try {
-    RunLoadCommand(store_, dialogs_);
-  } catch (const std::exception& error) {
-    ShowError(error);
-  }
+  RunCommand([this](GridState& grid) { return RunLoadCommand(store_, dialogs_, grid); });
 }
 
 void TMastForm::SpeedButton2Click() {
-  try {
-    RunSaveCommand(store_, dialogs_);
-  } catch (const std::exception& error) {
-    ShowError(error);
-  }
+  RunCommand([this](GridState& grid) { return RunSaveCommand(store_, dialogs_, grid); });
 }
 
-void TMastForm::ShowError(const std::exception& error) {
-  ShowErrorBox(this, error);
+void TMastForm::RunCommand(const std::function<bool(GridState&)>& command) {
+  const int rowBefore = wwDBGrid1->currentIndex().row();
+  GridState grid;
+  grid.pendingEdit = gridModel_->PendingEdit();
+  grid.currentRow = gridModel_->NumberOfRow(rowBefore);
+  bool wentAhead = false;
+  std::optional<std::string> error;
+  try {
+    wentAhead = command(grid);
+  } catch (const std::exception& raised) {
+    wentAhead = true;
+    error = raised.what();
+  }
+  if (wentAhead) ShowTableAsStored(grid.currentRow, rowBefore);
+  if (error) ShowErrorBox(this, *error);
+}
+
+void TMastForm::ShowTableAsStored(std::optional<std::int64_t> currentRow, int fallbackRow) {
+  try {
+    gridModel_->Reload();
+  } catch (const std::exception& error) {
+    ShowErrorLater(QString::fromStdString(error.what()));
+  }
+  const int rows = gridModel_->rowCount();
+  if (rows == 0) return;
+  int row = currentRow ? gridModel_->RowOfNumber(*currentRow) : -1;
+  if (row < 0) row = std::clamp(fallbackRow, 0, rows - 1);
+  wwDBGrid1->MoveToRow(row);
 }
 
 void TMastForm::ShowErrorText(const QString& message) {
@@ -167,21 +178,6 @@ void TMastForm::ShowErrorText(const QString& message) {
 void TMastForm::ShowErrorLater(const QString& message) {
   QMetaObject::invokeMethod(
       this, [this, message] { ShowErrorText(message); }, Qt::QueuedConnection);
-}
-
-void TMastForm::FollowCursor(int row) {
-  followingCursor_ = true;
-  wwDBGrid1->MoveToRow(row);
-  followingCursor_ = false;
-}
-
-void TMastForm::MoveCursorTo(int row) {
-  try {
-    store_.TPELRAX_JSON.MoveTo(static_cast<std::size_t>(row));
-  } catch (const std::exception& error) {
-    ShowErrorLater(QString::fromStdString(error.what()));
-    FollowCursor(gridModel_->CursorRow());
-  }
 }
 
 }  // namespace pelrax

@@ -1,10 +1,13 @@
 // The program's one window: the button bar with the three commands and the
-// field grid over the display cursor of the field table.
+// field grid over the field table.
 #pragma once
 
 #include <QWidget>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
+#include "commands/commands.h"
 #include "store/field_store.h"
 #include "ui/message_dialogs.h"
 
@@ -32,8 +35,8 @@ class TMastForm : public QWidget {
   FieldGridView* Grid() const { return wwDBGrid1; }
   FieldGridModel* GridModel() const { return gridModel_; }
 
-  // Opens the field table; runs when the window is first shown. A failure
-  // is shown in the error box and leaves the cursors closed.
+  // Opens the field table and shows its rows; runs when the window is first
+  // shown. A failure is shown in the error box and leaves the grid empty.
   void FormShow();
 
  public slots:
@@ -45,22 +48,21 @@ class TMastForm : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Drops any change to a note row that the user makes in the grid.
-  void TPELRAX_JSONBeforePost(FieldCursor& cursor);
+  // Runs a command with the grid's pending value; when it went ahead, also
+  // when it failed, the grid shows the table as stored, on the row the
+  // command names or else on the row it was on.
+  void RunCommand(const std::function<bool(GridState&)>& command);
+  void ShowTableAsStored(std::optional<std::int64_t> currentRow, int fallbackRow);
   void BuildButtonBar();
   void BuildGrid();
-  void ShowError(const std::exception& error);
   void ShowErrorText(const QString& message);
   // For failures inside the grid's own event handling: the box comes after.
   void ShowErrorLater(const QString& message);
-  void FollowCursor(int row);
-  void MoveCursorTo(int row);
 
   std::filesystem::path programFolder_;
   FieldStore store_;
   MessageBoxDialogs dialogs_;
   bool shown_ = false;
-  bool followingCursor_ = false;
 
   QGroupBox* GroupBox1 = nullptr;
   QToolButton* SpeedButton1 = nullptr;

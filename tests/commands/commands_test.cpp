@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/grid_edit.h"
 #include "fixed_clock.h"
 #include "rules/integer_text.h"
 #include "scratch_folder.h"
@@ -100,7 +101,8 @@ class CommandsTest : public ::testing::Test {
 
   void Load() {
     ScriptedDialogs yes(true);
-    RunLoadCommand(store, yes);
+    GridState grid;
+    RunLoadCommand(store, yes, grid);
     ASSERT_THAT(yes.notices, ::testing::IsEmpty());
   }
 
@@ -126,32 +128,37 @@ class CommandsTest : public ::testing::Test {
     return Rows();
   }
 
-  // Moves the display cursor to the key's row and starts an edit, as the grid does.
-  void StartGridEdit(std::string_view key) {
-    FieldCursor& display = store.TPELRAX_JSON;
-    for (display.First(); !display.AtEnd(); display.Next()) {
-      if (display.ReadText(Column::FeltNavn) == key) {
-        display.Edit();
-        return;
-      }
+  std::int64_t NumberOf(std::string_view key) {
+    for (const FieldRow& row : store.Database.ReadRows()) {
+      if (row.feltNavn == key) return row.lbNr;
     }
-    FAIL() << "no row " << key;
+    ADD_FAILURE() << "no row " << key;
+    return 0;
   }
 
+  // The key's row as the grid shows it while utf8Value is being typed into it.
+  FieldRow Typed(std::string_view key, std::string_view utf8Value) {
+    for (FieldRow row : store.Database.ReadRows()) {
+      if (row.feltNavn == key) {
+        row.feltData = Utf8ToAnsi(utf8Value);
+        return row;
+      }
+    }
+    ADD_FAILURE() << "no row " << key;
+    return {};
+  }
+
+  // A value typed into the grid and stored as the row is left.
   void EditInGrid(std::string_view key, std::string_view utf8Value) {
-    StartGridEdit(key);
-    store.TPELRAX_JSON.WriteText(Column::FeltData, utf8Value);
-    store.TPELRAX_JSON.Post();
+    StoreGridEdit(store, Typed(key, utf8Value));
   }
 
   // Marks every row of a key invalid, so that a later validation shows.
   void MarkEveryKeyInvalid() {
-    FieldCursor& display = store.TPELRAX_JSON;
-    for (display.First(); !display.AtEnd(); display.Next()) {
-      if (display.ReadText(Column::FeltNavn).starts_with("notat_")) continue;
-      display.Edit();
-      display.WriteOK(false);
-      display.Post();
+    for (FieldRow row : store.Database.ReadRows()) {
+      if (row.feltNavn.starts_with("notat_")) continue;
+      row.feltOK = false;
+      store.Database.UpdateRow(row);
     }
   }
 
@@ -163,7 +170,7 @@ class CommandsTest : public ::testing::Test {
 // Either command, with the question it asks.
 struct CommandCase {
   const char* name;
-  std::function<void(FieldStore&, UserDialogs&)> run;
+  std::function<bool(FieldStore&, UserDialogs&, GridState&)> run;
   std::string question;
 };
 
@@ -176,24 +183,30 @@ TEST_P(AnswerNoTest, ChangesNothing) {
   EditInGrid("top", "abc");
   const std::vector<RowState> rowsBefore = Rows();
   const std::string fileBefore = ReadBytes(SetupFile());
-  // A value still being typed stays where it is.
-  StartGridEdit("zul_ecrid");
-  store.TPELRAX_JSON.WriteText(Column::FeltData, "Kasse 2");
+  // A value still being typed stays where it is, unstored.
+  GridState grid;
+  grid.pendingEdit = Typed("zul_ecrid", "Kasse 2");
+  grid.currentRow = NumberOf("zul_ecrid");
+  const GridState gridBefore = grid;
 
   ScriptedDialogs no(false);
-  GetParam().run(store, no);
+  EXPECT_FALSE(GetParam().run(store, no, grid));
 
   EXPECT_THAT(no.questions, ::testing::ElementsAre(GetParam().question));
   EXPECT_THAT(no.notices, ::testing::IsEmpty());
   EXPECT_EQ(Rows(), rowsBefore);
   EXPECT_EQ(ReadBytes(SetupFile()), fileBefore);
-  EXPECT_EQ(store.TPELRAX_JSON.State(), CursorState::Edit);
-  EXPECT_EQ(store.TPELRAX_JSON.ReadText(Column::FeltData), "Kasse 2");
+  EXPECT_EQ(grid.pendingEdit, gridBefore.pendingEdit);
+  EXPECT_EQ(grid.currentRow, gridBefore.currentRow);
 }
 
 const CommandCase kCommandCases[] = {
-    {"Load", [](FieldStore& s, UserDialogs& d) { RunLoadCommand(s, d); }, kLoadQuestionText},
-    {"Save", [](FieldStore& s, UserDialogs& d) { RunSaveCommand(s, d, FixedClock()); },
+    {"Load", [](FieldStore& s, UserDialogs& d, GridState& g) { return RunLoadCommand(s, d, g); },
+     kLoadQuestionText},
+    {"Save",
+     [](FieldStore& s, UserDialogs& d, GridState& g) {
+       return RunSaveCommand(s, d, g, FixedClock());
+     },
      kSaveQuestionText},
 };
 
@@ -206,8 +219,9 @@ class ClosedTableTest : public ::testing::TestWithParam<CommandCase> {};
 TEST_P(ClosedTableTest, FailsAfterTheQuestionSayingTheTableIsClosed) {
   FieldStore closed;
   ScriptedDialogs yes(true);
-  const std::string message = RaisedMessage<StoreError>([&] { GetParam().run(closed, yes); });
-  EXPECT_THAT(message, ::testing::HasSubstr("PELRAX_JSON is closed"));
+  GridState grid;
+  const std::string message = RaisedMessage<StoreError>([&] { GetParam().run(closed, yes, grid); });
+  EXPECT_EQ(message, "Cannot refresh the table: the table PELRAX_JSON is closed");
   EXPECT_THAT(yes.questions, ::testing::ElementsAre(GetParam().question));
   EXPECT_THAT(yes.notices, ::testing::IsEmpty());
 }
@@ -218,12 +232,12 @@ INSTANTIATE_TEST_SUITE_P(Commands, ClosedTableTest, ::testing::ValuesIn(kCommand
 TEST_F(CommandsTest, LoadOfACompleteValidFileShowsNothingAndMarksEveryRowValid) {
   PutSetupFile(Fixture("complete.json"));
   ScriptedDialogs yes(true);
-  RunLoadCommand(store, yes);
+  GridState grid;
+  EXPECT_TRUE(RunLoadCommand(store, yes, grid));
 
   EXPECT_THAT(yes.questions, ::testing::ElementsAre(kLoadQuestionText));
   EXPECT_THAT(yes.notices, ::testing::IsEmpty());
-  EXPECT_EQ(store.TPELRAX_JSON.CurrentIndex(), 0u);
-  EXPECT_EQ(store.TPELRAX_JSON.ReadText(Column::FeltNavn), "terminal_id");
+  EXPECT_EQ(grid.currentRow, NumberOf("terminal_id"));
   const std::vector<RowState> rows = RowsAfterRestart();
   ASSERT_EQ(rows.size(), 47u);
   for (const RowState& row : rows) EXPECT_EQ(row.feltOK, true) << row;
@@ -235,12 +249,14 @@ TEST_F(CommandsTest, LoadOfACompleteValidFileShowsNothingAndMarksEveryRowValid) 
 // top, whose empty value is no integer.
 TEST_F(CommandsTest, LoadWithoutSetupFileStopsAtTopWithTheConversionError) {
   ScriptedDialogs yes(true);
-  const std::string message = RaisedMessage<ConversionError>([&] { RunLoadCommand(store, yes); });
+  GridState grid;
+  const std::string message =
+      RaisedMessage<ConversionError>([&] { RunLoadCommand(store, yes, grid); });
 
   EXPECT_EQ(message, "'' is not a valid integer value");
   EXPECT_EQ(ErrorBoxText(message), "'' is not a valid integer value.");
   EXPECT_THAT(yes.notices, ::testing::ElementsAre("Fil er ikke fundet"));
-  EXPECT_EQ(store.TPELRAX_JSON.ReadText(Column::FeltNavn), "top");
+  EXPECT_EQ(grid.currentRow, NumberOf("top"));
 
   // Validated up to color_text; from top on, what the catalogue gave.
   const std::vector<std::pair<std::string, std::optional<bool>>> expected = {
@@ -299,10 +315,11 @@ TEST_F(CommandsTest, LoadWithoutSetupFileStopsAtTopWithTheConversionError) {
 
 TEST_F(CommandsTest, ACommandEndedByAnErrorLeavesTheNextOneWorking) {
   ScriptedDialogs yes(true);
-  EXPECT_THROW(RunLoadCommand(store, yes), ConversionError);
+  GridState grid;
+  EXPECT_THROW(RunLoadCommand(store, yes, grid), ConversionError);
   PutSetupFile(Fixture("complete.json"));
 
-  RunLoadCommand(store, yes);
+  RunLoadCommand(store, yes, grid);
 
   for (const RowState& row : RowsAfterRestart()) EXPECT_EQ(row.feltOK, true) << row;
 }
@@ -315,7 +332,8 @@ TEST_F(CommandsTest, LoadOfAFileWithoutTopStopsThereWithTheFilesValuesStored) {
   PutSetupFile(bytes);
 
   ScriptedDialogs yes(true);
-  EXPECT_EQ(RaisedMessage<ConversionError>([&] { RunLoadCommand(store, yes); }),
+  GridState grid;
+  EXPECT_EQ(RaisedMessage<ConversionError>([&] { RunLoadCommand(store, yes, grid); }),
             "'' is not a valid integer value");
   EXPECT_EQ(Row("firmanavn"), (RowState{"firmanavn", "Bageriet \xC6r\xF8 ApS", true}));
   EXPECT_EQ(Row("left"), (RowState{"left", "300", kUnset}));
@@ -329,13 +347,12 @@ TEST_F(CommandsTest, LoadDiscardsEveryEarlierEdit) {
   EditInGrid("firmanavn", "Andet firma");
   EditInGrid("top", "abc");
   EditInGrid("notat_4", "Egen note");
-  store.TPELRAX_JSON2.FindKey("color_back");
-  store.TPELRAX_JSON2.Delete();
-  RefreshBothCursors(store);
-  StartGridEdit("auto_login");
-  store.TPELRAX_JSON.WriteText(Column::FeltData, "x");
+  store.Database.DeleteRow(NumberOf("color_back"));
+  GridState grid;
+  grid.pendingEdit = Typed("auto_login", "x");
 
-  Load();
+  ScriptedDialogs yes(true);
+  RunLoadCommand(store, yes, grid);
 
   EXPECT_EQ(Rows(), loaded);
 }
@@ -346,10 +363,13 @@ TEST_F(CommandsTest, SaveWithAnInvalidRowShowsTheMessageAndLeavesTheFile) {
   EditInGrid("firmanavn", "");
 
   ScriptedDialogs yes(true);
-  RunSaveCommand(store, yes, clock);
+  GridState grid;
+  grid.currentRow = NumberOf("cvr_nummer");
+  RunSaveCommand(store, yes, grid, clock);
 
   EXPECT_THAT(yes.questions, ::testing::ElementsAre(kSaveQuestionText));
   EXPECT_THAT(yes.notices, ::testing::ElementsAre(kInvalidRowsText));
+  EXPECT_EQ(grid.currentRow, NumberOf("cvr_nummer"));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   RowsAfterRestart();
   EXPECT_EQ(Row("firmanavn"), (RowState{"firmanavn", "", false}));
@@ -363,10 +383,13 @@ TEST_F(CommandsTest, SaveWithANonIntegerStopsWithTheConversionErrorAndWritesNoth
   EditInGrid("delay_msek", "abc");
 
   ScriptedDialogs yes(true);
+  GridState grid;
+  grid.currentRow = NumberOf("firmanavn");
   const std::string message =
-      RaisedMessage<ConversionError>([&] { RunSaveCommand(store, yes, clock); });
+      RaisedMessage<ConversionError>([&] { RunSaveCommand(store, yes, grid, clock); });
 
   EXPECT_EQ(message, "'abc' is not a valid integer value");
+  EXPECT_EQ(grid.currentRow, NumberOf("firmanavn"));
   EXPECT_EQ(ErrorBoxText(message), "'abc' is not a valid integer value.");
   EXPECT_THAT(yes.notices, ::testing::IsEmpty());
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
@@ -389,8 +412,9 @@ TEST_F(CommandsTest, SaveWithoutSetupFileRaisesTheWritersErrorAndCreatesNoFile) 
   fs::remove(SetupFile());
 
   ScriptedDialogs yes(true);
+  GridState grid;
   const std::string message =
-      RaisedMessage<SetupFileError>([&] { RunSaveCommand(store, yes, clock); });
+      RaisedMessage<SetupFileError>([&] { RunSaveCommand(store, yes, grid, clock); });
 
   EXPECT_THAT(message, ::testing::EndsWith("\r\n[" + SetupFile().string() + "]"));
   EXPECT_THAT(yes.notices, ::testing::IsEmpty());
@@ -404,10 +428,14 @@ TEST_F(CommandsTest, LoadThenSaveWritesTheFileBack) {
   Load();
 
   ScriptedDialogs yes(true);
-  RunSaveCommand(store, yes, clock);
+  GridState grid;
+  grid.currentRow = NumberOf("firmanavn");
+  RunSaveCommand(store, yes, grid, clock);
 
   EXPECT_THAT(yes.notices, ::testing::ElementsAre(kSavedText));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
+  // The grid goes to the last row, as after writing every row.
+  EXPECT_EQ(grid.currentRow, NumberOf("log_CMD_MS"));
 }
 
 // Edits made in the grid are validated, normalised and written; the last
@@ -415,16 +443,16 @@ TEST_F(CommandsTest, LoadThenSaveWritesTheFileBack) {
 TEST_F(CommandsTest, LoadEditSaveWritesTheEditedFile) {
   PutSetupFile(Fixture("complete.json"));
   ScriptedDialogs yes(true);
-  RunLoadCommand(store, yes);
+  GridState grid;
+  RunLoadCommand(store, yes, grid);
   EditInGrid("firmanavn", "Café Ærø");
   EditInGrid("top", "0250");
   EditInGrid("auto_login", "n");
   EditInGrid("terminal_id", "123-456-789");
   EditInGrid("password", "ny \"kode\"\\x");
-  StartGridEdit("kvitteringFormat");
-  store.TPELRAX_JSON.WriteText(Column::FeltData, "json");
+  grid.pendingEdit = Typed("kvitteringFormat", "json");
 
-  RunSaveCommand(store, yes, clock);
+  RunSaveCommand(store, yes, grid, clock);
 
   EXPECT_THAT(yes.questions, ::testing::ElementsAre(kLoadQuestionText, kSaveQuestionText));
   EXPECT_THAT(yes.notices, ::testing::ElementsAre(kSavedText));
@@ -436,14 +464,51 @@ TEST_F(CommandsTest, SaveOfAnEmptyTableWritesAFileWithoutEntries) {
   PutSetupFile(Fixture("complete.json"));
 
   ScriptedDialogs yes(true);
-  RunSaveCommand(store, yes, clock);
+  GridState grid;
+  RunSaveCommand(store, yes, grid, clock);
 
   EXPECT_THAT(yes.notices, ::testing::ElementsAre(kSavedText));
+  EXPECT_FALSE(grid.currentRow);
   EXPECT_EQ(ReadBytes(SetupFile()),
             "{\r\n"
             "\"notat\"                       : \"JSON Setup er opdateret 13-12-2024  19:31:05\"\r\n"
             "}\r\n");
 }
+
+// An edit of a note row, stored as the row is left or still being typed when
+// a command starts, is dropped; the note keeps its text.
+TEST_F(CommandsTest, NoteRowEditsAreDropped) {
+  PutSetupFile(Fixture("complete.json"));
+  Load();
+  const std::vector<RowState> loaded = Rows();
+  EditInGrid("notat_1", "Egen note");
+  EXPECT_EQ(Rows(), loaded);
+
+  ScriptedDialogs yes(true);
+  GridState grid;
+  grid.pendingEdit = Typed("notat_4", "Egen note");
+  RunSaveCommand(store, yes, grid, clock);
+
+  EXPECT_THAT(yes.notices, ::testing::ElementsAre(kSavedText));
+  EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
+}
+
+struct ProtectedKeyCase {
+  const char* key;
+  bool isProtected;
+};
+
+class ProtectedNoteKeyTest : public ::testing::TestWithParam<ProtectedKeyCase> {};
+
+TEST_P(ProtectedNoteKeyTest, AKeyHoldingNotatAnywhereIsProtected) {
+  EXPECT_EQ(IsProtectedNoteKey(GetParam().key), GetParam().isProtected) << GetParam().key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ProtectedNoteKeyTest,
+    ::testing::Values(ProtectedKeyCase{"notat_1", true}, ProtectedKeyCase{"notatx", true},
+                      ProtectedKeyCase{"xnotat", true}, ProtectedKeyCase{"NOTAT_1", false},
+                      ProtectedKeyCase{"nota_arkiv_map", false}, ProtectedKeyCase{"", false}));
 
 }  // namespace
 }  // namespace pelrax

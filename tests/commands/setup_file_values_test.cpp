@@ -241,21 +241,13 @@ class WriteTableTest : public testing::SetupFileTest {
   }
 };
 
-TEST_F(WriteTableTest, DisplayCursorEndsOnTheLastRow) {
-  InsertRows({{"a", "1"}, {"b", "2"}, {"c", "3"}});
-  store.TPELRAX_JSON.First();
-  WriteTableToSetupFile(store, testing::FixedClock());
-  EXPECT_EQ(store.TPELRAX_JSON.ReadText(Column::FeltNavn), "c");
-}
-
-TEST_F(WriteTableTest, PendingEditOfTheDisplayCursorIsStoredAndWritten) {
-  InsertRows({{"firmanavn", "gammel"}});
-  store.TPELRAX_JSON.First();
-  store.TPELRAX_JSON.Edit();
-  store.TPELRAX_JSON.WriteText(Column::FeltData, "ny");
+TEST_F(WriteTableTest, WritesTheRowsInLbNrOrder) {
+  InsertRows({{"firmanavn", "ny"}, {"top", "200"}, {"Afslut", "x"}});
   WriteTableToSetupFile(store, testing::FixedClock());
   EXPECT_EQ(testing::ReadBytes(SetupFile()),
             testing::CrLfLines({"{", "\"firmanavn\"                   : \"ny\",",
+                                "\"top\"                         : 200,",
+                                "\"Afslut\"                      : \"x\",",
                                 "\"notat\"                       : \"JSON Setup er opdateret "
                                 "13-12-2024  19:31:05\"",
                                 "}"}));
@@ -267,7 +259,6 @@ class RoundTripTest : public testing::SetupFileTest {};
 
 TEST_F(RoundTripTest, WriteThenReadGivesEveryValueBack) {
   FillCatalogue(store);
-  RefreshBothCursors(store);
   std::vector<KeyValue> written;
   for (const auto& [key, value] : Rows()) {
     if (key.rfind("notat_", 0) == 0) {
@@ -281,9 +272,7 @@ TEST_F(RoundTripTest, WriteThenReadGivesEveryValueBack) {
   WriteTableToSetupFile(store, testing::FixedClock());
 
   // The load command's rebuild: empty the table, fill the catalogue, read.
-  FieldCursor& lookup = store.TPELRAX_JSON2;
-  for (lookup.First(); !lookup.AtEnd();) lookup.Delete();
-  RefreshBothCursors(store);
+  store.Database.DeleteAllRows();
   FillCatalogue(store);
   TakeSetupFileValues(store, notices);
   EXPECT_TRUE(notices.texts.empty());

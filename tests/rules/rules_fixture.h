@@ -17,29 +17,24 @@ class RulesTest : public ::testing::Test {
  protected:
   void SetUp() override { OpenFieldStore(store, folder.path()); }
 
-  void FillTheCatalogue() {
-    FillCatalogue(store);
-    RefreshBothCursors(store);
-  }
+  void FillTheCatalogue() { FillCatalogue(store); }
 
   // Inserts a row with FeltOK unset.
   void InsertRow(std::string_view key, std::string_view ansiData) {
-    store.TPELRAX_JSON2.Insert();
-    store.TPELRAX_JSON2.WriteAnsi(Column::FeltNavn, key);
-    store.TPELRAX_JSON2.WriteAnsi(Column::FeltData, ansiData);
-    store.TPELRAX_JSON2.Post();
-    RefreshBothCursors(store);
+    FieldRow row;
+    row.feltNavn = key;
+    row.feltData = ansiData;
+    store.Database.InsertRow(row);
   }
 
   void SetData(std::string_view key, std::string_view ansiData) {
-    ASSERT_TRUE(store.TPELRAX_JSON2.FindKey(key)) << key;
-    store.TPELRAX_JSON2.Edit();
-    store.TPELRAX_JSON2.WriteAnsi(Column::FeltData, ansiData);
-    store.TPELRAX_JSON2.Post();
-    RefreshBothCursors(store);
+    std::optional<FieldRow> row = store.Database.FindRow(key);
+    ASSERT_TRUE(row) << key;
+    row->feltData = ansiData;
+    store.Database.UpdateRow(*row);
   }
 
-  // The row as stored, whatever the cursors show.
+  // The row as stored.
   FieldRow StoredRow(std::string_view key) {
     for (FieldRow& row : store.Database.ReadRows()) {
       if (row.feltNavn == key) return row;

@@ -119,27 +119,6 @@ const RuleCase kRuleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Rules, ValidateFieldTest, ::testing::ValuesIn(kRuleCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// A caller walking the lookup cursor goes on from the row just validated,
-// whether it passed, failed, raised or met no rule.
-class ValidateFieldCursorTest : public testing::RulesTest,
-                                public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(ValidateFieldCursorTest, LeavesTheLookupCursorOnTheKeysRow) {
-  InsertRow("alfa", "x");
-  InsertRow("felt", "x");
-  InsertRow("zulu", "x");
-  store.TPELRAX_JSON2.First();
-  try {
-    ValidateField(store, "FELT", GetParam());
-  } catch (const ConversionError&) {
-  }
-  EXPECT_EQ(store.TPELRAX_JSON2.ReadText(Column::FeltNavn), "felt");
-  EXPECT_EQ(store.TPELRAX_JSON2.State(), CursorState::Browse);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rules, ValidateFieldCursorTest,
-                         ::testing::Values("", "<>", "JN", "KF", "TID", "TIN", "D0", "XX"));
-
 TEST_F(RulesTest, ValidateFieldFindsTheKeyWithoutRegardToCase) {
   InsertRow("Felt", "j");
   ValidateField(store, "fELT", "JN");
@@ -150,23 +129,9 @@ TEST_F(RulesTest, ValidateFieldFindsTheKeyWithoutRegardToCase) {
 TEST_F(RulesTest, ValidateFieldOnAMissingKeyChangesNothingAndRaisesNothing) {
   InsertRow("alfa", "");
   InsertRow("zulu", "");
-  store.TPELRAX_JSON2.First();
-  store.TPELRAX_JSON2.Next();
   const auto before = store.Database.ReadRows();
   EXPECT_NO_THROW(ValidateField(store, "felt", "D0"));
   EXPECT_EQ(store.Database.ReadRows(), before);
-  EXPECT_EQ(store.TPELRAX_JSON2.ReadText(Column::FeltNavn), "zulu");
-}
-
-TEST_F(RulesTest, ValidateFieldNeverMovesTheDisplayCursor) {
-  InsertRow("alfa", "");
-  InsertRow("felt", "j");
-  InsertRow("zulu", "");
-  store.TPELRAX_JSON.First();
-  store.TPELRAX_JSON.Next();
-  store.TPELRAX_JSON.Next();
-  ValidateField(store, "alfa", "<>");
-  EXPECT_EQ(store.TPELRAX_JSON.ReadText(Column::FeltNavn), "zulu");
 }
 
 // Each key reaches the rule of its code; note rows and keys the table does

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -31,24 +32,20 @@ using testing::RunInChild;
 using testing::WriteBytes;
 
 void SetValue(FieldStore& store, std::string_view key, std::string_view value) {
-  FieldCursor& lookup = store.TPELRAX_JSON2;
-  if (!lookup.FindKey(key)) throw std::runtime_error("no row " + std::string(key));
-  lookup.Edit();
-  lookup.WriteText(Column::FeltData, value);
-  lookup.Post();
+  std::optional<FieldRow> row = store.Database.FindRow(key);
+  if (!row) throw std::runtime_error("no row " + std::string(key));
+  row->feltData = value;
+  store.Database.UpdateRow(*row);
 }
 
 void OpenWithCatalogue(FieldStore& store, const std::filesystem::path& folder) {
   OpenFieldStore(store, folder);
   FillCatalogue(store);
-  RefreshBothCursors(store);
 }
 
 std::vector<std::string> Keys(FieldStore& store) {
   std::vector<std::string> keys;
-  for (store.TPELRAX_JSON.First(); !store.TPELRAX_JSON.AtEnd(); store.TPELRAX_JSON.Next()) {
-    keys.push_back(store.TPELRAX_JSON.ReadText(Column::FeltNavn));
-  }
+  for (const FieldRow& row : store.Database.ReadRows()) keys.push_back(row.feltNavn);
   return keys;
 }
 
@@ -163,7 +160,6 @@ TEST(FullDiskTest, SaveFailsWithTheErrorFormAndKeepsTheOldFile) {
     for (const auto& key : Keys(store)) {
       if (key.rfind("notat_", 0) != 0) SetValue(store, key, std::string(200, 'v'));
     }
-    RefreshBothCursors(store);
     WriteBytes(setupFile, "old\r\n");
     FillUpLeaving(folder.path() / "filler", 8192);
     const auto listing = FolderListing(folder.path());

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "text/ansi_text.h"
 #include "store_fixture.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {
@@ -84,26 +84,23 @@ const ExpectedRow kExpected[] = {
 
 class CatalogueTest : public StoreTest {
  protected:
-  void Fill() {
-    FillCatalogue(store);
-    RefreshBothCursors(store);
-  }
+  void Fill() { FillCatalogue(store); }
 };
 
 TEST_F(CatalogueTest, FillGivesTheCatalogueRowsInOrder) {
   Fill();
-  FieldCursor& display = store.TPELRAX_JSON;
-  ASSERT_EQ(display.RowCount(), std::size(kExpected));
+  const std::vector<FieldRow> rows = store.Database.ReadRows();
+  ASSERT_EQ(rows.size(), std::size(kExpected));
   for (std::size_t i = 0; i < std::size(kExpected); ++i) {
     const ExpectedRow& expected = kExpected[i];
-    const FieldRow& row = display.RowAt(i);
+    const FieldRow& row = rows[i];
     SCOPED_TRACE("row " + std::to_string(i + 1) + " " + expected.feltNavn);
     EXPECT_EQ(row.feltNavn, expected.feltNavn);
     EXPECT_EQ(AnsiToUtf8(row.feltData), expected.feltData);
     EXPECT_EQ(AnsiToUtf8(row.feltInfo), expected.feltInfo);
     EXPECT_EQ(row.feltOK, expected.feltOK);
     if (i > 0) {
-      EXPECT_GT(row.lbNr, display.RowAt(i - 1).lbNr);
+      EXPECT_GT(row.lbNr, rows[i - 1].lbNr);
     }
   }
 }
@@ -118,23 +115,20 @@ TEST_F(CatalogueTest, FillStoresTheCatalogueRows) {
 
 TEST_F(CatalogueTest, BlanksInTheTextsAreExact) {
   Fill();
-  FieldCursor& lookup = store.TPELRAX_JSON2;
-  ASSERT_TRUE(lookup.FindKey("notat_2"));
-  const std::string separator = lookup.ReadText(Column::FeltData);
+  const std::string separator = store.Database.FindRow("notat_2").value().feltData;
   EXPECT_EQ(separator.size(), 93u);
   EXPECT_EQ(std::count(separator.begin(), separator.end(), '*'), 47);
-  ASSERT_TRUE(lookup.FindKey("commandlineSplit"));
-  EXPECT_EQ(lookup.ReadText(Column::FeltInfo), "~  ;  , ");
+  EXPECT_EQ(store.Database.FindRow("commandlineSplit").value().feltInfo, "~  ;  , ");
 }
 
 TEST_F(CatalogueTest, AKeyAlreadyPresentInAnyCaseAddsNothing) {
   InsertKeys({"TOP"});
   Fill();
-  const std::vector<std::string> keys = Keys(store.TPELRAX_JSON);
+  const std::vector<std::string> keys = Keys();
   ASSERT_EQ(keys.size(), 47u);
   EXPECT_EQ(keys.front(), "TOP");
   EXPECT_EQ(std::count(keys.begin(), keys.end(), "top"), 0);
-  EXPECT_EQ(store.TPELRAX_JSON.RowAt(0).feltInfo, "");
+  EXPECT_EQ(store.Database.ReadRows().front().feltInfo, "");
 }
 
 // Every fill numbers its notes from 1, and a note is inserted even where
@@ -142,7 +136,7 @@ TEST_F(CatalogueTest, AKeyAlreadyPresentInAnyCaseAddsNothing) {
 TEST_F(CatalogueTest, EachFillNumbersItsNotesFromOne) {
   Fill();
   Fill();
-  const std::vector<std::string> keys = Keys(store.TPELRAX_JSON);
+  const std::vector<std::string> keys = Keys();
   ASSERT_EQ(keys.size(), 57u);
   std::vector<std::string> added(keys.begin() + 47, keys.end());
   EXPECT_EQ(added,
@@ -152,14 +146,12 @@ TEST_F(CatalogueTest, EachFillNumbersItsNotesFromOne) {
 
 TEST_F(CatalogueTest, RefillAfterDeletingEverythingNamesTheNotesAgain) {
   Fill();
-  FieldCursor& lookup = store.TPELRAX_JSON2;
-  lookup.First();
-  while (!lookup.AtEnd()) lookup.Delete();
-  RefreshBothCursors(store);
+  store.Database.DeleteAllRows();
   Fill();
-  ASSERT_EQ(store.TPELRAX_JSON.RowCount(), 47u);
-  EXPECT_EQ(store.TPELRAX_JSON.RowAt(2).feltNavn, "notat_1");
-  EXPECT_EQ(store.TPELRAX_JSON.RowAt(38).feltNavn, "notat_10");
+  const std::vector<std::string> keys = Keys();
+  ASSERT_EQ(keys.size(), 47u);
+  EXPECT_EQ(keys[2], "notat_1");
+  EXPECT_EQ(keys[38], "notat_10");
 }
 
 }  // namespace

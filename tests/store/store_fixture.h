@@ -15,29 +15,22 @@ class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override { OpenFieldStore(store, folder.path()); }
 
-  // Inserts rows with the given keys through the lookup cursor.
+  // Inserts rows with the given keys, in that order.
   void InsertKeys(const std::vector<std::string>& keys) {
     for (const auto& key : keys) {
-      store.TPELRAX_JSON2.Insert();
-      store.TPELRAX_JSON2.WriteText(Column::FeltNavn, key);
-      store.TPELRAX_JSON2.Post();
+      FieldRow row;
+      row.feltNavn = key;
+      store.Database.InsertRow(row);
     }
-    RefreshBothCursors(store);
   }
 
   // Ends the program's hold on the table, as the program's end does.
-  void CloseStore() {
-    store.TPELRAX_JSON.Close();
-    store.TPELRAX_JSON2.Close();
-    store.Database.Close();
-  }
+  void CloseStore() { store.Database.Close(); }
 
-  // The keys of a cursor's view, in its order.
-  static std::vector<std::string> Keys(FieldCursor& cursor) {
+  // The keys of the table's rows in LbNr order.
+  std::vector<std::string> Keys() {
     std::vector<std::string> keys;
-    for (cursor.First(); !cursor.AtEnd(); cursor.Next()) {
-      keys.push_back(cursor.ReadText(Column::FeltNavn));
-    }
+    for (const FieldRow& row : store.Database.ReadRows()) keys.push_back(row.feltNavn);
     return keys;
   }
 

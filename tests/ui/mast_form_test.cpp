@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "commands/commands.h"
 #include "gui_test_support.h"
@@ -288,7 +289,7 @@ void MastFormTest::saveWritesTheFileAndReports() {
   QCOMPARE(seen[1].icon, QMessageBox::NoIcon);
   QCOMPARE(seen[1].buttons, QStringList({QStringLiteral("OK")}));
   CompareWithStampAside(testing::ReadBytes(SetupFile()), kSampleSetupFile);
-  // The writer leaves the display cursor, and so the grid, on the last row.
+  // After the save the grid stands on the last row.
   QCOMPARE(Grid()->currentIndex(), Model()->index(kCatalogueRows - 1, kValueColumn));
 }
 
@@ -344,10 +345,8 @@ void MastFormTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
   QCOMPARE(Grid()->currentIndex(), Model()->index(company + 1, kValueColumn));
   QVERIFY(!Grid()->IsEditing());
   // Leaving the row stored it.
-  FieldCursor& lookup = form_->Store().TPELRAX_JSON2;
-  lookup.Refresh();
-  QVERIFY(lookup.FindKey("firmanavn"));
-  QCOMPARE(lookup.ReadText(Column::FeltData), std::string("Ny Butik ApS"));
+  QCOMPARE(form_->Store().Database.FindRow("firmanavn").value().feltData,
+           std::string("Ny Butik ApS"));
 
   const int last = kCatalogueRows - 1;
   ClickCell(last, GridColumn::FeltData);
@@ -379,12 +378,11 @@ void MastFormTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
   QCOMPARE(Grid()->currentIndex(), Model()->index(first + 3, kValueColumn));
   QVERIFY(!Grid()->IsEditing());
 
-  FieldCursor& lookup = form_->Store().TPELRAX_JSON2;
-  lookup.Refresh();
   for (int offset = 0; offset < typed.size(); ++offset) {
     const std::string key = Model()->index(first + offset, 0).data().toString().toStdString();
-    QVERIFY(lookup.FindKey(key));
-    QCOMPARE(QString::fromStdString(AnsiToUtf8(lookup.ReadText(Column::FeltData))), typed[offset]);
+    const std::optional<FieldRow> row = form_->Store().Database.FindRow(key);
+    QVERIFY(row);
+    QCOMPARE(QString::fromStdString(AnsiToUtf8(row->feltData)), typed[offset]);
   }
 
   // After the edits the arrows and F2 still reach the grid.
@@ -502,7 +500,7 @@ void MastFormTest::insertAndCtrlDeleteChangeNothing() {
   QCOMPARE(Model()->rowCount(), kCatalogueRows);
   QCOMPARE(GridContents(), before);
   QVERIFY(!Grid()->IsEditing());
-  QCOMPARE(form_->Store().TPELRAX_JSON.State(), CursorState::Browse);
+  QVERIFY(!Model()->PendingEdit());
 }
 
 void MastFormTest::currentCellStaysInTheValueColumn() {
@@ -518,8 +516,6 @@ void MastFormTest::currentCellStaysInTheValueColumn() {
   QCOMPARE(Grid()->currentIndex(), Model()->index(7, kValueColumn));
   testing::PressKey(Qt::Key_Up);
   QCOMPARE(Grid()->currentIndex(), Model()->index(6, kValueColumn));
-  // The display cursor follows the grid's current row.
-  QCOMPARE(form_->Store().TPELRAX_JSON.CurrentIndex(), std::size_t{6});
 }
 
 void MastFormTest::passwordIsNeverShownInTheClear() {
