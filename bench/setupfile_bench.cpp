@@ -32,10 +32,10 @@ void FillWithTypicalValues(FieldStore& store) {
   const std::map<std::string, std::string> numbers = {
       {"top", "200"}, {"left", "300"}, {"minimize_delay_msek", "200"}, {"delay_msek", "300"}};
   for (FieldRow row : store.Database.ReadRows()) {
-    if (row.feltNavn.rfind("notat_", 0) == 0) continue;
-    const auto number = numbers.find(row.feltNavn);
-    row.feltData = number != numbers.end() ? number->second
-                                           : Utf8ToAnsi("C:\\Kasse\\Værdi_for_" + row.feltNavn);
+    if (row.key.rfind("notat_", 0) == 0) continue;
+    const auto number = numbers.find(row.key);
+    row.value =
+        number != numbers.end() ? number->second : Utf8ToAnsi("C:\\Kasse\\Værdi_for_" + row.key);
     store.Database.UpdateRow(row);
   }
 }

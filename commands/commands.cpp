@@ -31,31 +31,31 @@ void StorePendingEdit(FieldStore& store, GridState& grid) {
 }
 
 // The row being validated is current, so that an error leaves it there.
-void ValidateInLbNrOrder(FieldStore& store, GridState& grid) {
+void ValidateInSequence(FieldStore& store, GridState& grid) {
   for (const FieldRow& row : store.Database.ReadRows()) {
-    grid.currentRow = row.lbNr;
-    ValidateKey(store, row.feltNavn);
+    grid.currentRow = row.sequence;
+    ValidateKey(store, row.key);
   }
 }
 
-void ValidateInFeltNavnOrder(FieldStore& store) {
+void ValidateInKeyOrder(FieldStore& store) {
   std::vector<FieldRow> rows = store.Database.ReadRows();
   // Stable: rows whose keys differ in letter case alone stay in LbNr order.
   std::stable_sort(rows.begin(), rows.end(), [](const FieldRow& a, const FieldRow& b) {
-    return CompareIgnoringCase(a.feltNavn, b.feltNavn) < 0;
+    return CompareIgnoringCase(a.key, b.key) < 0;
   });
-  for (const FieldRow& row : rows) ValidateKey(store, row.feltNavn);
+  for (const FieldRow& row : rows) ValidateKey(store, row.key);
 }
 
 bool EveryRowValid(FieldStore& store) {
   const std::vector<FieldRow> rows = store.Database.ReadRows();
-  return std::all_of(rows.begin(), rows.end(), [](const FieldRow& row) { return row.Ok(); });
+  return std::all_of(rows.begin(), rows.end(), [](const FieldRow& row) { return row.IsValid(); });
 }
 
 std::optional<std::int64_t> LastRow(FieldStore& store) {
   const std::vector<FieldRow> rows = store.Database.ReadRows();
   if (rows.empty()) return std::nullopt;
-  return rows.back().lbNr;
+  return rows.back().sequence;
 }
 
 }  // namespace
@@ -68,9 +68,9 @@ void ReloadFromSetupFile(FieldStore& store, Notices& notices, GridState& grid) {
   store.Database.DeleteAllRows();
   FillCatalogue(store);
   TakeSetupFileValues(store, notices);
-  ValidateInLbNrOrder(store, grid);
+  ValidateInSequence(store, grid);
   const std::vector<FieldRow> rows = store.Database.ReadRows();
-  if (!rows.empty()) grid.currentRow = rows.front().lbNr;
+  if (!rows.empty()) grid.currentRow = rows.front().sequence;
   transaction.Commit();
 }
 
@@ -82,7 +82,7 @@ void SaveToSetupFile(FieldStore& store, Notices& notices, GridState& grid,
   bool allValid = false;
   {
     CommitEvenOnError transaction(store.Database);
-    ValidateInFeltNavnOrder(store);
+    ValidateInKeyOrder(store);
     allValid = EveryRowValid(store);
     transaction.Commit();
   }

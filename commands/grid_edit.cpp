@@ -9,7 +9,7 @@ bool IsProtectedNoteKey(std::string_view ansiKey) {
 }
 
 void StoreGridEdit(FieldStore& store, const FieldRow& editedRow) {
-  if (IsProtectedNoteKey(editedRow.feltNavn)) return;
+  if (IsProtectedNoteKey(editedRow.key)) return;
   store.Database.UpdateRow(editedRow);
 }
 

@@ -18,7 +18,7 @@ void TakeSetupFileValues(FieldStore& store, Notices& notices) {
                            [&table](std::string_view key, std::string_view value) {
                              std::optional<FieldRow> row = table.FindRow(key);
                              if (!row) return;
-                             row->feltData = value;
+                             row->value = value;
                              table.UpdateRow(*row);
                            });
   } catch (const std::exception&) {
@@ -34,7 +34,7 @@ void WriteTableToSetupFile(FieldStore& store, const StampClock& clock) {
   const std::vector<FieldRow> rows = store.Database.ReadRows();
   std::vector<SetupEntry> entries;
   entries.reserve(rows.size());
-  for (const FieldRow& row : rows) entries.push_back({row.feltNavn, row.feltData});
+  for (const FieldRow& row : rows) entries.push_back({row.key, row.value});
   WriteSetupFile(SetupFilePath(store.Folder()), entries, clock);
 }
 

@@ -17,11 +17,11 @@ void ValidateField(FieldStore& store, std::string_view ansiKey, std::string_view
 
   // The outcome is worked out before anything is stored, so a value that is
   // not an integer leaves the row exactly as it was.
-  const std::optional<RuleOutcome> outcome = ApplyRule(ruleCode, row->feltData);
+  const std::optional<RuleOutcome> outcome = ApplyRule(ruleCode, row->value);
   if (!outcome) return;
 
-  if (outcome->feltData) row->feltData = *outcome->feltData;
-  row->feltOK = outcome->ok;
+  if (outcome->value) row->value = *outcome->value;
+  row->valid = outcome->ok;
   store.Database.UpdateRow(*row);
 }
 

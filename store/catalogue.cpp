@@ -12,15 +12,15 @@ namespace {
 FieldRow CatalogueRow(const FieldDefinition& field, int noteNumber) {
   FieldRow row;
   if (field.IsNote()) {
-    row.feltNavn = Utf8ToAnsi(field.key) + "_" + std::to_string(noteNumber);
-    row.feltData = Utf8ToAnsi(field.noteText);
-    row.feltOK = true;
+    row.key = Utf8ToAnsi(field.key) + "_" + std::to_string(noteNumber);
+    row.value = Utf8ToAnsi(field.noteText);
+    row.valid = true;
   } else {
-    row.feltNavn = Utf8ToAnsi(field.key);
-    row.feltData = Utf8ToAnsi(field.fixedValue.value_or(""));
-    if (field.fixedValue || field.Has(kValidFromStart)) row.feltOK = true;
+    row.key = Utf8ToAnsi(field.key);
+    row.value = Utf8ToAnsi(field.fixedValue.value_or(""));
+    if (field.fixedValue || field.Has(kValidFromStart)) row.valid = true;
   }
-  row.feltInfo = Utf8ToAnsi(field.info);
+  row.info = Utf8ToAnsi(field.info);
   return row;
 }
 

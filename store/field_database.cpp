@@ -53,10 +53,10 @@ void BindOk(sqlite3_stmt* statement, int index, const std::optional<bool>& ok) {
 }
 
 void BindColumns(sqlite3_stmt* statement, const FieldRow& row) {
-  BindOk(statement, 1, row.feltOK);
-  BindText(statement, 2, row.feltNavn, kFeltNavnWidth);
-  BindText(statement, 3, row.feltInfo, kFeltInfoWidth);
-  BindText(statement, 4, row.feltData, kFeltDataWidth);
+  BindOk(statement, 1, row.valid);
+  BindText(statement, 2, row.key, kKeyWidth);
+  BindText(statement, 3, row.info, kInfoWidth);
+  BindText(statement, 4, row.value, kValueWidth);
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int index) {
@@ -68,13 +68,13 @@ std::string ColumnText(sqlite3_stmt* statement, int index) {
 
 FieldRow RowAt(sqlite3_stmt* statement) {
   FieldRow row;
-  row.lbNr = sqlite3_column_int64(statement, 0);
+  row.sequence = sqlite3_column_int64(statement, 0);
   if (sqlite3_column_type(statement, 1) != SQLITE_NULL) {
-    row.feltOK = sqlite3_column_int(statement, 1) != 0;
+    row.valid = sqlite3_column_int(statement, 1) != 0;
   }
-  row.feltNavn = ColumnText(statement, 2);
-  row.feltInfo = ColumnText(statement, 3);
-  row.feltData = ColumnText(statement, 4);
+  row.key = ColumnText(statement, 2);
+  row.info = ColumnText(statement, 3);
+  row.value = ColumnText(statement, 4);
   return row;
 }
 
@@ -225,19 +225,19 @@ void FieldDatabase::UpdateRow(const FieldRow& row) {
                             "UPDATE PELRAX_JSON SET FeltOK = ?1, FeltNavn = ?2, FeltInfo = ?3, "
                             "FeltData = ?4 WHERE LbNr = ?5"));
   BindColumns(use.get(), row);
-  sqlite3_bind_int64(use.get(), 5, row.lbNr);
+  sqlite3_bind_int64(use.get(), 5, row.sequence);
   const int code = sqlite3_step(use.get());
   if (code != SQLITE_DONE) Fail(code, "store a row");
   if (sqlite3_changes(connection_.get()) == 0) {
-    throw StoreError("Cannot store the row " + AnsiToUtf8(row.feltNavn) + " in " +
-                     PathText(FilePath()) + ": the row has been deleted");
+    throw StoreError("Cannot store the row " + AnsiToUtf8(row.key) + " in " + PathText(FilePath()) +
+                     ": the row has been deleted");
   }
 }
 
-void FieldDatabase::DeleteRow(std::int64_t lbNr) {
+void FieldDatabase::DeleteRow(std::int64_t sequence) {
   RequireOpen("delete a row");
   StatementUse use(Prepared(deleteRow_, "DELETE FROM PELRAX_JSON WHERE LbNr = ?1"));
-  sqlite3_bind_int64(use.get(), 1, lbNr);
+  sqlite3_bind_int64(use.get(), 1, sequence);
   const int code = sqlite3_step(use.get());
   if (code != SQLITE_DONE) Fail(code, "delete a row");
 }

@@ -42,9 +42,9 @@ class FieldDatabase {
   // Stores a new row and returns the LbNr the table gave it: one above the
   // largest in the table, so a new row always comes last.
   std::int64_t InsertRow(const FieldRow& row);
-  // Stores every column of the row with row.lbNr; fails when it is gone.
+  // Stores every column of the row with row.sequence; fails when it is gone.
   void UpdateRow(const FieldRow& row);
-  void DeleteRow(std::int64_t lbNr);
+  void DeleteRow(std::int64_t sequence);
   void DeleteAllRows();
 
  private:

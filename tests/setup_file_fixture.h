@@ -69,8 +69,8 @@ class SetupFileTest : public ::testing::Test {
   void InsertRows(const std::vector<KeyValue>& rows) {
     for (const auto& [key, value] : rows) {
       FieldRow row;
-      row.feltNavn = Utf8ToAnsi(key);
-      row.feltData = Utf8ToAnsi(value);
+      row.key = Utf8ToAnsi(key);
+      row.value = Utf8ToAnsi(value);
       store.Database.InsertRow(row);
     }
   }
@@ -79,7 +79,7 @@ class SetupFileTest : public ::testing::Test {
   void SetValue(std::string_view key, std::string_view utf8Value) {
     std::optional<FieldRow> row = store.Database.FindRow(Utf8ToAnsi(key));
     ASSERT_TRUE(row) << key;
-    row->feltData = Utf8ToAnsi(utf8Value);
+    row->value = Utf8ToAnsi(utf8Value);
     store.Database.UpdateRow(*row);
   }
 
@@ -87,7 +87,7 @@ class SetupFileTest : public ::testing::Test {
   std::vector<KeyValue> Rows() {
     std::vector<KeyValue> rows;
     for (const FieldRow& row : store.Database.ReadRows()) {
-      rows.emplace_back(AnsiToUtf8(row.feltNavn), AnsiToUtf8(row.feltData));
+      rows.emplace_back(AnsiToUtf8(row.key), AnsiToUtf8(row.value));
     }
     return rows;
   }

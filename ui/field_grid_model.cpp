@@ -22,13 +22,13 @@ GridColumn ColumnOf(const QModelIndex& index) {
 
 const char* TitleOf(GridColumn column) {
   switch (column) {
-    case GridColumn::FeltNavn:
+    case GridColumn::Key:
       return "Felt";
-    case GridColumn::FeltOK:
+    case GridColumn::Valid:
       return "Ok";
-    case GridColumn::FeltInfo:
+    case GridColumn::Info:
       return "FeltInfo / Standard værdier";
-    case GridColumn::FeltData:
+    case GridColumn::Value:
       return "Data / værdi";
   }
   return "";
@@ -61,18 +61,18 @@ QVariant FieldGridModel::data(const QModelIndex& index, int role) const {
   }
   const FieldRow* row = RowAt(index.row());
   if (row == nullptr) return {};
-  const std::string& value = index.row() == pendingRow_ ? pendingValue_ : row->feltData;
+  const std::string& value = index.row() == pendingRow_ ? pendingValue_ : row->value;
   const GridColumn column = ColumnOf(index);
   switch (role) {
     case Qt::DisplayRole:
       switch (column) {
-        case GridColumn::FeltNavn:
-          return FromAnsi(row->feltNavn);
-        case GridColumn::FeltOK:
+        case GridColumn::Key:
+          return FromAnsi(row->key);
+        case GridColumn::Valid:
           return {};
-        case GridColumn::FeltInfo:
-          return FromAnsi(row->feltInfo);
-        case GridColumn::FeltData:
+        case GridColumn::Info:
+          return FromAnsi(row->info);
+        case GridColumn::Value:
           if (IsSecretRow(index.row())) {
             return QString(static_cast<qsizetype>(value.size()), kSecretMask);
           }
@@ -80,17 +80,17 @@ QVariant FieldGridModel::data(const QModelIndex& index, int role) const {
       }
       return {};
     case Qt::EditRole:
-      return column == GridColumn::FeltData ? QVariant(FromAnsi(value)) : QVariant();
+      return column == GridColumn::Value ? QVariant(FromAnsi(value)) : QVariant();
     case Qt::CheckStateRole:
-      if (column != GridColumn::FeltOK) return {};
-      return row->Ok() ? Qt::Checked : Qt::Unchecked;
+      if (column != GridColumn::Valid) return {};
+      return row->IsValid() ? Qt::Checked : Qt::Unchecked;
     case Qt::FontRole:
     case Qt::ForegroundRole:
     case Qt::BackgroundRole: {
-      const CellColors cell = wwDBGrid1CalcCellColors(column, row->feltNavn, row->Ok());
+      const CellLook cell = CellLookOf(column, row->key, row->IsValid());
       if (role == Qt::ForegroundRole) return cell.color;
       if (role == Qt::BackgroundRole) return cell.background;
-      QFont font = column == GridColumn::FeltData ? gridFont_ : titleFont_;
+      QFont font = column == GridColumn::Value ? gridFont_ : titleFont_;
       font.setBold(cell.bold);
       font.setItalic(cell.italic);
       return font;
@@ -120,20 +120,20 @@ QVariant FieldGridModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags FieldGridModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
-  if (ColumnOf(index) == GridColumn::FeltData) {
+  if (ColumnOf(index) == GridColumn::Value) {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
   }
   return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
 bool FieldGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::EditRole || ColumnOf(index) != GridColumn::FeltData ||
+  if (role != Qt::EditRole || ColumnOf(index) != GridColumn::Value ||
       !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
     return false;
   }
   if (pendingRow_ >= 0 && pendingRow_ != index.row()) submit();
   pendingRow_ = index.row();
-  pendingValue_ = Utf8ToAnsi(value.toString().toStdString()).substr(0, kFeltDataWidth);
+  pendingValue_ = Utf8ToAnsi(value.toString().toStdString()).substr(0, kValueWidth);
   EmitRowChanged(pendingRow_);
   return true;
 }
@@ -185,7 +185,7 @@ void FieldGridModel::RefreshValues() {
   const bool sameRows =
       stored.size() == rows_.size() &&
       std::equal(stored.begin(), stored.end(), rows_.begin(),
-                 [](const FieldRow& a, const FieldRow& b) { return a.lbNr == b.lbNr; });
+                 [](const FieldRow& a, const FieldRow& b) { return a.sequence == b.sequence; });
   if (!sameRows) {
     beginResetModel();
     rows_ = std::move(stored);
@@ -200,30 +200,30 @@ std::optional<FieldRow> FieldGridModel::PendingEdit() const {
   const FieldRow* row = RowAt(pendingRow_);
   if (row == nullptr) return std::nullopt;
   FieldRow edited = *row;
-  edited.feltData = pendingValue_;
+  edited.value = pendingValue_;
   return edited;
 }
 
 bool FieldGridModel::IsSecretRow(int row) const {
   const FieldRow* found = RowAt(row);
-  return found != nullptr && FieldHas(found->feltNavn, kSecret);
+  return found != nullptr && FieldHas(found->key, kSecret);
 }
 
 bool FieldGridModel::IsEditingRow(int row) const {
   return row >= 0 && row == pendingRow_;
 }
 
-int FieldGridModel::RowOfNumber(std::int64_t lbNr) const {
+int FieldGridModel::RowOfSequence(std::int64_t sequence) const {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (rows_[i].lbNr == lbNr) return static_cast<int>(i);
+    if (rows_[i].sequence == sequence) return static_cast<int>(i);
   }
   return -1;
 }
 
-std::optional<std::int64_t> FieldGridModel::NumberOfRow(int row) const {
+std::optional<std::int64_t> FieldGridModel::SequenceOfRow(int row) const {
   const FieldRow* found = RowAt(row);
   if (found == nullptr) return std::nullopt;
-  return found->lbNr;
+  return found->sequence;
 }
 
 void FieldGridModel::EmitRowChanged(int row) {

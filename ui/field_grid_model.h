@@ -13,7 +13,7 @@
 
 #include "store/field_row.h"
 #include "store/field_store.h"
-#include "ui/cell_colors.h"
+#include "ui/cell_look.h"
 
 namespace pelrax {
 
@@ -51,10 +51,10 @@ class FieldGridModel : public QAbstractTableModel {
   bool IsSecretRow(int row) const;
   // Whether the row has a pending value.
   bool IsEditingRow(int row) const;
-  // The grid row of the table row with lbNr, or -1.
-  int RowOfNumber(std::int64_t lbNr) const;
+  // The grid row of the table row with sequence, or -1.
+  int RowOfSequence(std::int64_t sequence) const;
   // The LbNr of the grid row, if there is such a row.
-  std::optional<std::int64_t> NumberOfRow(int row) const;
+  std::optional<std::int64_t> SequenceOfRow(int row) const;
 
  signals:
   // A store operation that the grid asked for failed; the window shows it.

@@ -71,7 +71,7 @@ FieldGridView::FieldGridView(QWidget* parent)
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setStretchLastSection(false);
 
-  fixedColumns_->setObjectName(QStringLiteral("wwDBGrid1FixedColumns"));
+  fixedColumns_->setObjectName(QStringLiteral("fieldGridFixedColumns"));
   fixedColumns_->setFocusPolicy(Qt::NoFocus);
   fixedColumns_->setFrameShape(QFrame::NoFrame);
   fixedColumns_->verticalHeader()->hide();

@@ -79,13 +79,13 @@ std::string RaisedMessage(const std::function<void()>& call) {
 
 // A row as the commands leave it, without the row number the store gives.
 struct RowState {
-  std::string feltNavn;
-  std::string feltData;  // Windows-1252
-  std::optional<bool> feltOK;
+  std::string key;
+  std::string value;  // Windows-1252
+  std::optional<bool> valid;
   friend bool operator==(const RowState&, const RowState&) = default;
   friend std::ostream& operator<<(std::ostream& out, const RowState& row) {
-    out << row.feltNavn << "=\"" << AnsiToUtf8(row.feltData) << "\" ";
-    return row.feltOK ? out << (*row.feltOK ? "valid" : "invalid") : out << "unset";
+    out << row.key << "=\"" << AnsiToUtf8(row.value) << "\" ";
+    return row.valid ? out << (*row.valid ? "valid" : "invalid") : out << "unset";
   }
 };
 
@@ -109,14 +109,14 @@ class CommandsTest : public ::testing::Test {
   std::vector<RowState> Rows() {
     std::vector<RowState> rows;
     for (const FieldRow& row : store.Database.ReadRows()) {
-      rows.push_back({row.feltNavn, row.feltData, row.feltOK});
+      rows.push_back({row.key, row.value, row.valid});
     }
     return rows;
   }
 
   RowState Row(std::string_view key) {
     for (RowState& row : Rows()) {
-      if (row.feltNavn == key) return row;
+      if (row.key == key) return row;
     }
     ADD_FAILURE() << "no row " << key;
     return {};
@@ -128,9 +128,9 @@ class CommandsTest : public ::testing::Test {
     return Rows();
   }
 
-  std::int64_t NumberOf(std::string_view key) {
+  std::int64_t SequenceOf(std::string_view key) {
     for (const FieldRow& row : store.Database.ReadRows()) {
-      if (row.feltNavn == key) return row.lbNr;
+      if (row.key == key) return row.sequence;
     }
     ADD_FAILURE() << "no row " << key;
     return 0;
@@ -139,8 +139,8 @@ class CommandsTest : public ::testing::Test {
   // The key's row as the grid shows it while utf8Value is being typed into it.
   FieldRow Typed(std::string_view key, std::string_view utf8Value) {
     for (FieldRow row : store.Database.ReadRows()) {
-      if (row.feltNavn == key) {
-        row.feltData = Utf8ToAnsi(utf8Value);
+      if (row.key == key) {
+        row.value = Utf8ToAnsi(utf8Value);
         return row;
       }
     }
@@ -156,8 +156,8 @@ class CommandsTest : public ::testing::Test {
   // Marks every row of a key invalid, so that a later validation shows.
   void MarkEveryKeyInvalid() {
     for (FieldRow row : store.Database.ReadRows()) {
-      if (row.feltNavn.starts_with("notat_")) continue;
-      row.feltOK = false;
+      if (row.key.starts_with("notat_")) continue;
+      row.valid = false;
       store.Database.UpdateRow(row);
     }
   }
@@ -186,7 +186,7 @@ TEST_P(AnswerNoTest, ChangesNothing) {
   // A value still being typed stays where it is, unstored.
   GridState grid;
   grid.pendingEdit = Typed("zul_ecrid", "Kasse 2");
-  grid.currentRow = NumberOf("zul_ecrid");
+  grid.currentRow = SequenceOf("zul_ecrid");
   const GridState gridBefore = grid;
 
   ScriptedDialogs no(false);
@@ -237,12 +237,12 @@ TEST_F(CommandsTest, LoadOfACompleteValidFileShowsNothingAndMarksEveryRowValid) 
 
   EXPECT_THAT(yes.questions, ::testing::ElementsAre(kLoadQuestionText));
   EXPECT_THAT(yes.notices, ::testing::IsEmpty());
-  EXPECT_EQ(grid.currentRow, NumberOf("terminal_id"));
+  EXPECT_EQ(grid.currentRow, SequenceOf("terminal_id"));
   const std::vector<RowState> rows = RowsAfterRestart();
   ASSERT_EQ(rows.size(), 47u);
-  for (const RowState& row : rows) EXPECT_EQ(row.feltOK, true) << row;
-  EXPECT_EQ(Row("firmanavn").feltData, "Bageriet \xC6r\xF8 ApS");
-  EXPECT_EQ(Row("top").feltData, "200");
+  for (const RowState& row : rows) EXPECT_EQ(row.valid, true) << row;
+  EXPECT_EQ(Row("firmanavn").value, "Bageriet \xC6r\xF8 ApS");
+  EXPECT_EQ(Row("top").value, "200");
 }
 
 // Without a setup file the catalogue rows are validated in LbNr order up to
@@ -256,7 +256,7 @@ TEST_F(CommandsTest, LoadWithoutSetupFileStopsAtTopWithTheConversionError) {
   EXPECT_EQ(message, "'' is not a valid integer value");
   EXPECT_EQ(ErrorBoxText(message), "'' is not a valid integer value.");
   EXPECT_THAT(yes.notices, ::testing::ElementsAre("Fil er ikke fundet"));
-  EXPECT_EQ(grid.currentRow, NumberOf("top"));
+  EXPECT_EQ(grid.currentRow, SequenceOf("top"));
 
   // Validated up to color_text; from top on, what the catalogue gave.
   const std::vector<std::pair<std::string, std::optional<bool>>> expected = {
@@ -309,7 +309,7 @@ TEST_F(CommandsTest, LoadWithoutSetupFileStopsAtTopWithTheConversionError) {
       {"log_CMD_MS", kUnset},
   };
   std::vector<std::pair<std::string, std::optional<bool>>> actual;
-  for (const RowState& row : RowsAfterRestart()) actual.emplace_back(row.feltNavn, row.feltOK);
+  for (const RowState& row : RowsAfterRestart()) actual.emplace_back(row.key, row.valid);
   EXPECT_EQ(actual, expected);
 }
 
@@ -321,7 +321,7 @@ TEST_F(CommandsTest, ACommandEndedByAnErrorLeavesTheNextOneWorking) {
 
   RunLoadCommand(store, yes, grid);
 
-  for (const RowState& row : RowsAfterRestart()) EXPECT_EQ(row.feltOK, true) << row;
+  for (const RowState& row : RowsAfterRestart()) EXPECT_EQ(row.valid, true) << row;
 }
 
 TEST_F(CommandsTest, LoadOfAFileWithoutTopStopsThereWithTheFilesValuesStored) {
@@ -347,7 +347,7 @@ TEST_F(CommandsTest, LoadDiscardsEveryEarlierEdit) {
   EditInGrid("firmanavn", "Andet firma");
   EditInGrid("top", "abc");
   EditInGrid("notat_4", "Egen note");
-  store.Database.DeleteRow(NumberOf("color_back"));
+  store.Database.DeleteRow(SequenceOf("color_back"));
   GridState grid;
   grid.pendingEdit = Typed("auto_login", "x");
 
@@ -364,12 +364,12 @@ TEST_F(CommandsTest, SaveWithAnInvalidRowShowsTheMessageAndLeavesTheFile) {
 
   ScriptedDialogs yes(true);
   GridState grid;
-  grid.currentRow = NumberOf("cvr_nummer");
+  grid.currentRow = SequenceOf("cvr_nummer");
   RunSaveCommand(store, yes, grid, clock);
 
   EXPECT_THAT(yes.questions, ::testing::ElementsAre(kSaveQuestionText));
   EXPECT_THAT(yes.notices, ::testing::ElementsAre(kInvalidRowsText));
-  EXPECT_EQ(grid.currentRow, NumberOf("cvr_nummer"));
+  EXPECT_EQ(grid.currentRow, SequenceOf("cvr_nummer"));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   RowsAfterRestart();
   EXPECT_EQ(Row("firmanavn"), (RowState{"firmanavn", "", false}));
@@ -384,12 +384,12 @@ TEST_F(CommandsTest, SaveWithANonIntegerStopsWithTheConversionErrorAndWritesNoth
 
   ScriptedDialogs yes(true);
   GridState grid;
-  grid.currentRow = NumberOf("firmanavn");
+  grid.currentRow = SequenceOf("firmanavn");
   const std::string message =
       RaisedMessage<ConversionError>([&] { RunSaveCommand(store, yes, grid, clock); });
 
   EXPECT_EQ(message, "'abc' is not a valid integer value");
-  EXPECT_EQ(grid.currentRow, NumberOf("firmanavn"));
+  EXPECT_EQ(grid.currentRow, SequenceOf("firmanavn"));
   EXPECT_EQ(ErrorBoxText(message), "'abc' is not a valid integer value.");
   EXPECT_THAT(yes.notices, ::testing::IsEmpty());
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
@@ -399,11 +399,11 @@ TEST_F(CommandsTest, SaveWithANonIntegerStopsWithTheConversionErrorAndWritesNoth
       "color_frame", "color_text",        "commandlineSplit", "cvr_nummer",
       "dan_infofil", "dan_infofil_lbnr",  "dan_LogFil"};
   for (const RowState& row : rows) {
-    const bool validated = sortedBeforeDelay.contains(row.feltNavn);
-    const bool note = row.feltNavn.starts_with("notat_");
-    EXPECT_EQ(row.feltOK, validated || note) << row;
+    const bool validated = sortedBeforeDelay.contains(row.key);
+    const bool note = row.key.starts_with("notat_");
+    EXPECT_EQ(row.valid, validated || note) << row;
   }
-  EXPECT_EQ(Row("delay_msek").feltData, "abc");
+  EXPECT_EQ(Row("delay_msek").value, "abc");
 }
 
 TEST_F(CommandsTest, SaveWithoutSetupFileRaisesTheWritersErrorAndCreatesNoFile) {
@@ -429,13 +429,13 @@ TEST_F(CommandsTest, LoadThenSaveWritesTheFileBack) {
 
   ScriptedDialogs yes(true);
   GridState grid;
-  grid.currentRow = NumberOf("firmanavn");
+  grid.currentRow = SequenceOf("firmanavn");
   RunSaveCommand(store, yes, grid, clock);
 
   EXPECT_THAT(yes.notices, ::testing::ElementsAre(kSavedText));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   // The grid goes to the last row, as after writing every row.
-  EXPECT_EQ(grid.currentRow, NumberOf("log_CMD_MS"));
+  EXPECT_EQ(grid.currentRow, SequenceOf("log_CMD_MS"));
 }
 
 // Edits made in the grid are validated, normalised and written; the last

@@ -241,7 +241,7 @@ class WriteTableTest : public testing::SetupFileTest {
   }
 };
 
-TEST_F(WriteTableTest, WritesTheRowsInLbNrOrder) {
+TEST_F(WriteTableTest, WritesTheRowsInSequence) {
   InsertRows({{"firmanavn", "ny"}, {"top", "200"}, {"Afslut", "x"}});
   WriteTableToSetupFile(store, testing::FixedClock());
   EXPECT_EQ(testing::ReadBytes(SetupFile()),

@@ -53,8 +53,8 @@ TEST(Platform, TableInAFolderWithDanishLetters) {
     FieldStore store;
     OpenFieldStore(store, folder);
     FieldRow row;
-    row.feltNavn = "firmanavn";
-    row.feltData = Utf8ToAnsi("K\u00f8benhavn");
+    row.key = "firmanavn";
+    row.value = Utf8ToAnsi("K\u00f8benhavn");
     store.Database.InsertRow(row);
   }
   EXPECT_TRUE(std::filesystem::exists(folder / "PELRAX_JSON.db"));
@@ -62,7 +62,7 @@ TEST(Platform, TableInAFolderWithDanishLetters) {
   OpenFieldStore(reopened, folder);
   const std::vector<FieldRow> rows = reopened.Database.ReadRows();
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].feltData,
+  EXPECT_EQ(rows[0].value,
             "K\xF8"
             "benhavn");
 }

@@ -22,22 +22,22 @@ class RulesTest : public ::testing::Test {
   // Inserts a row with FeltOK unset.
   void InsertRow(std::string_view key, std::string_view ansiData) {
     FieldRow row;
-    row.feltNavn = key;
-    row.feltData = ansiData;
+    row.key = key;
+    row.value = ansiData;
     store.Database.InsertRow(row);
   }
 
   void SetData(std::string_view key, std::string_view ansiData) {
     std::optional<FieldRow> row = store.Database.FindRow(key);
     ASSERT_TRUE(row) << key;
-    row->feltData = ansiData;
+    row->value = ansiData;
     store.Database.UpdateRow(*row);
   }
 
   // The row as stored.
   FieldRow StoredRow(std::string_view key) {
     for (FieldRow& row : store.Database.ReadRows()) {
-      if (row.feltNavn == key) return row;
+      if (row.key == key) return row;
     }
     ADD_FAILURE() << "no row " << key;
     return {};

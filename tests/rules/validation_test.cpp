@@ -24,7 +24,7 @@ struct RuleCase {
   const char* rule;
   std::string before;  // Windows-1252
   std::string after;   // Windows-1252
-  std::optional<bool> feltOK;
+  std::optional<bool> valid;
   const char* error;  // UTF-8, or none
 };
 
@@ -35,7 +35,7 @@ std::ostream& operator<<(std::ostream& out, const RuleCase& c) {
 class ValidateFieldTest : public testing::RulesTest,
                           public ::testing::WithParamInterface<RuleCase> {};
 
-TEST_P(ValidateFieldTest, SetsFeltOKAndRewritesFeltDataOrRaises) {
+TEST_P(ValidateFieldTest, SetsTheMarkAndRewritesTheValueOrRaises) {
   const RuleCase& c = GetParam();
   InsertRow("alfa", "1");
   InsertRow("felt", c.before);
@@ -49,8 +49,8 @@ TEST_P(ValidateFieldTest, SetsFeltOKAndRewritesFeltDataOrRaises) {
   }
 
   const FieldRow row = StoredRow("felt");
-  EXPECT_EQ(row.feltData, c.after) << "rule \"" << c.rule << "\" on \"" << c.before << "\"";
-  EXPECT_EQ(row.feltOK, c.feltOK) << "rule \"" << c.rule << "\" on \"" << c.before << "\"";
+  EXPECT_EQ(row.value, c.after) << "rule \"" << c.rule << "\" on \"" << c.before << "\"";
+  EXPECT_EQ(row.valid, c.valid) << "rule \"" << c.rule << "\" on \"" << c.before << "\"";
   EXPECT_EQ(error, c.error == kNoError ? "" : c.error);
 }
 
@@ -122,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, ValidateFieldTest, ::testing::ValuesIn(kRuleCase
 TEST_F(RulesTest, ValidateFieldFindsTheKeyWithoutRegardToCase) {
   InsertRow("Felt", "j");
   ValidateField(store, "fELT", "JN");
-  EXPECT_EQ(StoredRow("Felt").feltData, "J");
-  EXPECT_EQ(StoredRow("Felt").feltOK, true);
+  EXPECT_EQ(StoredRow("Felt").value, "J");
+  EXPECT_EQ(StoredRow("Felt").valid, true);
 }
 
 TEST_F(RulesTest, ValidateFieldOnAMissingKeyChangesNothingAndRaisesNothing) {
@@ -141,7 +141,7 @@ struct KeyCase {
   const char* key;
   std::string before;  // Windows-1252
   std::string after;   // Windows-1252
-  std::optional<bool> feltOK;
+  std::optional<bool> valid;
 };
 
 std::ostream& operator<<(std::ostream& out, const KeyCase& c) {
@@ -161,8 +161,8 @@ TEST_P(ValidateKeyTest, AppliesTheRuleOfTheKey) {
   SetData(c.key, c.before);
   ValidateKey(store, c.key);
   const FieldRow row = StoredRow(c.key);
-  EXPECT_EQ(row.feltData, c.after) << c.key << " \"" << c.before << "\"";
-  EXPECT_EQ(row.feltOK, c.feltOK) << c.key << " \"" << c.before << "\"";
+  EXPECT_EQ(row.value, c.after) << c.key << " \"" << c.before << "\"";
+  EXPECT_EQ(row.valid, c.valid) << c.key << " \"" << c.before << "\"";
 }
 
 const KeyCase kKeyCases[] = {
@@ -192,8 +192,8 @@ TEST_F(RulesTest, ValidateKeyOfAKeyInOtherCaseChangesNothing) {
   FillTheCatalogue();
   SetData("top", "abc");
   EXPECT_NO_THROW(ValidateKey(store, "TOP"));
-  EXPECT_EQ(StoredRow("top").feltData, "abc");
-  EXPECT_EQ(StoredRow("top").feltOK, kUnset);
+  EXPECT_EQ(StoredRow("top").value, "abc");
+  EXPECT_EQ(StoredRow("top").valid, kUnset);
 }
 
 TEST_F(RulesTest, ValidateKeyOfAKeyWithoutRowChangesNothing) {

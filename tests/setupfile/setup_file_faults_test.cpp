@@ -34,7 +34,7 @@ using testing::WriteBytes;
 void SetValue(FieldStore& store, std::string_view key, std::string_view value) {
   std::optional<FieldRow> row = store.Database.FindRow(key);
   if (!row) throw std::runtime_error("no row " + std::string(key));
-  row->feltData = value;
+  row->value = value;
   store.Database.UpdateRow(*row);
 }
 
@@ -45,7 +45,7 @@ void OpenWithCatalogue(FieldStore& store, const std::filesystem::path& folder) {
 
 std::vector<std::string> Keys(FieldStore& store) {
   std::vector<std::string> keys;
-  for (const FieldRow& row : store.Database.ReadRows()) keys.push_back(row.feltNavn);
+  for (const FieldRow& row : store.Database.ReadRows()) keys.push_back(row.key);
   return keys;
 }
 

@@ -16,10 +16,10 @@ namespace {
 using testing::StoreTest;
 
 struct ExpectedRow {
-  const char* feltNavn;
-  const char* feltData;  // UTF-8
-  const char* feltInfo;  // UTF-8
-  std::optional<bool> feltOK;
+  const char* key;
+  const char* value;  // UTF-8
+  const char* info;   // UTF-8
+  std::optional<bool> valid;
 };
 
 constexpr auto kUnset = std::nullopt;
@@ -94,13 +94,13 @@ TEST_F(CatalogueTest, FillGivesTheCatalogueRowsInOrder) {
   for (std::size_t i = 0; i < std::size(kExpected); ++i) {
     const ExpectedRow& expected = kExpected[i];
     const FieldRow& row = rows[i];
-    SCOPED_TRACE("row " + std::to_string(i + 1) + " " + expected.feltNavn);
-    EXPECT_EQ(row.feltNavn, expected.feltNavn);
-    EXPECT_EQ(AnsiToUtf8(row.feltData), expected.feltData);
-    EXPECT_EQ(AnsiToUtf8(row.feltInfo), expected.feltInfo);
-    EXPECT_EQ(row.feltOK, expected.feltOK);
+    SCOPED_TRACE("row " + std::to_string(i + 1) + " " + expected.key);
+    EXPECT_EQ(row.key, expected.key);
+    EXPECT_EQ(AnsiToUtf8(row.value), expected.value);
+    EXPECT_EQ(AnsiToUtf8(row.info), expected.info);
+    EXPECT_EQ(row.valid, expected.valid);
     if (i > 0) {
-      EXPECT_GT(row.lbNr, rows[i - 1].lbNr);
+      EXPECT_GT(row.sequence, rows[i - 1].sequence);
     }
   }
 }
@@ -109,16 +109,16 @@ TEST_F(CatalogueTest, FillGivesTheCatalogueRowsInOrder) {
 TEST_F(CatalogueTest, FillStoresTheCatalogueRows) {
   Fill();
   std::vector<FieldRow> stored = store.Database.ReadRows();
-  for (FieldRow& row : stored) row.lbNr = 0;
+  for (FieldRow& row : stored) row.sequence = 0;
   EXPECT_EQ(stored, CatalogueRows());
 }
 
 TEST_F(CatalogueTest, BlanksInTheTextsAreExact) {
   Fill();
-  const std::string separator = store.Database.FindRow("notat_2").value().feltData;
+  const std::string separator = store.Database.FindRow("notat_2").value().value;
   EXPECT_EQ(separator.size(), 93u);
   EXPECT_EQ(std::count(separator.begin(), separator.end(), '*'), 47);
-  EXPECT_EQ(store.Database.FindRow("commandlineSplit").value().feltInfo, "~  ;  , ");
+  EXPECT_EQ(store.Database.FindRow("commandlineSplit").value().info, "~  ;  , ");
 }
 
 TEST_F(CatalogueTest, AKeyAlreadyPresentInAnyCaseAddsNothing) {
@@ -128,7 +128,7 @@ TEST_F(CatalogueTest, AKeyAlreadyPresentInAnyCaseAddsNothing) {
   ASSERT_EQ(keys.size(), 47u);
   EXPECT_EQ(keys.front(), "TOP");
   EXPECT_EQ(std::count(keys.begin(), keys.end(), "top"), 0);
-  EXPECT_EQ(store.Database.ReadRows().front().feltInfo, "");
+  EXPECT_EQ(store.Database.ReadRows().front().info, "");
 }
 
 // Every fill numbers its notes from 1, and a note is inserted even where

@@ -51,8 +51,8 @@ TEST_F(StoreTest, FirstStartCreatesTableAndIndexesAndNoRows) {
 TEST_F(StoreTest, ReopeningKeepsEveryRowAndItsMark) {
   InsertKeys({"top", "left"});
   FieldRow left = store.Database.FindRow("left").value();
-  left.feltOK = true;
-  left.feltData = "300";
+  left.valid = true;
+  left.value = "300";
   store.Database.UpdateRow(left);
   CloseStore();
 
@@ -60,44 +60,44 @@ TEST_F(StoreTest, ReopeningKeepsEveryRowAndItsMark) {
   OpenFieldStore(reopened, folder.path());
   const std::vector<FieldRow> rows = reopened.Database.ReadRows();
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].feltNavn, "top");
-  EXPECT_FALSE(rows[0].feltOK.has_value());
-  EXPECT_EQ(rows[1].feltNavn, "left");
-  EXPECT_EQ(rows[1].feltData, "300");
-  EXPECT_EQ(rows[1].feltOK, true);
+  EXPECT_EQ(rows[0].key, "top");
+  EXPECT_FALSE(rows[0].valid.has_value());
+  EXPECT_EQ(rows[1].key, "left");
+  EXPECT_EQ(rows[1].value, "300");
+  EXPECT_EQ(rows[1].valid, true);
 }
 
 TEST_F(StoreTest, FindRowMatchesTheWholeKeyIgnoringCase) {
   InsertKeys({"to_pos_map", "top", "to_pos_file_us", "left", "TOP"});
   ASSERT_TRUE(store.Database.FindRow("TOP"));
-  EXPECT_EQ(store.Database.FindRow("TOP")->feltNavn, "top") << "the lowest LbNr of equal keys";
+  EXPECT_EQ(store.Database.FindRow("TOP")->key, "top") << "the lowest LbNr of equal keys";
   EXPECT_FALSE(store.Database.FindRow("to_pos"));  // only the beginning of keys
   EXPECT_FALSE(store.Database.FindRow(""));
-  EXPECT_EQ(store.Database.FindRow("To_Pos_Map")->feltNavn, "to_pos_map");
+  EXPECT_EQ(store.Database.FindRow("To_Pos_Map")->key, "to_pos_map");
   EXPECT_FALSE(store.Database.FindRow("t\xF8p")) << "letters beyond A to Z keep their case";
 }
 
 TEST_F(StoreTest, TextsAreCutToTheColumnWidth) {
   FieldRow row;
-  row.feltNavn = std::string(101, 'n');
-  row.feltInfo = std::string(130, 'i');
-  row.feltData = std::string(249, 'd') + "\xE6" + "tail";
+  row.key = std::string(101, 'n');
+  row.info = std::string(130, 'i');
+  row.value = std::string(249, 'd') + "\xE6" + "tail";
   store.Database.InsertRow(row);
 
   const FieldRow stored = store.Database.ReadRows().at(0);
-  EXPECT_EQ(stored.feltNavn, std::string(100, 'n'));
-  EXPECT_EQ(stored.feltInfo, std::string(100, 'i'));
-  EXPECT_EQ(stored.feltData, std::string(249, 'd') + "\xE6");
+  EXPECT_EQ(stored.key, std::string(100, 'n'));
+  EXPECT_EQ(stored.info, std::string(100, 'i'));
+  EXPECT_EQ(stored.value, std::string(249, 'd') + "\xE6");
 }
 
 TEST_F(StoreTest, RowInsertedAfterDeletionsComesLast) {
   InsertKeys({"a", "b", "c"});
-  store.Database.DeleteRow(store.Database.FindRow("a")->lbNr);
-  store.Database.DeleteRow(store.Database.FindRow("b")->lbNr);
+  store.Database.DeleteRow(store.Database.FindRow("a")->sequence);
+  store.Database.DeleteRow(store.Database.FindRow("b")->sequence);
   InsertKeys({"0_new"});
   const std::vector<FieldRow> rows = store.Database.ReadRows();
   EXPECT_THAT(Keys(), ElementsAre("c", "0_new"));
-  EXPECT_GT(rows[1].lbNr, rows[0].lbNr);
+  EXPECT_GT(rows[1].sequence, rows[0].sequence);
 }
 
 // Deleting every row starts the numbers again, as the load's rebuild relies on.
@@ -106,13 +106,13 @@ TEST_F(StoreTest, DeleteAllRowsEmptiesTheTableAndNumbersStartAgain) {
   store.Database.DeleteAllRows();
   EXPECT_TRUE(store.Database.ReadRows().empty());
   InsertKeys({"d"});
-  EXPECT_EQ(store.Database.ReadRows().at(0).lbNr, 1);
+  EXPECT_EQ(store.Database.ReadRows().at(0).sequence, 1);
 }
 
 TEST_F(StoreTest, UpdateOfADeletedRowFails) {
   InsertKeys({"top"});
   const FieldRow top = store.Database.FindRow("top").value();
-  store.Database.DeleteRow(top.lbNr);
+  store.Database.DeleteRow(top.sequence);
   EXPECT_THAT([&] { store.Database.UpdateRow(top); },
               ::testing::ThrowsMessage<StoreError>(HasSubstr("the row has been deleted")));
 }
@@ -121,7 +121,7 @@ TEST_F(StoreTest, QuotesInValuesAreDataNotSql) {
   const std::string hostile = "top'; DROP TABLE PELRAX_JSON; --";
   InsertKeys({hostile});
   FieldRow row = store.Database.FindRow(hostile).value();
-  row.feltData = "'); DELETE FROM PELRAX_JSON; --";
+  row.value = "'); DELETE FROM PELRAX_JSON; --";
   store.Database.UpdateRow(row);
   CloseStore();
 
@@ -129,8 +129,8 @@ TEST_F(StoreTest, QuotesInValuesAreDataNotSql) {
   OpenFieldStore(reopened, folder.path());
   const std::vector<FieldRow> rows = reopened.Database.ReadRows();
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].feltNavn, hostile);
-  EXPECT_EQ(rows[0].feltData, "'); DELETE FROM PELRAX_JSON; --");
+  EXPECT_EQ(rows[0].key, hostile);
+  EXPECT_EQ(rows[0].value, "'); DELETE FROM PELRAX_JSON; --");
 }
 
 TEST_F(StoreTest, OperationsOnAClosedTableSayItIsClosed) {
@@ -200,8 +200,8 @@ TEST(FieldDatabaseDurability, PostedRowSurvivesAKill) {
     FieldStore store;
     OpenFieldStore(store, folder.path());
     FieldRow row;
-    row.feltNavn = "firmanavn";
-    row.feltData = "Kiosken";
+    row.key = "firmanavn";
+    row.value = "Kiosken";
     store.Database.InsertRow(row);
     ::kill(::getpid(), SIGKILL);
   }
@@ -213,7 +213,7 @@ TEST(FieldDatabaseDurability, PostedRowSurvivesAKill) {
   OpenFieldStore(store, folder.path());
   const std::vector<FieldRow> rows = store.Database.ReadRows();
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].feltData, "Kiosken");
+  EXPECT_EQ(rows[0].value, "Kiosken");
 }
 #endif
 

@@ -19,7 +19,7 @@ class StoreTest : public ::testing::Test {
   void InsertKeys(const std::vector<std::string>& keys) {
     for (const auto& key : keys) {
       FieldRow row;
-      row.feltNavn = key;
+      row.key = key;
       store.Database.InsertRow(row);
     }
   }
@@ -30,7 +30,7 @@ class StoreTest : public ::testing::Test {
   // The keys of the table's rows in LbNr order.
   std::vector<std::string> Keys() {
     std::vector<std::string> keys;
-    for (const FieldRow& row : store.Database.ReadRows()) keys.push_back(row.feltNavn);
+    for (const FieldRow& row : store.Database.ReadRows()) keys.push_back(row.key);
     return keys;
   }
 

@@ -15,7 +15,7 @@ namespace pelrax {
 namespace {
 
 constexpr int kCatalogueRows = 47;
-constexpr int kValueColumn = static_cast<int>(GridColumn::FeltData);
+constexpr int kValueColumn = static_cast<int>(GridColumn::Value);
 
 }  // namespace
 
@@ -47,7 +47,7 @@ class FieldGridModelTest : public QObject {
   }
   std::string StoredValue(const char* key) {
     const std::optional<FieldRow> row = store_->Database.FindRow(key);
-    return row ? row->feltData : "<no row>";
+    return row ? row->value : "<no row>";
   }
 
   std::unique_ptr<testing::ScratchFolder> folder_;
@@ -65,7 +65,7 @@ void FieldGridModelTest::init() {
   OpenFieldStore(*store_, folder_->path());
   FillCatalogue(*store_);
   FieldRow password = store_->Database.FindRow("password").value();
-  password.feltData = "1234";
+  password.value = "1234";
   store_->Database.UpdateRow(password);
   model_->Reload();
 }
@@ -90,10 +90,10 @@ void FieldGridModelTest::showsTheRowsOfTheTable() {
 void FieldGridModelTest::onlyTheValueIsEditable_data() {
   QTest::addColumn<int>("column");
   QTest::addColumn<bool>("editable");
-  QTest::newRow("FeltNavn") << 0 << false;
-  QTest::newRow("FeltOK") << 1 << false;
-  QTest::newRow("FeltInfo") << 2 << false;
-  QTest::newRow("FeltData") << 3 << true;
+  QTest::newRow("key") << 0 << false;
+  QTest::newRow("mark") << 1 << false;
+  QTest::newRow("info") << 2 << false;
+  QTest::newRow("value") << 3 << true;
 }
 
 void FieldGridModelTest::onlyTheValueIsEditable() {
@@ -112,7 +112,7 @@ void FieldGridModelTest::editIsKeptUntilTheRowIsLeftThenStored() {
   QVERIFY(model_->setData(model_->index(company, kValueColumn), QStringLiteral("Ny Butik")));
 
   QVERIFY(model_->IsEditingRow(company));
-  QCOMPARE(model_->PendingEdit().value().feltNavn, std::string("firmanavn"));
+  QCOMPARE(model_->PendingEdit().value().key, std::string("firmanavn"));
   QCOMPARE(model_->index(company, kValueColumn).data().toString(), QStringLiteral("Ny Butik"));
   QVERIFY(!changed.isEmpty());
   QCOMPARE(StoredValue("firmanavn"), std::string());

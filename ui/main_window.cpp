@@ -1,4 +1,4 @@
-#include "ui/mast_form.h"
+#include "ui/main_window.h"
 
 #include <QGroupBox>
 #include <QScreen>
@@ -23,17 +23,17 @@ constexpr QSize kButtonSize{125, 35};
 constexpr QSize kButtonPictureSize{16, 16};
 
 // Widths of the grid's columns in characters of its font.
-constexpr int kFeltNavnCharacters = 20;
-constexpr int kFeltOKCharacters = 3;
-constexpr int kFeltInfoCharacters = 30;
-constexpr int kFeltDataCharacters = 65;
+constexpr int kKeyCharacters = 20;
+constexpr int kValidCharacters = 3;
+constexpr int kInfoCharacters = 30;
+constexpr int kValueCharacters = 65;
 
 }  // namespace
 
-TMastForm::TMastForm(std::filesystem::path programFolder, QWidget* parent)
+MainWindow::MainWindow(std::filesystem::path programFolder, QWidget* parent)
     : QWidget(parent), programFolder_(std::move(programFolder)), dialogs_(this) {
-  setObjectName(QStringLiteral("MastForm"));
-  setWindowTitle(QString::fromUtf8(kMastFormCaption));
+  setObjectName(QStringLiteral("mainWindow"));
+  setWindowTitle(QString::fromUtf8(kMainWindowCaption));
   setFont(WindowFont());
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -49,24 +49,24 @@ TMastForm::TMastForm(std::filesystem::path programFolder, QWidget* parent)
   layout->setSpacing(0);
   BuildButtonBar();
   BuildGrid();
-  layout->addWidget(GroupBox1);
-  layout->addWidget(wwDBGrid1, 1);
+  layout->addWidget(buttonBar_);
+  layout->addWidget(fieldGrid_, 1);
 }
 
-TMastForm::~TMastForm() {
+MainWindow::~MainWindow() {
   // The grid and its model use the store: they go before it.
-  delete wwDBGrid1;
+  delete fieldGrid_;
   delete gridModel_;
 }
 
-void TMastForm::BuildButtonBar() {
-  GroupBox1 = new QGroupBox(this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox1->setFixedHeight(kButtonBarHeight);
+void MainWindow::BuildButtonBar() {
+  buttonBar_ = new QGroupBox(this);
+  buttonBar_->setObjectName(QStringLiteral("buttonBar"));
+  buttonBar_->setFixedHeight(kButtonBarHeight);
 
   const auto makeButton = [this](const char* name, const char* caption, int left,
                                  QStyle::StandardPixmap picture) {
-    auto* button = new QToolButton(GroupBox1);
+    auto* button = new QToolButton(buttonBar_);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(QString::fromUtf8(caption));
     button->setIcon(style()->standardIcon(picture));
@@ -77,33 +77,33 @@ void TMastForm::BuildButtonBar() {
     button->setGeometry(QRect(QPoint(left, kButtonTop), kButtonSize));
     return button;
   };
-  SpeedButton1 = makeButton("SpeedButton1", "Afslut", 4, QStyle::SP_DialogCloseButton);
-  SpeedButton4 = makeButton("SpeedButton4", "Indlæs JSON fil", 167, QStyle::SP_DialogOpenButton);
-  SpeedButton2 = makeButton("SpeedButton2", "Gem JSON fil", 330, QStyle::SP_DialogSaveButton);
-  connect(SpeedButton1, &QToolButton::clicked, this, &TMastForm::SpeedButton1Click);
-  connect(SpeedButton4, &QToolButton::clicked, this, &TMastForm::SpeedButton4Click);
-  connect(SpeedButton2, &QToolButton::clicked, this, &TMastForm::SpeedButton2Click);
+  exitButton_ = makeButton("exitButton", "Afslut", 4, QStyle::SP_DialogCloseButton);
+  loadButton_ = makeButton("loadButton", "Indlæs JSON fil", 167, QStyle::SP_DialogOpenButton);
+  saveButton_ = makeButton("saveButton", "Gem JSON fil", 330, QStyle::SP_DialogSaveButton);
+  connect(exitButton_, &QToolButton::clicked, this, &MainWindow::ExitClicked);
+  connect(loadButton_, &QToolButton::clicked, this, &MainWindow::LoadClicked);
+  connect(saveButton_, &QToolButton::clicked, this, &MainWindow::SaveClicked);
 }
 
-void TMastForm::BuildGrid() {
-  wwDBGrid1 = new FieldGridView(this);
-  wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
-  wwDBGrid1->setFont(GridFont());
+void MainWindow::BuildGrid() {
+  fieldGrid_ = new FieldGridView(this);
+  fieldGrid_->setObjectName(QStringLiteral("fieldGrid"));
+  fieldGrid_->setFont(GridFont());
   gridModel_ = new FieldGridModel(store_, GridFont(), TitleFont(), this);
-  gridModel_->setObjectName(QStringLiteral("DSPELRAX_JSON"));
-  wwDBGrid1->setItemDelegateForColumn(static_cast<int>(GridColumn::FeltData),
-                                      new FieldValueDelegate(wwDBGrid1));
-  wwDBGrid1->setModel(gridModel_);
-  wwDBGrid1->SetColumnWidthsInCharacters(
-      {kFeltNavnCharacters, kFeltOKCharacters, kFeltInfoCharacters, kFeltDataCharacters});
+  gridModel_->setObjectName(QStringLiteral("fieldGridModel"));
+  fieldGrid_->setItemDelegateForColumn(static_cast<int>(GridColumn::Value),
+                                       new FieldValueDelegate(fieldGrid_));
+  fieldGrid_->setModel(gridModel_);
+  fieldGrid_->SetColumnWidthsInCharacters(
+      {kKeyCharacters, kValidCharacters, kInfoCharacters, kValueCharacters});
 
-  connect(gridModel_, &FieldGridModel::storeFailed, this, &TMastForm::ShowErrorLater);
+  connect(gridModel_, &FieldGridModel::storeFailed, this, &MainWindow::ShowErrorLater);
   // Leaving a row stores its pending value.
-  connect(wwDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, gridModel_,
+  connect(fieldGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, gridModel_,
           &FieldGridModel::submit);
 }
 
-void TMastForm::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_ || event->spontaneous()) return;
   shown_ = true;
@@ -115,10 +115,10 @@ void TMastForm::showEvent(QShowEvent* event) {
   // The new window takes the keyboard, as on Windows, also where no window
   // manager hands it over.
   activateWindow();
-  FormShow();
+  OpenTable();
 }
 
-void TMastForm::FormShow() {
+void MainWindow::OpenTable() {
   try {
     OpenFieldStore(store_, programFolder_);
   } catch (const std::exception& error) {
@@ -129,23 +129,23 @@ void TMastForm::FormShow() {
   ShowTableAsStored(std::nullopt, 0);
 }
 
-void TMastForm::SpeedButton1Click() {
+void MainWindow::ExitClicked() {
   close();
 }
 
-void TMastForm::SpeedButton4Click() {
+void MainWindow::LoadClicked() {
   RunCommand([this](GridState& grid) { return RunLoadCommand(store_, dialogs_, grid); });
 }
 
-void TMastForm::SpeedButton2Click() {
+void MainWindow::SaveClicked() {
   RunCommand([this](GridState& grid) { return RunSaveCommand(store_, dialogs_, grid); });
 }
 
-void TMastForm::RunCommand(const std::function<bool(GridState&)>& command) {
-  const int rowBefore = wwDBGrid1->currentIndex().row();
+void MainWindow::RunCommand(const std::function<bool(GridState&)>& command) {
+  const int rowBefore = fieldGrid_->currentIndex().row();
   GridState grid;
   grid.pendingEdit = gridModel_->PendingEdit();
-  grid.currentRow = gridModel_->NumberOfRow(rowBefore);
+  grid.currentRow = gridModel_->SequenceOfRow(rowBefore);
   bool wentAhead = false;
   std::optional<std::string> error;
   try {
@@ -158,7 +158,7 @@ void TMastForm::RunCommand(const std::function<bool(GridState&)>& command) {
   if (error) ShowErrorBox(this, *error);
 }
 
-void TMastForm::ShowTableAsStored(std::optional<std::int64_t> currentRow, int fallbackRow) {
+void MainWindow::ShowTableAsStored(std::optional<std::int64_t> currentRow, int fallbackRow) {
   try {
     gridModel_->Reload();
   } catch (const std::exception& error) {
@@ -166,16 +166,16 @@ void TMastForm::ShowTableAsStored(std::optional<std::int64_t> currentRow, int fa
   }
   const int rows = gridModel_->rowCount();
   if (rows == 0) return;
-  int row = currentRow ? gridModel_->RowOfNumber(*currentRow) : -1;
+  int row = currentRow ? gridModel_->RowOfSequence(*currentRow) : -1;
   if (row < 0) row = std::clamp(fallbackRow, 0, rows - 1);
-  wwDBGrid1->MoveToRow(row);
+  fieldGrid_->MoveToRow(row);
 }
 
-void TMastForm::ShowErrorText(const QString& message) {
+void MainWindow::ShowErrorText(const QString& message) {
   ShowErrorBox(this, message.toStdString());
 }
 
-void TMastForm::ShowErrorLater(const QString& message) {
+void MainWindow::ShowErrorLater(const QString& message) {
   QMetaObject::invokeMethod(
       this, [this, message] { ShowErrorText(message); }, Qt::QueuedConnection);
 }

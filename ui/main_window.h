@@ -19,30 +19,31 @@ namespace pelrax {
 class FieldGridModel;
 class FieldGridView;
 
-inline constexpr const char* kMastFormCaption = "PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10";
+inline constexpr const char* kMainWindowCaption =
+    "PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10";
 inline constexpr int kClientWidth = 1008;
 inline constexpr int kClientHeight = 701;
 
-class TMastForm : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
   // programFolder holds the field table and the setup file.
-  explicit TMastForm(std::filesystem::path programFolder, QWidget* parent = nullptr);
-  ~TMastForm() override;
+  explicit MainWindow(std::filesystem::path programFolder, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   FieldStore& Store() { return store_; }
-  FieldGridView* Grid() const { return wwDBGrid1; }
+  FieldGridView* Grid() const { return fieldGrid_; }
   FieldGridModel* GridModel() const { return gridModel_; }
 
   // Opens the field table and shows its rows; runs when the window is first
   // shown. A failure is shown in the error box and leaves the grid empty.
-  void FormShow();
+  void OpenTable();
 
  public slots:
-  void SpeedButton1Click();  // exit
-  void SpeedButton4Click();  // load
-  void SpeedButton2Click();  // save
+  void ExitClicked();
+  void LoadClicked();
+  void SaveClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -64,11 +65,11 @@ class TMastForm : public QWidget {
   MessageBoxDialogs dialogs_;
   bool shown_ = false;
 
-  QGroupBox* GroupBox1 = nullptr;
-  QToolButton* SpeedButton1 = nullptr;
-  QToolButton* SpeedButton4 = nullptr;
-  QToolButton* SpeedButton2 = nullptr;
-  FieldGridView* wwDBGrid1 = nullptr;
+  QGroupBox* buttonBar_ = nullptr;
+  QToolButton* exitButton_ = nullptr;
+  QToolButton* loadButton_ = nullptr;
+  QToolButton* saveButton_ = nullptr;
+  FieldGridView* fieldGrid_ = nullptr;
   FieldGridModel* gridModel_ = nullptr;
 };
 

@@ -15,10 +15,10 @@
 #include "setupfile/setup_file.h"
 #include "text/ansi_text.h"
 #include "ui/application_setup.h"
-#include "ui/cell_colors.h"
+#include "ui/cell_look.h"
 #include "ui/field_grid_model.h"
 #include "ui/field_grid_view.h"
-#include "ui/mast_form.h"
+#include "ui/main_window.h"
 
 namespace pelrax {
 namespace {
@@ -31,11 +31,11 @@ const QString kSampleSetupFile = QStringLiteral(PELRAX_SAMPLE_SETUP_FILE);
 const QString kTestData = QStringLiteral(PELRAX_UI_TEST_DATA);
 const QString kTitle = QStringLiteral("Pelrax_json");
 constexpr int kCatalogueRows = 47;
-constexpr int kValueColumn = static_cast<int>(GridColumn::FeltData);
+constexpr int kValueColumn = static_cast<int>(GridColumn::Value);
 
 }  // namespace
 
-class MastFormTest : public QObject {
+class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -75,7 +75,7 @@ class MastFormTest : public QObject {
   void PutSetupFile(const QString& from) { testing::CopyFile(from, SetupFile()); }
 
   void StartForm(const std::filesystem::path& folder) {
-    form_ = std::make_unique<TMastForm>(folder);
+    form_ = std::make_unique<MainWindow>(folder);
     tester_ = std::make_unique<QAbstractItemModelTester>(
         form_->GridModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     form_->show();
@@ -99,13 +99,13 @@ class MastFormTest : public QObject {
   }
 
   void Load() {
-    const QList<SeenDialog> seen = RunCommand("SpeedButton4", {Answer::Click("Ja")});
+    const QList<SeenDialog> seen = RunCommand("loadButton", {Answer::Click("Ja")});
     QCOMPARE(seen.size(), 1);
     QCOMPARE(Model()->rowCount(), kCatalogueRows);
   }
 
   QList<SeenDialog> Save() {
-    return RunCommand("SpeedButton2", {Answer::Click("Ja"), Answer::Click("OK")});
+    return RunCommand("saveButton", {Answer::Click("Ja"), Answer::Click("OK")});
   }
 
   int RowOf(const char* key) const {
@@ -128,7 +128,7 @@ class MastFormTest : public QObject {
     }
     const QModelIndex index = Model()->index(row, static_cast<int>(column));
     Grid()->scrollTo(index);
-    QTableView* view = column == GridColumn::FeltData ? Grid() : Grid()->FixedColumnsView();
+    QTableView* view = column == GridColumn::Value ? Grid() : Grid()->FixedColumnsView();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
   }
 
@@ -152,11 +152,11 @@ class MastFormTest : public QObject {
   }
 
   std::unique_ptr<testing::ScratchFolder> folder_;
-  std::unique_ptr<TMastForm> form_;
+  std::unique_ptr<MainWindow> form_;
   std::unique_ptr<QAbstractItemModelTester> tester_;
 };
 
-void MastFormTest::windowShowsCaptionTitlesAndButtons() {
+void MainWindowTest::windowShowsCaptionTitlesAndButtons() {
   StartForm();
   QCOMPARE(form_->windowTitle(),
            QStringLiteral("PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10"));
@@ -171,15 +171,15 @@ void MastFormTest::windowShowsCaptionTitlesAndButtons() {
                                 QStringLiteral("FeltInfo / Standard værdier"),
                                 QStringLiteral("Data / værdi")}));
 
-  QCOMPARE(form_->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->height(), 43);
+  QCOMPARE(form_->findChild<QGroupBox*>(QStringLiteral("buttonBar"))->height(), 43);
   const struct {
     const char* name;
     QString caption;
     QRect geometry;
   } buttons[] = {
-      {"SpeedButton1", QStringLiteral("Afslut"), QRect(4, 4, 125, 35)},
-      {"SpeedButton4", QStringLiteral("Indlæs JSON fil"), QRect(167, 4, 125, 35)},
-      {"SpeedButton2", QStringLiteral("Gem JSON fil"), QRect(330, 4, 125, 35)},
+      {"exitButton", QStringLiteral("Afslut"), QRect(4, 4, 125, 35)},
+      {"loadButton", QStringLiteral("Indlæs JSON fil"), QRect(167, 4, 125, 35)},
+      {"saveButton", QStringLiteral("Gem JSON fil"), QRect(330, 4, 125, 35)},
   };
   for (const auto& expected : buttons) {
     QToolButton* button = Button(expected.name);
@@ -193,7 +193,7 @@ void MastFormTest::windowShowsCaptionTitlesAndButtons() {
   }
 }
 
-void MastFormTest::windowKeepsItsWidthAndMinimumHeight() {
+void MainWindowTest::windowKeepsItsWidthAndMinimumHeight() {
   StartForm();
   form_->resize(1200, 500);
   QCOMPARE(form_->size(), QSize(1008, 701));
@@ -201,7 +201,7 @@ void MastFormTest::windowKeepsItsWidthAndMinimumHeight() {
   QCOMPARE(form_->size(), QSize(1008, 900));
 }
 
-void MastFormTest::firstStartShowsNoRows() {
+void MainWindowTest::firstStartShowsNoRows() {
   DialogAnswerer answerer;
   StartForm();
   QTest::qWait(50);
@@ -211,10 +211,10 @@ void MastFormTest::firstStartShowsNoRows() {
   QVERIFY(answerer.Seen().isEmpty());
 }
 
-void MastFormTest::loadFillsAndValidatesTheGrid() {
+void MainWindowTest::loadFillsAndValidatesTheGrid() {
   PutSetupFile(kSampleSetupFile);
   StartForm();
-  const QList<SeenDialog> seen = RunCommand("SpeedButton4", {Answer::Click("Ja")});
+  const QList<SeenDialog> seen = RunCommand("loadButton", {Answer::Click("Ja")});
 
   QCOMPARE(seen.size(), 1);
   QCOMPARE(seen[0].title, QStringLiteral("Bekræft"));
@@ -231,13 +231,13 @@ void MastFormTest::loadFillsAndValidatesTheGrid() {
   QCOMPARE(Grid()->currentIndex(), Model()->index(0, kValueColumn));
 }
 
-void MastFormTest::answersOtherThanYesChangeNothing_data() {
+void MainWindowTest::answersOtherThanYesChangeNothing_data() {
   QTest::addColumn<QString>("button");
   QTest::addColumn<int>("answer");
   const struct {
     const char* name;
     const char* button;
-  } commands[] = {{"load", "SpeedButton4"}, {"save", "SpeedButton2"}};
+  } commands[] = {{"load", "loadButton"}, {"save", "saveButton"}};
   const struct {
     const char* name;
     Answer::Kind kind;
@@ -252,7 +252,7 @@ void MastFormTest::answersOtherThanYesChangeNothing_data() {
   }
 }
 
-void MastFormTest::answersOtherThanYesChangeNothing() {
+void MainWindowTest::answersOtherThanYesChangeNothing() {
   QFETCH(QString, button);
   QFETCH(int, answer);
   PutSetupFile(kSampleSetupFile);
@@ -275,7 +275,7 @@ void MastFormTest::answersOtherThanYesChangeNothing() {
   QCOMPARE(testing::ReadBytes(SetupFile()), fileBefore);
 }
 
-void MastFormTest::saveWritesTheFileAndReports() {
+void MainWindowTest::saveWritesTheFileAndReports() {
   PutSetupFile(kSampleSetupFile);
   StartForm();
   Load();
@@ -293,7 +293,7 @@ void MastFormTest::saveWritesTheFileAndReports() {
   QCOMPARE(Grid()->currentIndex(), Model()->index(kCatalogueRows - 1, kValueColumn));
 }
 
-void MastFormTest::noteRowEditIsDroppedSilently() {
+void MainWindowTest::noteRowEditIsDroppedSilently() {
   PutSetupFile(kSampleSetupFile);
   StartForm();
   Load();
@@ -302,7 +302,7 @@ void MastFormTest::noteRowEditIsDroppedSilently() {
 
   {
     DialogAnswerer answerer;
-    ClickCell(note, GridColumn::FeltData);
+    ClickCell(note, GridColumn::Value);
     testing::TypeText(QStringLiteral("Ny note"));
     QCOMPARE(Value(note), QStringLiteral("Ny note"));
     testing::PressKey(Qt::Key_Down);
@@ -317,11 +317,11 @@ void MastFormTest::noteRowEditIsDroppedSilently() {
   CompareWithStampAside(testing::ReadBytes(SetupFile()), kSampleSetupFile);
 }
 
-void MastFormTest::valueStillBeingTypedIsSaved() {
+void MainWindowTest::valueStillBeingTypedIsSaved() {
   PutSetupFile(kSampleSetupFile);
   StartForm();
   Load();
-  ClickCell(RowOf("firmanavn"), GridColumn::FeltData);
+  ClickCell(RowOf("firmanavn"), GridColumn::Value);
   testing::TypeText(QStringLiteral("Ny Butik ApS"));
   QVERIFY(Grid()->IsEditing());
 
@@ -333,23 +333,22 @@ void MastFormTest::valueStillBeingTypedIsSaved() {
                         kTestData + QStringLiteral("/typed_firmanavn.json"));
 }
 
-void MastFormTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
+void MainWindowTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
   PutSetupFile(kSampleSetupFile);
   StartForm();
   Load();
   const int company = RowOf("firmanavn");
-  ClickCell(company, GridColumn::FeltData);
+  ClickCell(company, GridColumn::Value);
   testing::TypeText(QStringLiteral("Ny Butik ApS"));
   testing::PressKey(Qt::Key_Return);
 
   QCOMPARE(Grid()->currentIndex(), Model()->index(company + 1, kValueColumn));
   QVERIFY(!Grid()->IsEditing());
   // Leaving the row stored it.
-  QCOMPARE(form_->Store().Database.FindRow("firmanavn").value().feltData,
-           std::string("Ny Butik ApS"));
+  QCOMPARE(form_->Store().Database.FindRow("firmanavn").value().value, std::string("Ny Butik ApS"));
 
   const int last = kCatalogueRows - 1;
-  ClickCell(last, GridColumn::FeltData);
+  ClickCell(last, GridColumn::Value);
   testing::PressKey(Qt::Key_Return);
   QCOMPARE(Grid()->currentIndex(), Model()->index(last, kValueColumn));
   testing::TypeText(QStringLiteral("J"));
@@ -360,7 +359,7 @@ void MastFormTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
   QCOMPARE(Model()->rowCount(), kCatalogueRows);
 }
 
-void MastFormTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
+void MainWindowTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
   PutSetupFile(kSampleSetupFile);
   StartForm();
   Load();
@@ -382,7 +381,7 @@ void MastFormTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
     const std::string key = Model()->index(first + offset, 0).data().toString().toStdString();
     const std::optional<FieldRow> row = form_->Store().Database.FindRow(key);
     QVERIFY(row);
-    QCOMPARE(QString::fromStdString(AnsiToUtf8(row->feltData)), typed[offset]);
+    QCOMPARE(QString::fromStdString(AnsiToUtf8(row->value)), typed[offset]);
   }
 
   // After the edits the arrows and F2 still reach the grid.
@@ -395,7 +394,7 @@ void MastFormTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
   QVERIFY(Grid()->IsEditing());
 }
 
-void MastFormTest::loadThatStopsShowsTheRowsAsStored() {
+void MainWindowTest::loadThatStopsShowsTheRowsAsStored() {
   // The sample file without its top line: validation stops at top.
   QByteArray setup = testing::ReadBytes(kSampleSetupFile);
   const qsizetype top = setup.indexOf("\r\n\"top\"");
@@ -409,7 +408,7 @@ void MastFormTest::loadThatStopsShowsTheRowsAsStored() {
   StartForm();
 
   const QList<SeenDialog> seen =
-      RunCommand("SpeedButton4", {Answer::Click("Ja"), Answer::Click("OK")});
+      RunCommand("loadButton", {Answer::Click("Ja"), Answer::Click("OK")});
   QCOMPARE(seen.size(), 2);
   QCOMPARE(seen[1].icon, QMessageBox::Critical);
 
@@ -420,25 +419,24 @@ void MastFormTest::loadThatStopsShowsTheRowsAsStored() {
   int validKeys = 0;
   for (int row = 0; row < Model()->rowCount(); ++row) {
     const FieldRow& expected = stored[static_cast<std::size_t>(row)];
-    const QString key = QString::fromStdString(AnsiToUtf8(expected.feltNavn));
+    const QString key = QString::fromStdString(AnsiToUtf8(expected.key));
     QCOMPARE(Model()->index(row, 0).data().toString(), key);
     QCOMPARE(Model()->index(row, kValueColumn).data(Qt::EditRole).toString(),
-             QString::fromStdString(AnsiToUtf8(expected.feltData)));
+             QString::fromStdString(AnsiToUtf8(expected.value)));
     QCOMPARE(Model()->index(row, 1).data(Qt::CheckStateRole).value<Qt::CheckState>(),
-             expected.Ok() ? Qt::Checked : Qt::Unchecked);
-    const CellColors look =
-        wwDBGrid1CalcCellColors(GridColumn::FeltNavn, expected.feltNavn, expected.Ok());
+             expected.IsValid() ? Qt::Checked : Qt::Unchecked);
+    const CellLook look = CellLookOf(GridColumn::Key, expected.key, expected.IsValid());
     QCOMPARE(Model()->index(row, 0).data(Qt::ForegroundRole).value<QColor>(), look.color);
     if (row < topRow && !key.startsWith(QLatin1String("notat"))) {
-      QVERIFY2(expected.Ok(), qPrintable(key));
+      QVERIFY2(expected.IsValid(), qPrintable(key));
       ++validKeys;
     }
   }
   QVERIFY(validKeys > 4);
-  QVERIFY(!stored[static_cast<std::size_t>(topRow)].Ok());
+  QVERIFY(!stored[static_cast<std::size_t>(topRow)].IsValid());
 }
 
-void MastFormTest::keyboardStaysInTheGridAfterAnEditIsStored_data() {
+void MainWindowTest::keyboardStaysInTheGridAfterAnEditIsStored_data() {
   QTest::addColumn<QString>("leave");
   QTest::addColumn<int>("rowsMoved");
   QTest::newRow("Enter") << QStringLiteral("Enter") << 1;
@@ -450,14 +448,14 @@ void MastFormTest::keyboardStaysInTheGridAfterAnEditIsStored_data() {
   QTest::newRow("load command") << QStringLiteral("load") << 0;
 }
 
-void MastFormTest::keyboardStaysInTheGridAfterAnEditIsStored() {
+void MainWindowTest::keyboardStaysInTheGridAfterAnEditIsStored() {
   QFETCH(QString, leave);
   QFETCH(int, rowsMoved);
   PutSetupFile(kSampleSetupFile);
   StartForm();
   Load();
   const int company = RowOf("firmanavn");
-  ClickCell(company, GridColumn::FeltData);
+  ClickCell(company, GridColumn::Value);
   testing::TypeText(QStringLiteral("Ny Butik ApS"));
   QVERIFY(Grid()->IsEditing());
 
@@ -466,13 +464,13 @@ void MastFormTest::keyboardStaysInTheGridAfterAnEditIsStored() {
   if (leave == QLatin1String("Tab")) testing::PressKey(Qt::Key_Tab);
   if (leave == QLatin1String("Down")) testing::PressKey(Qt::Key_Down);
   if (leave == QLatin1String("Up")) testing::PressKey(Qt::Key_Up);
-  if (leave == QLatin1String("click")) ClickCell(current, GridColumn::FeltData);
+  if (leave == QLatin1String("click")) ClickCell(current, GridColumn::Value);
   if (leave == QLatin1String("save")) {
     QCOMPARE(Save().size(), 2);
     current = kCatalogueRows - 1;
   }
   if (leave == QLatin1String("load")) {
-    QCOMPARE(RunCommand("SpeedButton4", {Answer::Click("Ja")}).size(), 1);
+    QCOMPARE(RunCommand("loadButton", {Answer::Click("Ja")}).size(), 1);
     current = 0;
   }
   QVERIFY(!Grid()->IsEditing());
@@ -487,11 +485,11 @@ void MastFormTest::keyboardStaysInTheGridAfterAnEditIsStored() {
   QVERIFY(!Grid()->IsEditing());
 }
 
-void MastFormTest::insertAndCtrlDeleteChangeNothing() {
+void MainWindowTest::insertAndCtrlDeleteChangeNothing() {
   PutSetupFile(kSampleSetupFile);
   StartForm();
   Load();
-  ClickCell(RowOf("cvr_nummer"), GridColumn::FeltData);
+  ClickCell(RowOf("cvr_nummer"), GridColumn::Value);
   const QStringList before = GridContents();
 
   testing::PressKey(Qt::Key_Insert);
@@ -503,13 +501,13 @@ void MastFormTest::insertAndCtrlDeleteChangeNothing() {
   QVERIFY(!Model()->PendingEdit());
 }
 
-void MastFormTest::currentCellStaysInTheValueColumn() {
+void MainWindowTest::currentCellStaysInTheValueColumn() {
   PutSetupFile(kSampleSetupFile);
   StartForm();
   Load();
-  ClickCell(5, GridColumn::FeltNavn);
+  ClickCell(5, GridColumn::Key);
   QCOMPARE(Grid()->currentIndex(), Model()->index(5, kValueColumn));
-  ClickCell(7, GridColumn::FeltInfo);
+  ClickCell(7, GridColumn::Info);
   QCOMPARE(Grid()->currentIndex(), Model()->index(7, kValueColumn));
   testing::PressKey(Qt::Key_Left);
   testing::PressKey(Qt::Key_Home);
@@ -518,14 +516,14 @@ void MastFormTest::currentCellStaysInTheValueColumn() {
   QCOMPARE(Grid()->currentIndex(), Model()->index(6, kValueColumn));
 }
 
-void MastFormTest::passwordIsNeverShownInTheClear() {
+void MainWindowTest::passwordIsNeverShownInTheClear() {
   PutSetupFile(kSampleSetupFile);
   StartForm();
   Load();
   const int password = RowOf("password");
   QCOMPARE(Value(password), QStringLiteral("****"));
 
-  ClickCell(password, GridColumn::FeltData);
+  ClickCell(password, GridColumn::Value);
   testing::PressKey(Qt::Key_F2);
   auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   QVERIFY(editor != nullptr);
@@ -533,11 +531,11 @@ void MastFormTest::passwordIsNeverShownInTheClear() {
   QCOMPARE(editor->maxLength(), 250);
 }
 
-void MastFormTest::errorOfACommandShowsTheErrorBoxAndTheProgramGoesOn() {
+void MainWindowTest::errorOfACommandShowsTheErrorBoxAndTheProgramGoesOn() {
   PutSetupFile(kSampleSetupFile);
   StartForm();
   Load();
-  ClickCell(RowOf("delay_msek"), GridColumn::FeltData);
+  ClickCell(RowOf("delay_msek"), GridColumn::Value);
   testing::TypeText(QStringLiteral("abc"));
   testing::PressKey(Qt::Key_Return);
 
@@ -554,7 +552,7 @@ void MastFormTest::errorOfACommandShowsTheErrorBoxAndTheProgramGoesOn() {
   QCOMPARE(Value("delay_msek"), QStringLiteral("300"));
 }
 
-void MastFormTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens_data() {
+void MainWindowTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens_data() {
   QTest::addColumn<QString>("damage");
   QTest::newRow("table file is a folder") << QStringLiteral("folder");
   QTest::newRow("table file is not a database") << QStringLiteral("garbage");
@@ -562,7 +560,7 @@ void MastFormTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens_data() {
   QTest::newRow("program folder cannot be written") << QStringLiteral("read-only");
 }
 
-void MastFormTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens() {
+void MainWindowTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens() {
   QFETCH(QString, damage);
   std::filesystem::path folder = Folder();
   const auto table = folder / "PELRAX_JSON.db";
@@ -601,7 +599,7 @@ void MastFormTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens() {
 
   PutSetupFile(kSampleSetupFile);
   const QList<SeenDialog> seen =
-      RunCommand("SpeedButton4", {Answer::Click("Ja"), Answer::Click("OK")});
+      RunCommand("loadButton", {Answer::Click("Ja"), Answer::Click("OK")});
   QCOMPARE(seen.size(), 2);
   QCOMPARE(seen[0].title, QStringLiteral("Bekræft"));
   QCOMPARE(seen[1].icon, QMessageBox::Critical);
@@ -609,16 +607,16 @@ void MastFormTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens() {
   QCOMPARE(Model()->rowCount(), 0);
 }
 
-void MastFormTest::exitAsksNothingWritesNothingAndKeepsTheTable() {
+void MainWindowTest::exitAsksNothingWritesNothingAndKeepsTheTable() {
   PutSetupFile(kSampleSetupFile);
   StartForm();
   Load();
-  ClickCell(RowOf("firmanavn"), GridColumn::FeltData);
+  ClickCell(RowOf("firmanavn"), GridColumn::Value);
   testing::TypeText(QStringLiteral("Ny Butik ApS"));
   testing::PressKey(Qt::Key_Return);
 
   DialogAnswerer answerer;
-  QTest::mouseClick(Button("SpeedButton1"), Qt::LeftButton);
+  QTest::mouseClick(Button("exitButton"), Qt::LeftButton);
   QTRY_VERIFY(!form_->isVisible());
   QVERIFY(answerer.Seen().isEmpty());
   QCOMPARE(testing::ReadBytes(SetupFile()), testing::ReadBytes(kSampleSetupFile));
@@ -632,5 +630,5 @@ void MastFormTest::exitAsksNothingWritesNothingAndKeepsTheTable() {
 
 }  // namespace pelrax
 
-QTEST_MAIN(pelrax::MastFormTest)
-#include "mast_form_test.moc"
+QTEST_MAIN(pelrax::MainWindowTest)
+#include "main_window_test.moc"
