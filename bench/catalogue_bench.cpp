@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "scratch_folder.h"
 #include "store/catalogue.h"
 #include "store/field_store.h"
+#include "support/scratch_folder.h"
 
 namespace pelrax {
 namespace {

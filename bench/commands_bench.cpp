@@ -4,35 +4,26 @@
 #include <string_view>
 
 #include "commands/commands.h"
-#include "scratch_folder.h"
 #include "setupfile/setup_file.h"
+#include "support/file_bytes.h"
+#include "support/recording_dialogs.h"
+#include "support/scratch_folder.h"
 
 namespace pelrax {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Every key with a valid value, as the writer lays it out.
-fs::path CompleteSetupFile() {
-  return fs::path(__FILE__).parent_path().parent_path() / "tests" / "commands" / "data" /
-         "complete.json";
-}
-
-class AnswerYes : public UserDialogs {
- public:
-  bool Confirm(std::string_view) override { return true; }
-  void Notify(std::string_view) override {}
-};
-
 // A program folder holding the complete setup file and an opened table.
 struct ProgramFolder {
   ProgramFolder() {
-    fs::copy_file(CompleteSetupFile(), SetupFilePath(folder.path()));
+    // Every key with a valid value, as the writer lays it out.
+    fs::copy_file(testing::DataFile("complete.json"), SetupFilePath(folder.path()));
     OpenFieldStore(store, folder.path());
   }
   testing::ScratchFolder folder;
   FieldStore store;
-  AnswerYes dialogs;
+  testing::RecordingDialogs dialogs{{}, true};
   GridState grid;
 };
 

@@ -10,35 +10,20 @@
 
 #include "commands/setup_file_values.h"
 #include "platform/file_replace.h"
-#include "scratch_folder.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_reader.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/catalogue.h"
 #include "store/field_store.h"
+#include "support/recording_dialogs.h"
+#include "support/scratch_folder.h"
+#include "support/table_builder.h"
 #include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {
 
-class IgnoredNotices final : public Notices {
- public:
-  void Notify(std::string_view) override {}
-};
-
-// The catalogue with values as a till's setup file holds them.
-void FillWithTypicalValues(FieldStore& store) {
-  FillCatalogue(store);
-  const std::map<std::string, std::string> numbers = {
-      {"top", "200"}, {"left", "300"}, {"minimize_delay_msek", "200"}, {"delay_msek", "300"}};
-  for (FieldRow row : store.Database.ReadRows()) {
-    if (row.key.rfind("notat_", 0) == 0) continue;
-    const auto number = numbers.find(row.key);
-    row.value =
-        number != numbers.end() ? number->second : Utf8ToAnsi("C:\\Kasse\\Værdi_for_" + row.key);
-    store.Database.UpdateRow(row);
-  }
-}
+using testing::FillWithTypicalValues;
 
 // The save's writer on the 47 catalogue rows, durable replace included.
 void BM_WriteSetupFile(benchmark::State& state) {
@@ -73,7 +58,7 @@ void BM_ReadSetupFile(benchmark::State& state) {
   FillWithTypicalValues(store);
   std::ofstream(SetupFilePath(folder.path())).put('\n');
   WriteTableToSetupFile(store, SystemStampClock());
-  IgnoredNotices notices;
+  testing::RecordingDialogs notices;
   for (auto _ : state) TakeSetupFileValues(store, notices);
 }
 BENCHMARK(BM_ReadSetupFile)->Unit(benchmark::kMillisecond);

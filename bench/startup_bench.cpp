@@ -4,9 +4,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "scratch_folder.h"
 #include "store/catalogue.h"
 #include "store/field_store.h"
+#include "support/scratch_folder.h"
 #include "ui/application_setup.h"
 #include "ui/main_window.h"
 

@@ -7,17 +7,13 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "setupfile/line_reader.h"
-#include "setupfile/setup_file_reader.h"
+#include "support/setup_entries.h"
 
 namespace {
 
 using namespace pelrax;
-
-using Entries = std::vector<std::pair<std::string, std::string>>;
 
 void Check(bool holds, const char* what) {
   if (holds) return;
@@ -25,22 +21,15 @@ void Check(bool holds, const char* what) {
   std::abort();
 }
 
-Entries EntriesOf(std::string_view bytes, std::size_t blockSize) {
-  LineReader lines(BytesInMemory(bytes), blockSize);
-  Entries entries;
-  ReadSetupEntries(lines, [&entries](std::string_view key, std::string_view value) {
-    Check(key.size() <= LineReader::kLineWidth && value.size() <= LineReader::kLineWidth,
-          "an entry is wider than a line");
-    entries.emplace_back(key, value);
-  });
-  return entries;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  Check(EntriesOf(bytes, 7) == EntriesOf(bytes, LineReader::kDefaultBlockSize),
-        "the entries depend on the block size");
+  const testing::SetupEntries entries = testing::EntriesOf(bytes, LineReader::kDefaultBlockSize);
+  for (const auto& [key, value] : entries) {
+    Check(key.size() <= LineReader::kLineWidth && value.size() <= LineReader::kLineWidth,
+          "an entry is wider than a line");
+  }
+  Check(testing::EntriesOf(bytes, 7) == entries, "the entries depend on the block size");
   return 0;
 }

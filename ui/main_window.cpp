@@ -30,8 +30,11 @@ constexpr int kValueCharacters = 65;
 
 }  // namespace
 
-MainWindow::MainWindow(std::filesystem::path programFolder, QWidget* parent)
-    : QWidget(parent), programFolder_(std::move(programFolder)), dialogs_(this) {
+MainWindow::MainWindow(std::filesystem::path programFolder, UserDialogs* dialogs, QWidget* parent)
+    : QWidget(parent),
+      programFolder_(std::move(programFolder)),
+      messageBoxes_(this),
+      dialogs_(dialogs != nullptr ? *dialogs : messageBoxes_) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QString::fromUtf8(kMainWindowCaption));
   setFont(WindowFont());
@@ -155,7 +158,7 @@ void MainWindow::RunCommand(const std::function<bool(GridState&)>& command) {
     error = raised.what();
   }
   if (wentAhead) ShowTableAsStored(grid.currentRow, rowBefore);
-  if (error) ShowErrorBox(this, *error);
+  if (error) dialogs_.ShowError(*error);
 }
 
 void MainWindow::ShowTableAsStored(std::optional<std::int64_t> currentRow, int fallbackRow) {
@@ -171,13 +174,9 @@ void MainWindow::ShowTableAsStored(std::optional<std::int64_t> currentRow, int f
   fieldGrid_->MoveToRow(row);
 }
 
-void MainWindow::ShowErrorText(const QString& message) {
-  ShowErrorBox(this, message.toStdString());
-}
-
 void MainWindow::ShowErrorLater(const QString& message) {
   QMetaObject::invokeMethod(
-      this, [this, message] { ShowErrorText(message); }, Qt::QueuedConnection);
+      this, [this, message] { dialogs_.ShowError(message.toStdString()); }, Qt::QueuedConnection);
 }
 
 }  // namespace pelrax

@@ -28,8 +28,11 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // programFolder holds the field table and the setup file.
-  explicit MainWindow(std::filesystem::path programFolder, QWidget* parent = nullptr);
+  // programFolder holds the field table and the setup file. The questions,
+  // messages and error boxes go to dialogs when given, else to Danish message
+  // boxes over the window.
+  explicit MainWindow(std::filesystem::path programFolder, UserDialogs* dialogs = nullptr,
+                      QWidget* parent = nullptr);
   ~MainWindow() override;
 
   FieldStore& Store() { return store_; }
@@ -56,13 +59,13 @@ class MainWindow : public QWidget {
   void ShowTableAsStored(std::optional<std::int64_t> currentRow, int fallbackRow);
   void BuildButtonBar();
   void BuildGrid();
-  void ShowErrorText(const QString& message);
   // For failures inside the grid's own event handling: the box comes after.
   void ShowErrorLater(const QString& message);
 
   std::filesystem::path programFolder_;
   FieldStore store_;
-  MessageBoxDialogs dialogs_;
+  MessageBoxDialogs messageBoxes_;
+  UserDialogs& dialogs_;
   bool shown_ = false;
 
   QGroupBox* buttonBar_ = nullptr;

@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "commands/grid_edit.h"
-#include "fixed_clock.h"
 #include "rules/integer_text.h"
-#include "scratch_folder.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
 #include "store/store_error.h"
+#include "support/file_bytes.h"
+#include "support/fixed_clock.h"
+#include "support/recording_dialogs.h"
+#include "support/scratch_folder.h"
 #include "text/ansi_text.h"
 
 namespace pelrax {
@@ -40,30 +42,11 @@ const std::string kSavedText =
 const std::string kInvalidRowsText =
     "Der er fejl i et eller flere felter, se markering og ret fejlen.";
 
-// Answers every question with one answer and records questions and messages.
-class ScriptedDialogs : public UserDialogs {
- public:
-  explicit ScriptedDialogs(bool answer) : answer_(answer) {}
-  bool Confirm(std::string_view utf8Question) override {
-    questions.emplace_back(utf8Question);
-    return answer_;
-  }
-  void Notify(std::string_view utf8Text) override { notices.emplace_back(utf8Text); }
-
-  std::vector<std::string> questions;
-  std::vector<std::string> notices;
-
- private:
-  bool answer_;
-};
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::ReadBytes;
+using testing::RecordingDialogs;
 
 std::string Fixture(const char* name) {
-  return ReadBytes(fs::path(PELRAX_COMMANDS_DATA_DIR) / name);
+  return testing::GoldenFile(name);
 }
 
 // The message of what call raises, or empty when it raises nothing.
@@ -100,10 +83,10 @@ class CommandsTest : public ::testing::Test {
   }
 
   void Load() {
-    ScriptedDialogs yes(true);
+    RecordingDialogs yes({}, true);
     GridState grid;
     RunLoadCommand(store, yes, grid);
-    ASSERT_THAT(yes.notices, ::testing::IsEmpty());
+    ASSERT_THAT(yes.Notices(), ::testing::IsEmpty());
   }
 
   std::vector<RowState> Rows() {
@@ -189,11 +172,11 @@ TEST_P(AnswerNoTest, ChangesNothing) {
   grid.currentRow = SequenceOf("zul_ecrid");
   const GridState gridBefore = grid;
 
-  ScriptedDialogs no(false);
+  RecordingDialogs no;
   EXPECT_FALSE(GetParam().run(store, no, grid));
 
-  EXPECT_THAT(no.questions, ::testing::ElementsAre(GetParam().question));
-  EXPECT_THAT(no.notices, ::testing::IsEmpty());
+  EXPECT_THAT(no.Questions(), ::testing::ElementsAre(GetParam().question));
+  EXPECT_THAT(no.Notices(), ::testing::IsEmpty());
   EXPECT_EQ(Rows(), rowsBefore);
   EXPECT_EQ(ReadBytes(SetupFile()), fileBefore);
   EXPECT_EQ(grid.pendingEdit, gridBefore.pendingEdit);
@@ -218,12 +201,12 @@ class ClosedTableTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(ClosedTableTest, FailsAfterTheQuestionSayingTheTableIsClosed) {
   FieldStore closed;
-  ScriptedDialogs yes(true);
+  RecordingDialogs yes({}, true);
   GridState grid;
   const std::string message = RaisedMessage<StoreError>([&] { GetParam().run(closed, yes, grid); });
   EXPECT_EQ(message, "Cannot refresh the table: the table PELRAX_JSON is closed");
-  EXPECT_THAT(yes.questions, ::testing::ElementsAre(GetParam().question));
-  EXPECT_THAT(yes.notices, ::testing::IsEmpty());
+  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(GetParam().question));
+  EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ClosedTableTest, ::testing::ValuesIn(kCommandCases),
@@ -231,12 +214,12 @@ INSTANTIATE_TEST_SUITE_P(Commands, ClosedTableTest, ::testing::ValuesIn(kCommand
 
 TEST_F(CommandsTest, LoadOfACompleteValidFileShowsNothingAndMarksEveryRowValid) {
   PutSetupFile(Fixture("complete.json"));
-  ScriptedDialogs yes(true);
+  RecordingDialogs yes({}, true);
   GridState grid;
   EXPECT_TRUE(RunLoadCommand(store, yes, grid));
 
-  EXPECT_THAT(yes.questions, ::testing::ElementsAre(kLoadQuestionText));
-  EXPECT_THAT(yes.notices, ::testing::IsEmpty());
+  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kLoadQuestionText));
+  EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
   EXPECT_EQ(grid.currentRow, SequenceOf("terminal_id"));
   const std::vector<RowState> rows = RowsAfterRestart();
   ASSERT_EQ(rows.size(), 47u);
@@ -248,14 +231,14 @@ TEST_F(CommandsTest, LoadOfACompleteValidFileShowsNothingAndMarksEveryRowValid) 
 // Without a setup file the catalogue rows are validated in LbNr order up to
 // top, whose empty value is no integer.
 TEST_F(CommandsTest, LoadWithoutSetupFileStopsAtTopWithTheConversionError) {
-  ScriptedDialogs yes(true);
+  RecordingDialogs yes({}, true);
   GridState grid;
   const std::string message =
       RaisedMessage<ConversionError>([&] { RunLoadCommand(store, yes, grid); });
 
   EXPECT_EQ(message, "'' is not a valid integer value");
   EXPECT_EQ(ErrorBoxText(message), "'' is not a valid integer value.");
-  EXPECT_THAT(yes.notices, ::testing::ElementsAre("Fil er ikke fundet"));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre("Fil er ikke fundet"));
   EXPECT_EQ(grid.currentRow, SequenceOf("top"));
 
   // Validated up to color_text; from top on, what the catalogue gave.
@@ -314,7 +297,7 @@ TEST_F(CommandsTest, LoadWithoutSetupFileStopsAtTopWithTheConversionError) {
 }
 
 TEST_F(CommandsTest, ACommandEndedByAnErrorLeavesTheNextOneWorking) {
-  ScriptedDialogs yes(true);
+  RecordingDialogs yes({}, true);
   GridState grid;
   EXPECT_THROW(RunLoadCommand(store, yes, grid), ConversionError);
   PutSetupFile(Fixture("complete.json"));
@@ -331,7 +314,7 @@ TEST_F(CommandsTest, LoadOfAFileWithoutTopStopsThereWithTheFilesValuesStored) {
   bytes.erase(bytes.find(topLine), topLine.size());
   PutSetupFile(bytes);
 
-  ScriptedDialogs yes(true);
+  RecordingDialogs yes({}, true);
   GridState grid;
   EXPECT_EQ(RaisedMessage<ConversionError>([&] { RunLoadCommand(store, yes, grid); }),
             "'' is not a valid integer value");
@@ -351,7 +334,7 @@ TEST_F(CommandsTest, LoadDiscardsEveryEarlierEdit) {
   GridState grid;
   grid.pendingEdit = Typed("auto_login", "x");
 
-  ScriptedDialogs yes(true);
+  RecordingDialogs yes({}, true);
   RunLoadCommand(store, yes, grid);
 
   EXPECT_EQ(Rows(), loaded);
@@ -362,13 +345,13 @@ TEST_F(CommandsTest, SaveWithAnInvalidRowShowsTheMessageAndLeavesTheFile) {
   Load();
   EditInGrid("firmanavn", "");
 
-  ScriptedDialogs yes(true);
+  RecordingDialogs yes({}, true);
   GridState grid;
   grid.currentRow = SequenceOf("cvr_nummer");
   RunSaveCommand(store, yes, grid, clock);
 
-  EXPECT_THAT(yes.questions, ::testing::ElementsAre(kSaveQuestionText));
-  EXPECT_THAT(yes.notices, ::testing::ElementsAre(kInvalidRowsText));
+  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kSaveQuestionText));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kInvalidRowsText));
   EXPECT_EQ(grid.currentRow, SequenceOf("cvr_nummer"));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   RowsAfterRestart();
@@ -382,7 +365,7 @@ TEST_F(CommandsTest, SaveWithANonIntegerStopsWithTheConversionErrorAndWritesNoth
   MarkEveryKeyInvalid();
   EditInGrid("delay_msek", "abc");
 
-  ScriptedDialogs yes(true);
+  RecordingDialogs yes({}, true);
   GridState grid;
   grid.currentRow = SequenceOf("firmanavn");
   const std::string message =
@@ -391,7 +374,7 @@ TEST_F(CommandsTest, SaveWithANonIntegerStopsWithTheConversionErrorAndWritesNoth
   EXPECT_EQ(message, "'abc' is not a valid integer value");
   EXPECT_EQ(grid.currentRow, SequenceOf("firmanavn"));
   EXPECT_EQ(ErrorBoxText(message), "'abc' is not a valid integer value.");
-  EXPECT_THAT(yes.notices, ::testing::IsEmpty());
+  EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   const std::vector<RowState> rows = RowsAfterRestart();
   const std::set<std::string> sortedBeforeDelay = {
@@ -411,13 +394,13 @@ TEST_F(CommandsTest, SaveWithoutSetupFileRaisesTheWritersErrorAndCreatesNoFile) 
   Load();
   fs::remove(SetupFile());
 
-  ScriptedDialogs yes(true);
+  RecordingDialogs yes({}, true);
   GridState grid;
   const std::string message =
       RaisedMessage<SetupFileError>([&] { RunSaveCommand(store, yes, grid, clock); });
 
   EXPECT_THAT(message, ::testing::EndsWith("\r\n[" + SetupFile().string() + "]"));
-  EXPECT_THAT(yes.notices, ::testing::IsEmpty());
+  EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
   for (const auto& entry : fs::directory_iterator(folder.path())) {
     EXPECT_FALSE(entry.path().filename().string().starts_with("PELRAX_INTG")) << entry.path();
   }
@@ -427,12 +410,12 @@ TEST_F(CommandsTest, LoadThenSaveWritesTheFileBack) {
   PutSetupFile(Fixture("complete.json"));
   Load();
 
-  ScriptedDialogs yes(true);
+  RecordingDialogs yes({}, true);
   GridState grid;
   grid.currentRow = SequenceOf("firmanavn");
   RunSaveCommand(store, yes, grid, clock);
 
-  EXPECT_THAT(yes.notices, ::testing::ElementsAre(kSavedText));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   // The grid goes to the last row, as after writing every row.
   EXPECT_EQ(grid.currentRow, SequenceOf("log_CMD_MS"));
@@ -442,7 +425,7 @@ TEST_F(CommandsTest, LoadThenSaveWritesTheFileBack) {
 // one is still being typed when the save starts.
 TEST_F(CommandsTest, LoadEditSaveWritesTheEditedFile) {
   PutSetupFile(Fixture("complete.json"));
-  ScriptedDialogs yes(true);
+  RecordingDialogs yes({}, true);
   GridState grid;
   RunLoadCommand(store, yes, grid);
   EditInGrid("firmanavn", "Café Ærø");
@@ -454,20 +437,27 @@ TEST_F(CommandsTest, LoadEditSaveWritesTheEditedFile) {
 
   RunSaveCommand(store, yes, grid, clock);
 
-  EXPECT_THAT(yes.questions, ::testing::ElementsAre(kLoadQuestionText, kSaveQuestionText));
-  EXPECT_THAT(yes.notices, ::testing::ElementsAre(kSavedText));
-  EXPECT_EQ(ReadBytes(SetupFile()), Fixture("edited.json"));
+  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kLoadQuestionText, kSaveQuestionText));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText));
+  // The complete file with the five values as they were edited and validated.
+  const std::string edited =
+      testing::WithEntries(Fixture("complete.json"), {{"firmanavn", "\"Café Ærø\""},
+                                                      {"password", "\"ny \"kode\"\\x\""},
+                                                      {"top", "250"},
+                                                      {"auto_login", "\"N\""},
+                                                      {"kvitteringFormat", "\"JSON\""}});
+  EXPECT_EQ(ReadBytes(SetupFile()), edited);
 }
 
 // An empty table counts as all valid.
 TEST_F(CommandsTest, SaveOfAnEmptyTableWritesAFileWithoutEntries) {
   PutSetupFile(Fixture("complete.json"));
 
-  ScriptedDialogs yes(true);
+  RecordingDialogs yes({}, true);
   GridState grid;
   RunSaveCommand(store, yes, grid, clock);
 
-  EXPECT_THAT(yes.notices, ::testing::ElementsAre(kSavedText));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText));
   EXPECT_FALSE(grid.currentRow);
   EXPECT_EQ(ReadBytes(SetupFile()),
             "{\r\n"
@@ -484,12 +474,12 @@ TEST_F(CommandsTest, NoteRowEditsAreDropped) {
   EditInGrid("notat_1", "Egen note");
   EXPECT_EQ(Rows(), loaded);
 
-  ScriptedDialogs yes(true);
+  RecordingDialogs yes({}, true);
   GridState grid;
   grid.pendingEdit = Typed("notat_4", "Egen note");
   RunSaveCommand(store, yes, grid, clock);
 
-  EXPECT_THAT(yes.notices, ::testing::ElementsAre(kSavedText));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
 }
 

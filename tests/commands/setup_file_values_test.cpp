@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "setup_file_fixture.h"
+#include "setupfile/setup_file.h"
 #include "store/catalogue.h"
 #include "store/store_error.h"
+#include "support/file_bytes.h"
+#include "support/fixed_clock.h"
+#include "support/recording_dialogs.h"
+#include "support/scratch_folder.h"
+#include "support/table_builder.h"
 
 #include "platform/windows_api.h"
 
@@ -17,9 +24,27 @@ namespace pelrax {
 namespace {
 
 using testing::KeyValue;
+using testing::RecordingDialogs;
 using testing::WriteBytes;
 
 // The rows the cases start from, in LbNr order.
+// A field store on a fresh scratch folder, with the messages recorded.
+class SetupFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { OpenFieldStore(store, folder.path()); }
+
+  std::filesystem::path SetupFile() const { return SetupFilePath(folder.path()); }
+  void InsertRows(const std::vector<KeyValue>& rows) { testing::InsertRows(store, rows); }
+  void SetValue(std::string_view key, std::string_view value) {
+    testing::SetValue(store, key, value);
+  }
+  std::vector<KeyValue> Rows() { return testing::RowsOf(store); }
+
+  testing::ScratchFolder folder;
+  FieldStore store;
+  RecordingDialogs notices;
+};
+
 const std::vector<KeyValue> kStartRows = {
     {"firmanavn", "før"}, {"to_pos_map", "før"}, {"top", "før"},
     {"notat_1", "før"},   {"password", "før"},
@@ -40,7 +65,7 @@ struct ReaderCase {
   friend void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class ReaderTest : public testing::SetupFileTest {
+class ReaderTest : public SetupFileTest {
  protected:
   void SetUp() override {
     SetupFileTest::SetUp();
@@ -59,7 +84,7 @@ TEST_P(ReaderCaseTest, SetsTheValuesOfTheKeysItFinds) {
   }
   TakeSetupFileValues(store, notices);
   EXPECT_EQ(Rows(), expected);
-  EXPECT_TRUE(notices.texts.empty()) << notices.texts.front();
+  EXPECT_TRUE(notices.Notices().empty()) << notices.Notices().front();
 }
 
 const std::string kLongValueStart(216, 'a');
@@ -163,14 +188,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReaderTest, MissingFileShowsTheMessageAndChangesNothing) {
   TakeSetupFileValues(store, notices);
-  EXPECT_EQ(notices.texts, std::vector<std::string>{"Fil er ikke fundet"});
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{"Fil er ikke fundet"});
   EXPECT_EQ(Rows(), kStartRows);
 }
 
 TEST_F(ReaderTest, FolderInPlaceOfTheFileCountsAsMissing) {
   std::filesystem::create_directory(SetupFile());
   TakeSetupFileValues(store, notices);
-  EXPECT_EQ(notices.texts, std::vector<std::string>{"Fil er ikke fundet"});
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{"Fil er ikke fundet"});
   EXPECT_EQ(Rows(), kStartRows);
 }
 
@@ -186,13 +211,13 @@ TEST_F(ReaderTest, FileHeldOpenForWritingByAnotherProgram) {
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
   TakeSetupFileValues(store, notices);
   CloseHandle(writer);
-  EXPECT_EQ(notices.texts, std::vector<std::string>{"Fil er ikke fundet"});
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{"Fil er ikke fundet"});
   EXPECT_EQ(Rows(), kStartRows);
 #else
   std::ofstream writer(SetupFile(), std::ios::binary | std::ios::app);
   ASSERT_TRUE(writer.is_open());
   TakeSetupFileValues(store, notices);
-  EXPECT_TRUE(notices.texts.empty());
+  EXPECT_TRUE(notices.Notices().empty());
   EXPECT_EQ(Rows()[0], KeyValue("firmanavn", "Kiosken"));
 #endif
 }
@@ -200,7 +225,7 @@ TEST_F(ReaderTest, FileHeldOpenForWritingByAnotherProgram) {
 TEST_F(ReaderTest, EmptyFileShowsNothingAndChangesNothing) {
   WriteBytes(SetupFile(), "");
   TakeSetupFileValues(store, notices);
-  EXPECT_TRUE(notices.texts.empty());
+  EXPECT_TRUE(notices.Notices().empty());
   EXPECT_EQ(Rows(), kStartRows);
 }
 
@@ -212,7 +237,7 @@ TEST_F(ReaderTest, FailedStoreShowsTheMessageAndStopsTheReading) {
       "CREATE TEMP TRIGGER tired BEFORE UPDATE ON PELRAX_JSON WHEN NEW.FeltNavn = 'to_pos_map' "
       "BEGIN SELECT RAISE(ABORT, 'The disk is tired'); END");
   TakeSetupFileValues(store, notices);
-  EXPECT_EQ(notices.texts, std::vector<std::string>{"JSON filen kunne ikke indlæses. "});
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{"JSON filen kunne ikke indlæses. "});
   EXPECT_EQ(Rows(), (std::vector<KeyValue>{{"firmanavn", "x"},
                                            {"to_pos_map", "før"},
                                            {"top", "før"},
@@ -232,7 +257,7 @@ TEST_F(ReaderTest, ValuesOfLinesAcrossManyBlocksAllArrive) {
   EXPECT_EQ(Rows()[2], (KeyValue{"top", "42"}));
 }
 
-class WriteTableTest : public testing::SetupFileTest {
+class WriteTableTest : public SetupFileTest {
  protected:
   // Saving needs a setup file to replace.
   void SetUp() override {
@@ -255,7 +280,7 @@ TEST_F(WriteTableTest, WritesTheRowsInSequence) {
 
 // Writing the full catalogue and reading it back gives every row but the
 // note rows its value again.
-class RoundTripTest : public testing::SetupFileTest {};
+class RoundTripTest : public SetupFileTest {};
 
 TEST_F(RoundTripTest, WriteThenReadGivesEveryValueBack) {
   FillCatalogue(store);
@@ -275,7 +300,7 @@ TEST_F(RoundTripTest, WriteThenReadGivesEveryValueBack) {
   store.Database.DeleteAllRows();
   FillCatalogue(store);
   TakeSetupFileValues(store, notices);
-  EXPECT_TRUE(notices.texts.empty());
+  EXPECT_TRUE(notices.Notices().empty());
   EXPECT_EQ(Rows(), written);
 }
 

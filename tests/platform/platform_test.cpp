@@ -5,8 +5,8 @@
 #include <fstream>
 #include <vector>
 
-#include "scratch_folder.h"
 #include "store/field_store.h"
+#include "support/scratch_folder.h"
 #include "text/ansi_text.h"
 
 namespace pelrax {

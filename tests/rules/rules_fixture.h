@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "scratch_folder.h"
 #include "store/catalogue.h"
 #include "store/field_store.h"
+#include "support/scratch_folder.h"
 
 namespace pelrax::testing {
 

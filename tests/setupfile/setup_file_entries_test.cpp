@@ -7,23 +7,18 @@
 #include <utility>
 #include <vector>
 
-#include "scratch_folder.h"
-#include "setup_file_fixture.h"
 #include "setupfile/setup_file.h"
+#include "support/file_bytes.h"
+#include "support/fixed_clock.h"
+#include "support/scratch_folder.h"
+#include "support/setup_entries.h"
+#include "support/table_builder.h"
 
 namespace pelrax {
 namespace {
 
-using Entry = std::pair<std::string, std::string>;  // Windows-1252
-
-std::vector<Entry> EntriesOf(std::string_view bytes, std::size_t blockSize) {
-  LineReader lines(BytesInMemory(bytes), blockSize);
-  std::vector<Entry> entries;
-  ReadSetupEntries(lines, [&entries](std::string_view key, std::string_view value) {
-    entries.emplace_back(key, value);
-  });
-  return entries;
-}
+using testing::EntriesOf;
+using testing::SetupEntries;
 
 // The reader hands out every entry as the file has it, unknown keys and lines
 // without a colon included, and leaves out only the lines it passes over.
@@ -38,14 +33,14 @@ TEST(SetupEntriesTest, EveryLineButTheSkippedOnesGivesItsCleanedEntryInOrder) {
       "\"FirmaNavn\": \"igen\",\r\n"
       "\"notat\"                       : \"JSON Setup er opdateret 13-12-2024  19:31:05\"\r\n"
       "}\r\n";
-  const std::vector<Entry> expected = {{"", "{"},
-                                       {"firmanavn",
-                                        "K\xF8"
-                                        "bmand"},
-                                       {"ukendt", "y"},
-                                       {"top", "200"},
-                                       {"FirmaNavn", "igen"},
-                                       {"", "}"}};
+  const SetupEntries expected = {{"", "{"},
+                                 {"firmanavn",
+                                  "K\xF8"
+                                  "bmand"},
+                                 {"ukendt", "y"},
+                                 {"top", "200"},
+                                 {"FirmaNavn", "igen"},
+                                 {"", "}"}};
   for (const std::size_t blockSize :
        {std::size_t{1}, std::size_t{7}, LineReader::kDefaultBlockSize}) {
     EXPECT_EQ(EntriesOf(bytes, blockSize), expected) << "blocks of " << blockSize;

@@ -18,9 +18,13 @@
 
 #include "child_process.h"
 #include "commands/setup_file_values.h"
-#include "setup_file_fixture.h"
+#include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
 #include "store/catalogue.h"
+#include "support/file_bytes.h"
+#include "support/fixed_clock.h"
+#include "support/scratch_folder.h"
+#include "support/table_builder.h"
 
 namespace pelrax {
 namespace {
@@ -29,14 +33,8 @@ using testing::FixedClock;
 using testing::FolderListing;
 using testing::ReadBytes;
 using testing::RunInChild;
+using testing::SetValue;
 using testing::WriteBytes;
-
-void SetValue(FieldStore& store, std::string_view key, std::string_view value) {
-  std::optional<FieldRow> row = store.Database.FindRow(key);
-  if (!row) throw std::runtime_error("no row " + std::string(key));
-  row->value = value;
-  store.Database.UpdateRow(*row);
-}
 
 void OpenWithCatalogue(FieldStore& store, const std::filesystem::path& folder) {
   OpenFieldStore(store, folder);
@@ -44,9 +42,7 @@ void OpenWithCatalogue(FieldStore& store, const std::filesystem::path& folder) {
 }
 
 std::vector<std::string> Keys(FieldStore& store) {
-  std::vector<std::string> keys;
-  for (const FieldRow& row : store.Database.ReadRows()) keys.push_back(row.key);
-  return keys;
+  return testing::KeysOf(store);
 }
 
 // Saves with firmanavn A and B by turns until it is killed; tells the parent

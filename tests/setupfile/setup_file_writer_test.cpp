@@ -9,8 +9,13 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "setup_file_fixture.h"
+#include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
+#include "support/file_bytes.h"
+#include "support/fixed_clock.h"
+#include "support/scratch_folder.h"
+#include "support/table_builder.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {
@@ -54,8 +59,7 @@ TEST_F(WriterTest, ExampleTableGivesTheExampleFileByteForByte) {
              {"top", "200"},
              {"left", "300"}},
             FixedClock());
-  const std::string expected =
-      ReadBytes(std::filesystem::path(PELRAX_TEST_DATA_DIR) / "setup_file_example.json");
+  const std::string expected = testing::GoldenFile("setup_file_example.json");
   ASSERT_EQ(expected.size(), 366u);
   EXPECT_EQ(ReadBytes(SetupFile()), expected);
 }

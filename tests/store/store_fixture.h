@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "scratch_folder.h"
 #include "store/field_store.h"
+#include "support/scratch_folder.h"
+#include "support/table_builder.h"
 
 namespace pelrax::testing {
 
@@ -16,23 +17,13 @@ class StoreTest : public ::testing::Test {
   void SetUp() override { OpenFieldStore(store, folder.path()); }
 
   // Inserts rows with the given keys, in that order.
-  void InsertKeys(const std::vector<std::string>& keys) {
-    for (const auto& key : keys) {
-      FieldRow row;
-      row.key = key;
-      store.Database.InsertRow(row);
-    }
-  }
+  void InsertKeys(const std::vector<std::string>& keys) { testing::InsertKeys(store, keys); }
 
   // Ends the program's hold on the table, as the program's end does.
   void CloseStore() { store.Database.Close(); }
 
-  // The keys of the table's rows in LbNr order.
-  std::vector<std::string> Keys() {
-    std::vector<std::string> keys;
-    for (const FieldRow& row : store.Database.ReadRows()) keys.push_back(row.key);
-    return keys;
-  }
+  // The keys of the table's rows in sequence.
+  std::vector<std::string> Keys() { return KeysOf(store); }
 
   ScratchFolder folder;
   FieldStore store;

@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "scratch_folder.h"
 #include "store/catalogue.h"
 #include "store/field_store.h"
+#include "support/scratch_folder.h"
 #include "ui/field_grid_model.h"
 
 namespace pelrax {

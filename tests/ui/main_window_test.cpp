@@ -1,5 +1,7 @@
 // The main window on a real field table in a scratch program folder, driven
-// through its buttons, mouse and keys, with the message boxes answered here.
+// through its buttons, mouse and keys. Its questions are answered and its
+// messages recorded by a dialogs double; the tests of the real Danish message
+// boxes, and of the keyboard as a box closes, answer the boxes themselves.
 #include <QAbstractItemModelTester>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -8,30 +10,44 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "commands/commands.h"
 #include "gui_test_support.h"
-#include "scratch_folder.h"
 #include "setupfile/setup_file.h"
+#include "support/file_bytes.h"
+#include "support/recording_dialogs.h"
+#include "support/scratch_folder.h"
 #include "text/ansi_text.h"
 #include "ui/application_setup.h"
 #include "ui/cell_look.h"
 #include "ui/field_grid_model.h"
 #include "ui/field_grid_view.h"
 #include "ui/main_window.h"
+#include "ui/message_dialogs.h"
 
 namespace pelrax {
 namespace {
 
 using testing::Answer;
 using testing::DialogAnswerer;
+using testing::RecordingDialogs;
 using testing::SeenDialog;
+using Kind = RecordingDialogs::Kind;
+using Shown = RecordingDialogs::Shown;
 
-const QString kSampleSetupFile = QStringLiteral(PELRAX_SAMPLE_SETUP_FILE);
-const QString kTestData = QStringLiteral(PELRAX_UI_TEST_DATA);
 const QString kTitle = QStringLiteral("Pelrax_json");
+const std::string kCompanyName = "Bageriet Ærø ApS";
 constexpr int kCatalogueRows = 47;
 constexpr int kValueColumn = static_cast<int>(GridColumn::Value);
+
+// Every key with a valid value, and the same with firmanavn typed anew.
+std::string CompleteFile() {
+  return testing::GoldenFile("complete.json");
+}
+std::string CompleteFileWithNewCompany() {
+  return testing::WithEntries(CompleteFile(), {{"firmanavn", "\"Ny Butik ApS\""}});
+}
 
 }  // namespace
 
@@ -40,10 +56,14 @@ class MainWindowTest : public QObject {
 
  private slots:
   void initTestCase() { PrepareApplication(QStringLiteral("PELRAX_JSON")); }
-  void init() { folder_ = std::make_unique<testing::ScratchFolder>(); }
+  void init() {
+    folder_ = std::make_unique<testing::ScratchFolder>();
+    dialogs_ = std::make_unique<RecordingDialogs>(std::vector<bool>{}, true);
+  }
   void cleanup() {
     tester_.reset();
     form_.reset();
+    dialogs_.reset();
     folder_.reset();
   }
 
@@ -51,9 +71,12 @@ class MainWindowTest : public QObject {
   void windowKeepsItsWidthAndMinimumHeight();
   void firstStartShowsNoRows();
   void loadFillsAndValidatesTheGrid();
-  void answersOtherThanYesChangeNothing_data();
-  void answersOtherThanYesChangeNothing();
+  void answerNoChangesNothing_data();
+  void answerNoChangesNothing();
   void saveWritesTheFileAndReports();
+  void messageBoxesSpeakDanish();
+  void questionIsAnsweredYesOnlyByJa_data();
+  void questionIsAnsweredYesOnlyByJa();
   void noteRowEditIsDroppedSilently();
   void valueStillBeingTypedIsSaved();
   void enterMovesToTheNextValueAndAddsNoRowAtTheEnd();
@@ -72,10 +95,12 @@ class MainWindowTest : public QObject {
  private:
   std::filesystem::path Folder() const { return folder_->path(); }
   std::filesystem::path SetupFile() const { return SetupFilePath(Folder()); }
-  void PutSetupFile(const QString& from) { testing::CopyFile(from, SetupFile()); }
+  void PutSetupFile(const std::string& bytes) const { testing::WriteBytes(SetupFile(), bytes); }
 
-  void StartForm(const std::filesystem::path& folder) {
-    form_ = std::make_unique<MainWindow>(folder);
+  // The window with the dialogs double, or with the real message boxes.
+  void StartForm(const std::filesystem::path& folder, bool messageBoxes = false) {
+    messageBoxes_ = messageBoxes;
+    form_ = std::make_unique<MainWindow>(folder, messageBoxes ? nullptr : dialogs_.get());
     tester_ = std::make_unique<QAbstractItemModelTester>(
         form_->GridModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     form_->show();
@@ -84,6 +109,7 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
   void StartForm() { StartForm(Folder()); }
+  void StartFormWithMessageBoxes() { StartForm(Folder(), true); }
 
   QToolButton* Button(const char* name) const {
     return form_->findChild<QToolButton*>(QString::fromLatin1(name));
@@ -91,21 +117,38 @@ class MainWindowTest : public QObject {
   FieldGridView* Grid() const { return form_->Grid(); }
   FieldGridModel* Model() const { return form_->GridModel(); }
 
-  // Clicks a button of the bar and answers the boxes that follow.
+  // Clicks a button of the bar of a window with the real message boxes and
+  // answers the boxes that follow.
   QList<SeenDialog> RunCommand(const char* button, QList<Answer> answers) {
     DialogAnswerer answerer(std::move(answers));
     QTest::mouseClick(Button(button), Qt::LeftButton);
     return answerer.Seen();
   }
 
+  // Clicks a button of the bar; what the dialogs double was shown meanwhile.
+  std::vector<Shown> Click(const char* button) {
+    dialogs_->Clear();
+    QTest::mouseClick(Button(button), Qt::LeftButton);
+    return dialogs_->AllShown();
+  }
+
   void Load() {
-    const QList<SeenDialog> seen = RunCommand("loadButton", {Answer::Click("Ja")});
-    QCOMPARE(seen.size(), 1);
+    if (messageBoxes_) {
+      QCOMPARE(RunCommand("loadButton", {Answer::Click("Ja")}).size(), 1);
+    } else {
+      QCOMPARE(Click("loadButton"), (std::vector<Shown>{{Kind::Question, kLoadQuestion}}));
+    }
     QCOMPARE(Model()->rowCount(), kCatalogueRows);
   }
 
-  QList<SeenDialog> Save() {
-    return RunCommand("saveButton", {Answer::Click("Ja"), Answer::Click("OK")});
+  // Saves, with the question answered Yes and the saved message shown.
+  void Save() {
+    if (messageBoxes_) {
+      QCOMPARE(RunCommand("saveButton", {Answer::Click("Ja"), Answer::Click("OK")}).size(), 2);
+    } else {
+      QCOMPARE(Click("saveButton"), (std::vector<Shown>{{Kind::Question, kSaveQuestion},
+                                                        {Kind::Notice, kSavedMessage}}));
+    }
   }
 
   int RowOf(const char* key) const {
@@ -145,13 +188,15 @@ class MainWindowTest : public QObject {
     return contents;
   }
 
-  void CompareWithStampAside(const QByteArray& written, const QString& expectedFile) {
-    const QByteArray expected = testing::ReadBytes(expectedFile);
+  void CompareWithStampAside(const QByteArray& written, const std::string& expectedBytes) {
+    const QByteArray expected = QByteArray::fromStdString(expectedBytes);
     QVERIFY2(testing::HasWellFormedStampLine(written), written.right(80).constData());
     QCOMPARE(testing::WithoutStampLine(written), testing::WithoutStampLine(expected));
   }
 
   std::unique_ptr<testing::ScratchFolder> folder_;
+  std::unique_ptr<RecordingDialogs> dialogs_;
+  bool messageBoxes_ = false;
   std::unique_ptr<MainWindow> form_;
   std::unique_ptr<QAbstractItemModelTester> tester_;
 };
@@ -202,139 +247,158 @@ void MainWindowTest::windowKeepsItsWidthAndMinimumHeight() {
 }
 
 void MainWindowTest::firstStartShowsNoRows() {
-  DialogAnswerer answerer;
   StartForm();
   QTest::qWait(50);
   QCOMPARE(Model()->rowCount(), 0);
   QCOMPARE(Model()->columnCount(), kGridColumnCount);
   QVERIFY(std::filesystem::exists(Folder() / "PELRAX_JSON.db"));
-  QVERIFY(answerer.Seen().isEmpty());
+  QVERIFY(dialogs_->AllShown().empty());
 }
 
 void MainWindowTest::loadFillsAndValidatesTheGrid() {
-  PutSetupFile(kSampleSetupFile);
+  PutSetupFile(CompleteFile());
   StartForm();
-  const QList<SeenDialog> seen = RunCommand("loadButton", {Answer::Click("Ja")});
+  Load();
 
-  QCOMPARE(seen.size(), 1);
-  QCOMPARE(seen[0].title, QStringLiteral("Bekræft"));
-  QCOMPARE(seen[0].text, QString::fromUtf8(kLoadQuestion));
-  QCOMPARE(seen[0].buttons, QStringList({QStringLiteral("Ja"), QStringLiteral("Nej")}));
-  QCOMPARE(seen[0].defaultButton, QStringLiteral("Ja"));
-
-  QCOMPARE(Model()->rowCount(), kCatalogueRows);
   for (int row = 0; row < kCatalogueRows; ++row) {
     QCOMPARE(Model()->index(row, 1).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
   }
   QCOMPARE(Model()->index(0, 0).data().toString(), QStringLiteral("terminal_id"));
-  QCOMPARE(Value("firmanavn"), QStringLiteral("Købmand Hansen ApS"));
+  QCOMPARE(Value("firmanavn"), QString::fromStdString(kCompanyName));
   QCOMPARE(Grid()->currentIndex(), Model()->index(0, kValueColumn));
 }
 
-void MainWindowTest::answersOtherThanYesChangeNothing_data() {
+void MainWindowTest::answerNoChangesNothing_data() {
   QTest::addColumn<QString>("button");
-  QTest::addColumn<int>("answer");
-  const struct {
-    const char* name;
-    const char* button;
-  } commands[] = {{"load", "loadButton"}, {"save", "saveButton"}};
-  const struct {
-    const char* name;
-    Answer::Kind kind;
-  } answers[] = {{"Nej", Answer::Kind::Click},
-                 {"Escape", Answer::Kind::Escape},
-                 {"close box", Answer::Kind::CloseBox}};
-  for (const auto& command : commands) {
-    for (const auto& answer : answers) {
-      QTest::addRow("%s answered %s", command.name, answer.name)
-          << QString::fromLatin1(command.button) << static_cast<int>(answer.kind);
-    }
-  }
+  QTest::addColumn<QString>("question");
+  QTest::newRow("load") << QStringLiteral("loadButton") << QString::fromUtf8(kLoadQuestion);
+  QTest::newRow("save") << QStringLiteral("saveButton") << QString::fromUtf8(kSaveQuestion);
 }
 
-void MainWindowTest::answersOtherThanYesChangeNothing() {
+void MainWindowTest::answerNoChangesNothing() {
   QFETCH(QString, button);
-  QFETCH(int, answer);
-  PutSetupFile(kSampleSetupFile);
+  QFETCH(QString, question);
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
   // A different file on disk: a load would show it, a save would replace it.
-  PutSetupFile(kTestData + QStringLiteral("/typed_firmanavn.json"));
-  const QByteArray fileBefore = testing::ReadBytes(SetupFile());
+  PutSetupFile(CompleteFileWithNewCompany());
+  const QByteArray fileBefore = testing::FileBytes(SetupFile());
   const QStringList gridBefore = GridContents();
 
-  const auto kind = static_cast<Answer::Kind>(answer);
-  const Answer reply =
-      kind == Answer::Kind::Click ? Answer::Click(QStringLiteral("Nej")) : Answer{kind, {}};
-  const QList<SeenDialog> seen = RunCommand(button.toLatin1().constData(), {reply});
+  dialogs_->SetAnswers({}, false);
+  const std::vector<Shown> shown = Click(button.toLatin1().constData());
 
-  QCOMPARE(seen.size(), 1);
-  QCOMPARE(seen[0].title, QStringLiteral("Bekræft"));
-  QVERIFY(seen[0].answered);
+  QCOMPARE(shown, (std::vector<Shown>{{Kind::Question, question.toStdString()}}));
   QCOMPARE(GridContents(), gridBefore);
-  QCOMPARE(testing::ReadBytes(SetupFile()), fileBefore);
+  QCOMPARE(testing::FileBytes(SetupFile()), fileBefore);
 }
 
 void MainWindowTest::saveWritesTheFileAndReports() {
-  PutSetupFile(kSampleSetupFile);
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
-  const QList<SeenDialog> seen = Save();
-
-  QCOMPARE(seen.size(), 2);
-  QCOMPARE(seen[0].title, QStringLiteral("Bekræft"));
-  QCOMPARE(seen[0].text, QString::fromUtf8(kSaveQuestion));
-  QCOMPARE(seen[1].title, kTitle);
-  QCOMPARE(seen[1].text, QString::fromUtf8(kSavedMessage));
-  QCOMPARE(seen[1].icon, QMessageBox::NoIcon);
-  QCOMPARE(seen[1].buttons, QStringList({QStringLiteral("OK")}));
-  CompareWithStampAside(testing::ReadBytes(SetupFile()), kSampleSetupFile);
+  Save();
+  CompareWithStampAside(testing::FileBytes(SetupFile()), CompleteFile());
   // After the save the grid stands on the last row.
   QCOMPARE(Grid()->currentIndex(), Model()->index(kCatalogueRows - 1, kValueColumn));
 }
 
+// The real boxes: the question, the saved message and the error box with
+// their Danish captions and buttons.
+void MainWindowTest::messageBoxesSpeakDanish() {
+  PutSetupFile(CompleteFile());
+  StartFormWithMessageBoxes();
+  const QList<SeenDialog> load = RunCommand("loadButton", {Answer::Click("Ja")});
+  QCOMPARE(load.size(), 1);
+  QCOMPARE(load[0].title, QStringLiteral("Bekræft"));
+  QCOMPARE(load[0].text, QString::fromUtf8(kLoadQuestion));
+  QCOMPARE(load[0].icon, QMessageBox::Question);
+  QCOMPARE(load[0].buttons, QStringList({QStringLiteral("Ja"), QStringLiteral("Nej")}));
+  QCOMPARE(load[0].defaultButton, QStringLiteral("Ja"));
+
+  const QList<SeenDialog> save =
+      RunCommand("saveButton", {Answer::Click("Ja"), Answer::Click("OK")});
+  QCOMPARE(save.size(), 2);
+  QCOMPARE(save[0].title, QStringLiteral("Bekræft"));
+  QCOMPARE(save[0].text, QString::fromUtf8(kSaveQuestion));
+  QCOMPARE(save[1].title, kTitle);
+  QCOMPARE(save[1].text, QString::fromUtf8(kSavedMessage));
+  QCOMPARE(save[1].icon, QMessageBox::NoIcon);
+  QCOMPARE(save[1].buttons, QStringList({QStringLiteral("OK")}));
+
+  ClickCell(RowOf("delay_msek"), GridColumn::Value);
+  testing::TypeText(QStringLiteral("abc"));
+  testing::PressKey(Qt::Key_Return);
+  const QList<SeenDialog> failed =
+      RunCommand("saveButton", {Answer::Click("Ja"), Answer::Click("OK")});
+  QCOMPARE(failed.size(), 2);
+  QCOMPARE(failed[1].title, kTitle);
+  QCOMPARE(failed[1].icon, QMessageBox::Critical);
+  QCOMPARE(failed[1].text, QStringLiteral("'abc' is not a valid integer value."));
+  QCOMPARE(failed[1].buttons, QStringList({QStringLiteral("OK")}));
+}
+
+void MainWindowTest::questionIsAnsweredYesOnlyByJa_data() {
+  QTest::addColumn<int>("answer");
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<bool>("yes");
+  QTest::newRow("Ja") << static_cast<int>(Answer::Kind::Click) << QStringLiteral("Ja") << true;
+  QTest::newRow("Nej") << static_cast<int>(Answer::Kind::Click) << QStringLiteral("Nej") << false;
+  QTest::newRow("Escape") << static_cast<int>(Answer::Kind::Escape) << QString() << false;
+  QTest::newRow("close box") << static_cast<int>(Answer::Kind::CloseBox) << QString() << false;
+}
+
+void MainWindowTest::questionIsAnsweredYesOnlyByJa() {
+  QFETCH(int, answer);
+  QFETCH(QString, button);
+  QFETCH(bool, yes);
+  QWidget owner;
+  owner.show();
+  MessageBoxDialogs boxes(&owner);
+  DialogAnswerer answerer({Answer{static_cast<Answer::Kind>(answer), button}});
+  QCOMPARE(boxes.Confirm(kLoadQuestion), yes);
+  QCOMPARE(answerer.Seen().size(), 1);
+  QVERIFY(answerer.Seen()[0].answered);
+}
+
 void MainWindowTest::noteRowEditIsDroppedSilently() {
-  PutSetupFile(kSampleSetupFile);
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
   const int note = RowOf("notat_1");
   const QString noteText = Value(note);
 
-  {
-    DialogAnswerer answerer;
-    ClickCell(note, GridColumn::Value);
-    testing::TypeText(QStringLiteral("Ny note"));
-    QCOMPARE(Value(note), QStringLiteral("Ny note"));
-    testing::PressKey(Qt::Key_Down);
+  dialogs_->Clear();
+  ClickCell(note, GridColumn::Value);
+  testing::TypeText(QStringLiteral("Ny note"));
+  QCOMPARE(Value(note), QStringLiteral("Ny note"));
+  testing::PressKey(Qt::Key_Down);
 
-    QCOMPARE(Grid()->currentIndex().row(), note + 1);
-    QCOMPARE(Value(note), noteText);
-    QTest::qWait(20);
-    QVERIFY(answerer.Seen().isEmpty());
-  }
+  QCOMPARE(Grid()->currentIndex().row(), note + 1);
+  QCOMPARE(Value(note), noteText);
+  QTest::qWait(20);
+  QVERIFY(dialogs_->AllShown().empty());
 
-  QCOMPARE(Save().size(), 2);
-  CompareWithStampAside(testing::ReadBytes(SetupFile()), kSampleSetupFile);
+  Save();
+  CompareWithStampAside(testing::FileBytes(SetupFile()), CompleteFile());
 }
 
 void MainWindowTest::valueStillBeingTypedIsSaved() {
-  PutSetupFile(kSampleSetupFile);
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
   ClickCell(RowOf("firmanavn"), GridColumn::Value);
   testing::TypeText(QStringLiteral("Ny Butik ApS"));
   QVERIFY(Grid()->IsEditing());
 
-  const QList<SeenDialog> seen = Save();
+  Save();
 
-  QCOMPARE(seen.size(), 2);
-  QCOMPARE(seen[1].text, QString::fromUtf8(kSavedMessage));
-  CompareWithStampAside(testing::ReadBytes(SetupFile()),
-                        kTestData + QStringLiteral("/typed_firmanavn.json"));
+  CompareWithStampAside(testing::FileBytes(SetupFile()), CompleteFileWithNewCompany());
 }
 
 void MainWindowTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
-  PutSetupFile(kSampleSetupFile);
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
   const int company = RowOf("firmanavn");
@@ -360,8 +424,8 @@ void MainWindowTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
 }
 
 void MainWindowTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
-  PutSetupFile(kSampleSetupFile);
-  StartForm();
+  PutSetupFile(CompleteFile());
+  StartFormWithMessageBoxes();
   Load();
   // No click after the load's question: the window has the keyboard back as
   // the box closes, and every key goes where the keyboard focus is.
@@ -395,8 +459,8 @@ void MainWindowTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
 }
 
 void MainWindowTest::loadThatStopsShowsTheRowsAsStored() {
-  // The sample file without its top line: validation stops at top.
-  QByteArray setup = testing::ReadBytes(kSampleSetupFile);
+  // The complete file without its top line: validation stops at top.
+  QByteArray setup = QByteArray::fromStdString(CompleteFile());
   const qsizetype top = setup.indexOf("\r\n\"top\"");
   QVERIFY(top > 0);
   setup.remove(top, setup.indexOf("\r\n", top + 2) - top);
@@ -407,10 +471,9 @@ void MainWindowTest::loadThatStopsShowsTheRowsAsStored() {
   }
   StartForm();
 
-  const QList<SeenDialog> seen =
-      RunCommand("loadButton", {Answer::Click("Ja"), Answer::Click("OK")});
-  QCOMPARE(seen.size(), 2);
-  QCOMPARE(seen[1].icon, QMessageBox::Critical);
+  QCOMPARE(Click("loadButton"),
+           (std::vector<Shown>{{Kind::Question, kLoadQuestion},
+                               {Kind::Error, "'' is not a valid integer value"}}));
 
   const int topRow = RowOf("top");
   QCOMPARE(Grid()->currentIndex(), Model()->index(topRow, kValueColumn));
@@ -451,8 +514,9 @@ void MainWindowTest::keyboardStaysInTheGridAfterAnEditIsStored_data() {
 void MainWindowTest::keyboardStaysInTheGridAfterAnEditIsStored() {
   QFETCH(QString, leave);
   QFETCH(int, rowsMoved);
-  PutSetupFile(kSampleSetupFile);
-  StartForm();
+  PutSetupFile(CompleteFile());
+  // With the real boxes: as a box closes, the grid gets the keyboard back.
+  StartFormWithMessageBoxes();
   Load();
   const int company = RowOf("firmanavn");
   ClickCell(company, GridColumn::Value);
@@ -466,7 +530,7 @@ void MainWindowTest::keyboardStaysInTheGridAfterAnEditIsStored() {
   if (leave == QLatin1String("Up")) testing::PressKey(Qt::Key_Up);
   if (leave == QLatin1String("click")) ClickCell(current, GridColumn::Value);
   if (leave == QLatin1String("save")) {
-    QCOMPARE(Save().size(), 2);
+    Save();
     current = kCatalogueRows - 1;
   }
   if (leave == QLatin1String("load")) {
@@ -486,7 +550,7 @@ void MainWindowTest::keyboardStaysInTheGridAfterAnEditIsStored() {
 }
 
 void MainWindowTest::insertAndCtrlDeleteChangeNothing() {
-  PutSetupFile(kSampleSetupFile);
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
   ClickCell(RowOf("cvr_nummer"), GridColumn::Value);
@@ -502,7 +566,7 @@ void MainWindowTest::insertAndCtrlDeleteChangeNothing() {
 }
 
 void MainWindowTest::currentCellStaysInTheValueColumn() {
-  PutSetupFile(kSampleSetupFile);
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
   ClickCell(5, GridColumn::Key);
@@ -517,11 +581,11 @@ void MainWindowTest::currentCellStaysInTheValueColumn() {
 }
 
 void MainWindowTest::passwordIsNeverShownInTheClear() {
-  PutSetupFile(kSampleSetupFile);
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
   const int password = RowOf("password");
-  QCOMPARE(Value(password), QStringLiteral("****"));
+  QCOMPARE(Value(password), QStringLiteral("********"));
 
   ClickCell(password, GridColumn::Value);
   testing::PressKey(Qt::Key_F2);
@@ -532,21 +596,17 @@ void MainWindowTest::passwordIsNeverShownInTheClear() {
 }
 
 void MainWindowTest::errorOfACommandShowsTheErrorBoxAndTheProgramGoesOn() {
-  PutSetupFile(kSampleSetupFile);
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
   ClickCell(RowOf("delay_msek"), GridColumn::Value);
   testing::TypeText(QStringLiteral("abc"));
   testing::PressKey(Qt::Key_Return);
 
-  const QList<SeenDialog> seen = Save();
-
-  QCOMPARE(seen.size(), 2);
-  QCOMPARE(seen[1].title, kTitle);
-  QCOMPARE(seen[1].icon, QMessageBox::Critical);
-  QCOMPARE(seen[1].text, QStringLiteral("'abc' is not a valid integer value."));
-  QCOMPARE(seen[1].buttons, QStringList({QStringLiteral("OK")}));
-  QCOMPARE(testing::ReadBytes(SetupFile()), testing::ReadBytes(kSampleSetupFile));
+  QCOMPARE(Click("saveButton"),
+           (std::vector<Shown>{{Kind::Question, kSaveQuestion},
+                               {Kind::Error, "'abc' is not a valid integer value"}}));
+  QCOMPARE(testing::FileBytes(SetupFile()), QByteArray::fromStdString(CompleteFile()));
 
   Load();
   QCOMPARE(Value("delay_msek"), QStringLiteral("300"));
@@ -579,47 +639,41 @@ void MainWindowTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens() {
   }
 
   {
-    DialogAnswerer answerer({Answer::Click("OK")});
-    {
-      // Root writes into any folder: the start runs as an unprivileged user.
-      const bool asOtherUser = damage == QLatin1String("read-only");
-      testing::UnprivilegedUser user(asOtherUser);
-      QVERIFY(!asOtherUser || user.Active());
-      StartForm(folder);
-    }
-    QTRY_COMPARE(answerer.Seen().size(), 1);
-    const SeenDialog error = answerer.Seen()[0];
-    QCOMPARE(error.title, kTitle);
-    QCOMPARE(error.icon, QMessageBox::Critical);
-    QCOMPARE(error.buttons, QStringList({QStringLiteral("OK")}));
-    QVERIFY2(error.text.contains(QLatin1String("PELRAX_JSON")), qPrintable(error.text));
+    // Root writes into any folder: the start runs as an unprivileged user.
+    const bool asOtherUser = damage == QLatin1String("read-only");
+    testing::UnprivilegedUser user(asOtherUser);
+    QVERIFY(!asOtherUser || user.Active());
+    StartForm(folder);
   }
+  // The error shows once the window is up.
+  QTRY_COMPARE(dialogs_->Errors().size(), std::size_t{1});
+  QCOMPARE(dialogs_->AllShown().size(), std::size_t{1});
+  const QString error = QString::fromStdString(dialogs_->Errors()[0]);
+  QVERIFY2(error.contains(QLatin1String("PELRAX_JSON")), qPrintable(error));
   QVERIFY(form_->isVisible());
   QCOMPARE(Model()->rowCount(), 0);
 
-  PutSetupFile(kSampleSetupFile);
-  const QList<SeenDialog> seen =
-      RunCommand("loadButton", {Answer::Click("Ja"), Answer::Click("OK")});
-  QCOMPARE(seen.size(), 2);
-  QCOMPARE(seen[0].title, QStringLiteral("Bekræft"));
-  QCOMPARE(seen[1].icon, QMessageBox::Critical);
-  QVERIFY2(seen[1].text.contains(QLatin1String("is closed")), qPrintable(seen[1].text));
+  PutSetupFile(CompleteFile());
+  QCOMPARE(Click("loadButton"),
+           (std::vector<Shown>{
+               {Kind::Question, kLoadQuestion},
+               {Kind::Error, "Cannot refresh the table: the table PELRAX_JSON is closed"}}));
   QCOMPARE(Model()->rowCount(), 0);
 }
 
 void MainWindowTest::exitAsksNothingWritesNothingAndKeepsTheTable() {
-  PutSetupFile(kSampleSetupFile);
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
   ClickCell(RowOf("firmanavn"), GridColumn::Value);
   testing::TypeText(QStringLiteral("Ny Butik ApS"));
   testing::PressKey(Qt::Key_Return);
 
-  DialogAnswerer answerer;
+  dialogs_->Clear();
   QTest::mouseClick(Button("exitButton"), Qt::LeftButton);
   QTRY_VERIFY(!form_->isVisible());
-  QVERIFY(answerer.Seen().isEmpty());
-  QCOMPARE(testing::ReadBytes(SetupFile()), testing::ReadBytes(kSampleSetupFile));
+  QVERIFY(dialogs_->AllShown().empty());
+  QCOMPARE(testing::FileBytes(SetupFile()), QByteArray::fromStdString(CompleteFile()));
 
   tester_.reset();
   form_.reset();
