@@ -150,6 +150,52 @@ TEST_F(WriterTest, NewFileKeepsThePermissionsOfTheOldOne) {
   EXPECT_EQ(ReadBytes(SetupFile()), CrLfLines({"{", kStampLine, "}"}));
 }
 
+// A save killed while it replaced the file left its temporary file beside it:
+// the next save removes that, and only files of exactly that name pattern.
+struct LeftoverCase {
+  const char* name;
+  const char* fileName;
+  bool removed;
+  friend void PrintTo(const LeftoverCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LeftoverTest : public WriterTest, public ::testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(LeftoverTest, TheNextSaveRemovesOnlyItsOwnTemporaryFiles) {
+  const LeftoverCase& c = GetParam();
+  const auto file = folder.path() / c.fileName;
+  WriteBytes(file, "half written");
+  WriteRows(SetupFile(), {{"firmanavn", "ny"}}, FixedClock());
+  EXPECT_EQ(std::filesystem::exists(file), !c.removed) << c.fileName;
+  EXPECT_EQ(ReadBytes(SetupFile()),
+            CrLfLines({"{", "\"firmanavn\"                   : \"ny\",", kStampLine, "}"}));
+}
+
+const LeftoverCase kLeftoverCases[] = {
+#ifdef _WIN32
+    LeftoverCase{"OwnTemporaryFile", "PELRAX_INTG.json.4711-123456789-0.tmp", true},
+    LeftoverCase{"OtherAttempt", "PELRAX_INTG.json.4711-123456789-12.tmp", true},
+    LeftoverCase{"TwoRunsOfDigits", "PELRAX_INTG.json.4711-123456789.tmp", false},
+    LeftoverCase{"LettersInTheMark", "PELRAX_INTG.json.4711-12345678x-0.tmp", false},
+    LeftoverCase{"TheOtherSystemsPattern", "PELRAX_INTG.json.a1B2c3.tmp", false},
+#else
+    LeftoverCase{"OwnTemporaryFile", "PELRAX_INTG.json.a1B2c3.tmp", true},
+    LeftoverCase{"DigitsOnly", "PELRAX_INTG.json.123456.tmp", true},
+    LeftoverCase{"FiveCharacterMark", "PELRAX_INTG.json.a1B2c.tmp", false},
+    LeftoverCase{"SevenCharacterMark", "PELRAX_INTG.json.a1B2c3d.tmp", false},
+    LeftoverCase{"OtherCharacterInTheMark", "PELRAX_INTG.json.a1_2c3.tmp", false},
+    LeftoverCase{"TheOtherSystemsPattern", "PELRAX_INTG.json.4711-123456789-0.tmp", false},
+#endif
+    LeftoverCase{"AnotherFilesTemporaryFile", "PELRAX_JSON.db.a1B2c3.tmp", false},
+    LeftoverCase{"OtherLetterCase", "pelrax_intg.json.a1B2c3.tmp", false},
+    LeftoverCase{"MoreAfterTheSuffix", "PELRAX_INTG.json.a1B2c3.tmp.bak", false},
+    LeftoverCase{"OtherSuffix", "PELRAX_INTG.json.a1B2c3.bak", false},
+    LeftoverCase{"ABackupCopy", "PELRAX_INTG.json.bak", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, LeftoverTest, ::testing::ValuesIn(kLeftoverCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // What a failed save must leave: the folder as it was and the file's bytes.
 struct FailedSaveCase {
   const char* name;
