@@ -97,7 +97,7 @@ void BM_ReadLargeFile(benchmark::State& state) {
   const auto path = LargeFile(LargeFileFolder(), size);
   std::size_t entries = 0;
   for (auto _ : state) {
-    ReadSetupFile(path, [&entries](std::string_view, std::string_view) { ++entries; });
+    ReadSetupFile(path, [&entries](const SetupFileEntry&) { ++entries; });
   }
   benchmark::DoNotOptimize(entries);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));

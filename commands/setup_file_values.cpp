@@ -14,13 +14,12 @@ void TakeSetupFileValues(FieldStore& store, Notices& notices) {
   bool opened = true;
   bool failed = false;
   try {
-    opened = ReadSetupFile(SetupFilePath(store.Folder()),
-                           [&table](std::string_view key, std::string_view value) {
-                             std::optional<FieldRow> row = table.FindRow(key);
-                             if (!row) return;
-                             row->value = value;
-                             table.UpdateRow(*row);
-                           });
+    opened = ReadSetupFile(SetupFilePath(store.Folder()), [&table](const SetupFileEntry& entry) {
+      std::optional<FieldRow> row = table.FindRow(entry.Key());
+      if (!row) return;
+      row->value = entry.Value();
+      table.UpdateRow(*row);
+    });
   } catch (const std::exception&) {
     // The rows stored before the failing entry keep their values.
     failed = true;

@@ -15,7 +15,7 @@ void ReadSetupEntries(LineReader& lines, const SetupEntrySink& take) {
   while (lines.Next(line)) {
     if (IsSkippedLine(line)) continue;
     const LineFields fields = SplitAtFirstColon(DecodeLine(line, decoded));
-    take(CleanField(fields.key, keyScratch), CleanField(fields.value, valueScratch));
+    take(SetupFileEntry(CleanField(fields.key, keyScratch), fields.value, valueScratch));
   }
 }
 

@@ -4,20 +4,41 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
+#include "setupfile/line_fields.h"
 #include "setupfile/line_reader.h"
 
 namespace pelrax {
 
-// Takes one entry: the cleaned key and value as Windows-1252 text, each at
-// most 250 bytes. The views last until the call returns.
-using SetupEntrySink = std::function<void(std::string_view key, std::string_view value)>;
+// One entry of the file: its cleaned key and value as Windows-1252 text, each
+// at most 250 bytes. The value is cleaned when first asked for, as most
+// entries are passed over on their key alone. Lasts until the call it is
+// handed to returns.
+class SetupFileEntry {
+ public:
+  SetupFileEntry(std::string_view key, std::string_view rawValue, FieldScratch& scratch)
+      : key_(key), rawValue_(rawValue), scratch_(scratch) {}
 
-// Hands take the entry of every line in order, in the order of the file,
-// except the lines passed over (a note row or the stamp). A line without a
-// colon gives an empty key. An exception from take ends the reading and
-// passes out.
+  std::string_view Key() const { return key_; }
+  std::string_view Value() const {
+    if (!value_) value_ = CleanField(rawValue_, scratch_);
+    return *value_;
+  }
+
+ private:
+  std::string_view key_;
+  std::string_view rawValue_;
+  FieldScratch& scratch_;
+  mutable std::optional<std::string_view> value_;
+};
+
+using SetupEntrySink = std::function<void(const SetupFileEntry& entry)>;
+
+// Hands take the entry of every line, in the order of the file, except the
+// lines passed over (a note row or the stamp). A line without a colon gives
+// an empty key. An exception from take ends the reading and passes out.
 void ReadSetupEntries(LineReader& lines, const SetupEntrySink& take);
 
 // Opens the setup file at path and reads its entries into take, the file

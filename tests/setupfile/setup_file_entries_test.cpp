@@ -50,8 +50,8 @@ TEST(SetupEntriesTest, EveryLineButTheSkippedOnesGivesItsCleanedEntryInOrder) {
 TEST(SetupEntriesTest, MissingFileGivesFalseAndNoEntry) {
   testing::ScratchFolder folder;
   int calls = 0;
-  EXPECT_FALSE(ReadSetupFile(SetupFilePath(folder.path()),
-                             [&calls](std::string_view, std::string_view) { ++calls; }));
+  EXPECT_FALSE(
+      ReadSetupFile(SetupFilePath(folder.path()), [&calls](const SetupFileEntry&) { ++calls; }));
   EXPECT_EQ(calls, 0);
 }
 
@@ -61,9 +61,9 @@ TEST(SetupEntriesTest, AnErrorOfTheTakerStopsTheReadingAndPassesOut) {
   testing::WriteBytes(SetupFilePath(folder.path()), "\"a\": 1,\r\n\"b\": 2,\r\n\"c\": 3,\r\n");
   std::vector<std::string> keys;
   EXPECT_THROW(ReadSetupFile(SetupFilePath(folder.path()),
-                             [&keys](std::string_view key, std::string_view) {
-                               keys.emplace_back(key);
-                               if (key == "b") throw std::runtime_error("stop");
+                             [&keys](const SetupFileEntry& entry) {
+                               keys.emplace_back(entry.Key());
+                               if (entry.Key() == "b") throw std::runtime_error("stop");
                              }),
                std::runtime_error);
   EXPECT_EQ(keys, (std::vector<std::string>{"a", "b"}));

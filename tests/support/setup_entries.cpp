@@ -8,8 +8,8 @@ namespace pelrax::testing {
 SetupEntries EntriesOf(std::string_view bytes, std::size_t blockSize) {
   LineReader lines(BytesInMemory(bytes), blockSize);
   SetupEntries entries;
-  ReadSetupEntries(lines, [&entries](std::string_view key, std::string_view value) {
-    entries.emplace_back(key, value);
+  ReadSetupEntries(lines, [&entries](const SetupFileEntry& entry) {
+    entries.emplace_back(entry.Key(), entry.Value());
   });
   return entries;
 }
