@@ -84,6 +84,8 @@ class MainWindowTest : public QObject {
   void loadThatStopsShowsTheRowsAsStored();
   void keyboardStaysInTheGridAfterAnEditIsStored_data();
   void keyboardStaysInTheGridAfterAnEditIsStored();
+  void escapeAndUndoPutTheValueBack_data();
+  void escapeAndUndoPutTheValueBack();
   void insertAndCtrlDeleteChangeNothing();
   void currentCellStaysInTheValueColumn();
   void passwordIsNeverShownInTheClear();
@@ -547,6 +549,42 @@ void MainWindowTest::keyboardStaysInTheGridAfterAnEditIsStored() {
   QVERIFY(Grid()->IsEditing());
   testing::PressKey(Qt::Key_Escape);
   QVERIFY(!Grid()->IsEditing());
+}
+
+void MainWindowTest::escapeAndUndoPutTheValueBack_data() {
+  QTest::addColumn<bool>("undo");
+  QTest::newRow("Escape") << false;
+  QTest::newRow("Ctrl+Z") << true;
+}
+
+// Escape ends the edit with the row's stored value; Ctrl+Z inside the editor
+// takes the typing back. Either way the row keeps its value.
+void MainWindowTest::escapeAndUndoPutTheValueBack() {
+  QFETCH(bool, undo);
+  PutSetupFile(CompleteFile());
+  StartForm();
+  Load();
+  const int company = RowOf("firmanavn");
+  ClickCell(company, GridColumn::Value);
+  testing::TypeText(QStringLiteral("abc"));
+  QVERIFY(Grid()->IsEditing());
+  QVERIFY(Value(company) != QString::fromStdString(kCompanyName));
+
+  if (undo) {
+    testing::PressKey(Qt::Key_Z, Qt::ControlModifier);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->text(), QString::fromStdString(kCompanyName));
+    testing::PressKey(Qt::Key_Return);
+  } else {
+    testing::PressKey(Qt::Key_Escape);
+    QVERIFY(!Grid()->IsEditing());
+    QCOMPARE(Value(company), QString::fromStdString(kCompanyName));
+    testing::PressKey(Qt::Key_Down);
+  }
+
+  QCOMPARE(Value(company), QString::fromStdString(kCompanyName));
+  QCOMPARE(AnsiToUtf8(form_->Store().Database.FindRow("firmanavn").value().value), kCompanyName);
 }
 
 void MainWindowTest::insertAndCtrlDeleteChangeNothing() {
