@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ using testing::StoreTest;
 
 // One row of the catalogue with what its field definition says besides.
 struct ExpectedRow {
+  friend void PrintTo(const ExpectedRow& row, std::ostream* os) { *os << row.key; }
   const char* key;
   const char* value;  // UTF-8
   const char* info;   // UTF-8
@@ -117,22 +119,25 @@ TEST_F(CatalogueTest, FillGivesTheCatalogueRowsInOrder) {
 
 // The rules, the writer's bare numbers, the colours and the mask read the same
 // definitions; a note row has none.
-TEST(FieldDefinitionOfEveryRowTest, HoldsTheRuleAndTraits) {
-  for (const ExpectedRow& expected : kExpected) {
-    SCOPED_TRACE(expected.key);
-    const FieldDefinition* field = FindField(expected.key);
-    if (!expected.rule) {
-      EXPECT_EQ(field, nullptr);
-      continue;
-    }
-    ASSERT_NE(field, nullptr);
-    EXPECT_EQ(field->ruleCode, expected.rule);
-    EXPECT_EQ(field->traits, expected.traits);
-    EXPECT_NE(FindRule(*expected.rule), nullptr);
-    EXPECT_EQ(field->fixedValue.has_value(),
-              *expected.rule == kRuleTerminalId || *expected.rule == kRuleTerminalNumber);
+class FieldDefinitionOfRowTest : public ::testing::TestWithParam<ExpectedRow> {};
+
+TEST_P(FieldDefinitionOfRowTest, HoldsTheRuleAndTraits) {
+  const ExpectedRow& expected = GetParam();
+  const FieldDefinition* field = FindField(expected.key);
+  if (!expected.rule) {
+    EXPECT_EQ(field, nullptr);
+    return;
   }
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->ruleCode, expected.rule);
+  EXPECT_EQ(field->traits, expected.traits);
+  EXPECT_NE(FindRule(*expected.rule), nullptr);
+  EXPECT_EQ(field->fixedValue.has_value(),
+            *expected.rule == kRuleTerminalId || *expected.rule == kRuleTerminalNumber);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, FieldDefinitionOfRowTest, ::testing::ValuesIn(kExpected),
+                         [](const auto& row) { return std::string(row.param.key); });
 
 // The rows the fill stores are the rows the catalogue gives, in that order.
 TEST_F(CatalogueTest, FillStoresTheCatalogueRows) {
