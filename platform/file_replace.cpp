@@ -151,16 +151,16 @@ void RemoveLeftoverTemporaryFiles(const std::filesystem::path& target) {
   const std::filesystem::path folder =
       target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
   const auto targetName = target.filename().u8string();
+  // Error codes throughout: a folder that cannot be listed leaves its files.
   std::error_code error;
-  std::filesystem::directory_iterator entries(folder, error);
-  if (error) return;
   std::vector<std::filesystem::path> leftovers;
-  for (const auto& entry : entries) {
-    const auto name = entry.path().filename().u8string();
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const auto name = entry->path().filename().u8string();
     if (IsTemporaryNameOf({reinterpret_cast<const char*>(targetName.data()), targetName.size()},
                           {reinterpret_cast<const char*>(name.data()), name.size()}) &&
-        entry.is_regular_file(error)) {
-      leftovers.push_back(entry.path());
+        entry->is_regular_file(error)) {
+      leftovers.push_back(entry->path());
     }
   }
   for (const auto& leftover : leftovers) std::filesystem::remove(leftover, error);
