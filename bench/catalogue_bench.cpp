@@ -1,23 +1,20 @@
 #include <benchmark/benchmark.h>
 
-#include "scratch_folder.h"
 #include "store/catalogue.h"
 #include "store/field_store.h"
+#include "support/scratch_folder.h"
 
 namespace pelrax {
 namespace {
 
-// The load command's rebuild of the table: delete every row through the
-// lookup cursor, then fill the catalogue, on a real database file.
+// The load command's rebuild of the table: delete every row, then fill the
+// catalogue, on a real database file.
 void BM_FillCatalogue(benchmark::State& state) {
   testing::ScratchFolder folder;
   FieldStore store;
   OpenFieldStore(store, folder.path());
   for (auto _ : state) {
-    store.TPELRAX_JSON2.First();
-    while (!store.TPELRAX_JSON2.AtEnd()) store.TPELRAX_JSON2.Delete();
-    RefreshBothCursors(store);
-    store.NoteCounter = 1;
+    store.Database.DeleteAllRows();
     FillCatalogue(store);
   }
 }

@@ -8,41 +8,22 @@
 #include <string>
 #include <string_view>
 
-#include "scratch_folder.h"
-#include "setupfile/notices.h"
+#include "commands/setup_file_values.h"
+#include "platform/file_replace.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_reader.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/catalogue.h"
 #include "store/field_store.h"
+#include "support/recording_dialogs.h"
+#include "support/scratch_folder.h"
+#include "support/table_builder.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {
 
-class IgnoredNotices final : public Notices {
- public:
-  void Notify(std::string_view) override {}
-};
-
-// The catalogue with values as a till's setup file holds them.
-void FillWithTypicalValues(FieldStore& store) {
-  store.NoteCounter = 1;
-  FillCatalogue(store);
-  RefreshBothCursors(store);
-  const std::map<std::string, std::string> numbers = {
-      {"top", "200"}, {"left", "300"}, {"minimize_delay_msek", "200"}, {"delay_msek", "300"}};
-  FieldCursor& lookup = store.TPELRAX_JSON2;
-  for (lookup.First(); !lookup.AtEnd(); lookup.Next()) {
-    const std::string key = lookup.ReadText(Column::FeltNavn);
-    if (key.rfind("notat_", 0) == 0) continue;
-    const auto number = numbers.find(key);
-    lookup.Edit();
-    lookup.WriteText(Column::FeltData,
-                     number != numbers.end() ? number->second : "C:\\Kasse\\Værdi_for_" + key);
-    lookup.Post();
-  }
-  RefreshBothCursors(store);
-}
+using testing::FillWithTypicalValues;
 
 // The save's writer on the 47 catalogue rows, durable replace included.
 void BM_WriteSetupFile(benchmark::State& state) {
@@ -51,9 +32,23 @@ void BM_WriteSetupFile(benchmark::State& state) {
   OpenFieldStore(store, folder.path());
   FillWithTypicalValues(store);
   std::ofstream(SetupFilePath(folder.path())).put('\n');
-  for (auto _ : state) WriteSetupFile(store);
+  for (auto _ : state) WriteTableToSetupFile(store, SystemStampClock());
 }
 BENCHMARK(BM_WriteSetupFile)->Unit(benchmark::kMillisecond);
+
+// The durable replace alone of a file of 3 KB, the size of a full setup file:
+// the floor under the save.
+void BM_DurableReplace(benchmark::State& state) {
+  testing::ScratchFolder folder;
+  const auto path = SetupFilePath(folder.path());
+  std::ofstream(path).put('\n');
+  const std::string bytes(3 * 1024, 'x');
+  for (auto _ : state) platform::ReplaceFileContent(path, bytes);
+}
+BENCHMARK(BM_DurableReplace)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The load's reader: a full 47-key file into the filled table.
 void BM_ReadSetupFile(benchmark::State& state) {
@@ -62,9 +57,9 @@ void BM_ReadSetupFile(benchmark::State& state) {
   OpenFieldStore(store, folder.path());
   FillWithTypicalValues(store);
   std::ofstream(SetupFilePath(folder.path())).put('\n');
-  WriteSetupFile(store);
-  IgnoredNotices notices;
-  for (auto _ : state) ReadSetupFile(store, notices);
+  WriteTableToSetupFile(store, SystemStampClock());
+  testing::RecordingDialogs notices;
+  for (auto _ : state) TakeSetupFileValues(store, notices);
 }
 BENCHMARK(BM_ReadSetupFile)->Unit(benchmark::kMillisecond);
 
@@ -94,20 +89,18 @@ const std::filesystem::path& LargeFileFolder() {
   return folder.path();
 }
 
-// The reader over a large file whose lines match no key: bytes per second,
-// and a peak memory that does not grow with the file (run one size alone
-// under /usr/bin/time -v to see it).
+// The reader over a large file of keys that the table does not hold: bytes
+// per second, and a peak memory that does not grow with the file (run one
+// size alone under /usr/bin/time -v to see it).
 void BM_ReadLargeFile(benchmark::State& state) {
   const auto size = static_cast<std::size_t>(state.range(0));
-  FieldStore store;
-  OpenFieldStore(store, LargeFileFolder());
-  FillWithTypicalValues(store);
-  std::filesystem::copy_file(LargeFile(LargeFileFolder(), size), SetupFilePath(LargeFileFolder()),
-                             std::filesystem::copy_options::overwrite_existing);
-  IgnoredNotices notices;
-  for (auto _ : state) ReadSetupFile(store, notices);
+  const auto path = LargeFile(LargeFileFolder(), size);
+  std::size_t entries = 0;
+  for (auto _ : state) {
+    ReadSetupFile(path, [&entries](const SetupFileEntry&) { ++entries; });
+  }
+  benchmark::DoNotOptimize(entries);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
-  std::filesystem::remove(SetupFilePath(LargeFileFolder()));
 }
 BENCHMARK(BM_ReadLargeFile)
     ->Arg(1 << 20)

@@ -4,11 +4,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "scratch_folder.h"
 #include "store/catalogue.h"
 #include "store/field_store.h"
+#include "support/scratch_folder.h"
 #include "ui/application_setup.h"
-#include "ui/mast_form.h"
+#include "ui/main_window.h"
 
 namespace pelrax {
 namespace {
@@ -37,7 +37,7 @@ void SettleEvents(benchmark::State& state) {
   state.ResumeTiming();
 }
 
-// The program's start: the window created, FormShow opening a table of the
+// The program's start: the window created, OpenTable opening a table of the
 // 47 catalogue rows, and the window painted once.
 void BM_StartupToFirstPaint(benchmark::State& state) {
   EnsureApplication();
@@ -45,12 +45,11 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
   {
     FieldStore store;
     OpenFieldStore(store, folder.path());
-    store.NoteCounter = 1;
     FillCatalogue(store);
   }
   for (auto _ : state) {
     {
-      TMastForm form(folder.path());
+      MainWindow form(folder.path());
       form.show();
       QPixmap picture = form.grab();
       benchmark::DoNotOptimize(picture);

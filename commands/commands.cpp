@@ -1,87 +1,111 @@
 #include "commands/commands.h"
 
-#include "commands/stored_together.h"
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "commands/grid_edit.h"
+#include "commands/setup_file_values.h"
 #include "rules/validation.h"
-#include "setupfile/setup_file_reader.h"
 #include "store/catalogue.h"
+#include "store/commit_even_on_error.h"
+#include "store/store_error.h"
+#include "text/letter_case.h"
 
 namespace pelrax {
 namespace {
 
-void DeleteEveryRow(FieldCursor& lookup) {
-  lookup.First();
-  while (!lookup.AtEnd()) lookup.Delete();
-}
-
-// In LbNr order, through the display cursor; the rule itself finds the row
-// on the lookup cursor.
-void ValidateInLbNrOrder(FieldStore& store) {
-  FieldCursor& display = store.TPELRAX_JSON;
-  for (display.First(); !display.AtEnd(); display.Next()) {
-    ValidateKey(store, display.ReadText(Column::FeltNavn));
+// A command on a table that failed to open at start stops with this error.
+void RequireOpenTable(const FieldStore& store) {
+  if (!store.Database.IsOpen()) {
+    throw StoreError(std::string("Cannot refresh the table: the table ") + kFieldTableName +
+                     " is closed");
   }
 }
 
-bool EveryRowValid(FieldCursor& lookup) {
-  bool valid = true;
-  for (lookup.First(); !lookup.AtEnd(); lookup.Next()) {
-    if (valid && !lookup.ReadOK()) valid = false;
+// Stores a value still being typed, in a transaction of its own.
+void StorePendingEdit(FieldStore& store, GridState& grid) {
+  if (!grid.pendingEdit) return;
+  const FieldRow edited = *std::exchange(grid.pendingEdit, std::nullopt);
+  StoreGridEdit(store, edited);
+}
+
+// The row being validated is current, so that an error leaves it there.
+void ValidateInSequence(FieldStore& store, GridState& grid) {
+  for (const FieldRow& row : store.Database.ReadRows()) {
+    grid.currentRow = row.sequence;
+    ValidateKey(store, row.key);
   }
-  return valid;
+}
+
+void ValidateInKeyOrder(FieldStore& store) {
+  std::vector<FieldRow> rows = store.Database.ReadRows();
+  // Stable: rows whose keys differ in letter case alone stay in LbNr order.
+  std::stable_sort(rows.begin(), rows.end(), [](const FieldRow& a, const FieldRow& b) {
+    return CompareIgnoringCase(a.key, b.key) < 0;
+  });
+  for (const FieldRow& row : rows) ValidateKey(store, row.key);
+}
+
+bool EveryRowValid(FieldStore& store) {
+  const std::vector<FieldRow> rows = store.Database.ReadRows();
+  return std::all_of(rows.begin(), rows.end(), [](const FieldRow& row) { return row.IsValid(); });
+}
+
+std::optional<std::int64_t> LastRow(FieldStore& store) {
+  const std::vector<FieldRow> rows = store.Database.ReadRows();
+  if (rows.empty()) return std::nullopt;
+  return rows.back().sequence;
 }
 
 }  // namespace
 
-void ReloadFromSetupFile(FieldStore& store, Notices& notices) {
-  // Stores a value still being typed before everything goes.
-  RefreshBothCursors(store);
-  StoredTogether transaction(store);
-  DeleteEveryRow(store.TPELRAX_JSON2);
-  RefreshBothCursors(store);
-  store.NoteCounter = 1;
+void ReloadFromSetupFile(FieldStore& store, Notices& notices, GridState& grid) {
+  RequireOpenTable(store);
+  // A value still being typed is stored before everything goes.
+  StorePendingEdit(store, grid);
+  CommitEvenOnError transaction(store.Database);
+  store.Database.DeleteAllRows();
   FillCatalogue(store);
-  ReadSetupFile(store, notices);
-  RefreshBothCursors(store);
-  ValidateInLbNrOrder(store);
-  RefreshBothCursors(store);
-  store.TPELRAX_JSON.First();
+  TakeSetupFileValues(store, notices);
+  ValidateInSequence(store, grid);
+  const std::vector<FieldRow> rows = store.Database.ReadRows();
+  if (!rows.empty()) grid.currentRow = rows.front().sequence;
   transaction.Commit();
 }
 
-void ValidateAllFields(FieldStore& store) {
-  FieldCursor& lookup = store.TPELRAX_JSON2;
-  // ValidateKey finds the row on this same cursor and leaves it there, so
-  // the walk goes on from the row just validated.
-  for (lookup.First(); !lookup.AtEnd(); lookup.Next()) {
-    ValidateKey(store, lookup.ReadText(Column::FeltNavn));
+void SaveToSetupFile(FieldStore& store, Notices& notices, GridState& grid,
+                     const StampClock& clock) {
+  RequireOpenTable(store);
+  // A value still being typed is stored, so that it is validated and written.
+  StorePendingEdit(store, grid);
+  bool allValid = false;
+  {
+    CommitEvenOnError transaction(store.Database);
+    ValidateInKeyOrder(store);
+    allValid = EveryRowValid(store);
+    transaction.Commit();
   }
-}
-
-void SaveToSetupFile(FieldStore& store, Notices& notices, const StampClock& clock) {
-  // Stores a value still being typed, so that it is validated and written.
-  RefreshBothCursors(store);
-  StoredTogether transaction(store);
-  ValidateAllFields(store);
-  RefreshBothCursors(store);
-  const bool allValid = EveryRowValid(store.TPELRAX_JSON2);
-  RefreshBothCursors(store);
-  transaction.Commit();
   if (!allValid) {
     notices.Notify(kInvalidRowsMessage);
     return;
   }
-  WriteSetupFile(store, clock);
+  grid.currentRow = LastRow(store);
+  WriteTableToSetupFile(store, clock);
   notices.Notify(kSavedMessage);
 }
 
-void RunLoadCommand(FieldStore& store, UserDialogs& dialogs) {
-  if (!dialogs.Confirm(kLoadQuestion)) return;
-  ReloadFromSetupFile(store, dialogs);
+bool RunLoadCommand(FieldStore& store, UserDialogs& dialogs, GridState& grid) {
+  if (!dialogs.Confirm(kLoadQuestion)) return false;
+  ReloadFromSetupFile(store, dialogs, grid);
+  return true;
 }
 
-void RunSaveCommand(FieldStore& store, UserDialogs& dialogs, const StampClock& clock) {
-  if (!dialogs.Confirm(kSaveQuestion)) return;
-  SaveToSetupFile(store, dialogs, clock);
+bool RunSaveCommand(FieldStore& store, UserDialogs& dialogs, GridState& grid,
+                    const StampClock& clock) {
+  if (!dialogs.Confirm(kSaveQuestion)) return false;
+  SaveToSetupFile(store, dialogs, grid, clock);
+  return true;
 }
 
 std::string ErrorBoxText(const std::string& utf8Message) {

@@ -1,11 +1,13 @@
 // The load, save and exit commands of the main window's buttons.
 #pragma once
 
-#include <exception>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "commands/user_dialogs.h"
 #include "setupfile/setup_file_writer.h"
+#include "store/field_row.h"
 #include "store/field_store.h"
 
 namespace pelrax {
@@ -18,22 +20,32 @@ inline constexpr const char* kSavedMessage =
 inline constexpr const char* kInvalidRowsMessage =
     "Der er fejl i et eller flere felter, se markering og ret fejlen.";
 
+// What the grid hands a command, and what the command hands back.
+struct GridState {
+  // A value still being typed when the command starts: the row as the grid
+  // shows it. The command stores it first, once the question is answered Yes.
+  std::optional<FieldRow> pendingEdit;
+  // The LbNr of the row the grid makes current after the command, also after
+  // an error; unset where the current row stays.
+  std::optional<std::int64_t> currentRow;
+};
+
 // Rebuilds the table from the catalogue and the setup file and validates
-// every row in LbNr order.
-void ReloadFromSetupFile(FieldStore& store, Notices& notices);
+// every row in LbNr order. The first row becomes current; a validation that
+// raises leaves the failing row current, the rows before it validated.
+void ReloadFromSetupFile(FieldStore& store, Notices& notices, GridState& grid);
 
-// Validates every row, walking the lookup cursor in FeltNavn order.
-void ValidateAllFields(FieldStore& store);
-
-// The save sequence after the question: validate, decide, then write the
-// setup file and report success, or report the invalid rows.
-void SaveToSetupFile(FieldStore& store, Notices& notices,
+// The save sequence after the question: validate every row in FeltNavn
+// order (letter case ignored), then write the setup file and report success,
+// or report the invalid rows. Once the file is being written the last row
+// becomes current.
+void SaveToSetupFile(FieldStore& store, Notices& notices, GridState& grid,
                      const StampClock& clock = SystemStampClock());
 
-// The buttons: each asks its question and goes ahead only on Yes. Errors pass
-// out to the caller, which shows them in the error box.
-void RunLoadCommand(FieldStore& store, UserDialogs& dialogs);
-void RunSaveCommand(FieldStore& store, UserDialogs& dialogs,
+// The buttons: each asks its question and goes ahead only on Yes, which it
+// returns. Errors pass out to the caller, which shows them in the error box.
+bool RunLoadCommand(FieldStore& store, UserDialogs& dialogs, GridState& grid);
+bool RunSaveCommand(FieldStore& store, UserDialogs& dialogs, GridState& grid,
                     const StampClock& clock = SystemStampClock());
 
 // The text the error box shows for an error: its message, with a full stop

@@ -2,16 +2,19 @@
 
 #include <string_view>
 
-#include "setupfile/notices.h"
+#include "commands/notices.h"
 
 namespace pelrax {
 
-// The questions and messages of the commands. The window implements them
-// with message boxes; tests answer them.
+// The questions, messages and error box of the program. The window
+// implements them with message boxes; tests answer and record them.
 class UserDialogs : public Notices {
  public:
   // The confirmation question; true only for the answer Yes.
   virtual bool Confirm(std::string_view utf8Question) = 0;
+  // The error box for an error that a command or the table let through: the
+  // message, with the full stop rule of ErrorBoxText.
+  virtual void ShowError(std::string_view utf8Message) = 0;
 };
 
 }  // namespace pelrax

@@ -1,7 +1,9 @@
 #include "platform/file_replace.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/file_error.h"
 #include "platform/platform.h"
@@ -114,7 +116,67 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 #endif
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The part between "<target>." and ".tmp" of a temporary file's name.
+bool IsTemporaryMark(std::string_view mark) {
+#ifdef _WIN32
+  // Three runs of digits joined by hyphens.
+  int runs = 0;
+  std::size_t length = 0;
+  for (const char c : mark) {
+    if (IsDigit(c)) {
+      ++length;
+    } else if (c == '-' && length > 0) {
+      ++runs;
+      length = 0;
+    } else {
+      return false;
+    }
+  }
+  return runs == 2 && length > 0;
+#else
+  // Six letters or digits, as mkostemps makes them.
+  return mark.size() == 6 && std::all_of(mark.begin(), mark.end(), [](char c) {
+           return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+         });
+#endif
+}
+
+// Removes what a killed replace of target left beside it; a file that
+// cannot be removed stays, and the replace goes on.
+void RemoveLeftoverTemporaryFiles(const std::filesystem::path& target) {
+  const std::filesystem::path folder =
+      target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+  const auto targetName = target.filename().u8string();
+  // Error codes throughout: a folder that cannot be listed leaves its files.
+  std::error_code error;
+  std::vector<std::filesystem::path> leftovers;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const auto name = entry->path().filename().u8string();
+    if (IsTemporaryNameOf({reinterpret_cast<const char*>(targetName.data()), targetName.size()},
+                          {reinterpret_cast<const char*>(name.data()), name.size()}) &&
+        entry->is_regular_file(error)) {
+      leftovers.push_back(entry->path());
+    }
+  }
+  for (const auto& leftover : leftovers) std::filesystem::remove(leftover, error);
+}
+
 }  // namespace
+
+bool IsTemporaryNameOf(std::string_view targetName, std::string_view name) {
+  constexpr std::string_view kSuffix = ".tmp";
+  if (name.size() <= targetName.size() + 1 + kSuffix.size()) return false;
+  if (!name.starts_with(targetName) || name[targetName.size()] != '.' || !name.ends_with(kSuffix)) {
+    return false;
+  }
+  const std::size_t start = targetName.size() + 1;
+  return IsTemporaryMark(name.substr(start, name.size() - start - kSuffix.size()));
+}
 
 #ifdef _WIN32
 
@@ -139,6 +201,7 @@ void ReplaceFileContent(const std::filesystem::path& path, std::string_view byte
   if (attributes == INVALID_FILE_ATTRIBUTES) throw FileError(static_cast<int>(GetLastError()));
   if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) throw FileError(ERROR_ACCESS_DENIED);
 
+  RemoveLeftoverTemporaryFiles(path);
   TemporaryFile temporary(path);
   write(temporary.Handle(), bytes);
   temporary.SyncAndClose();
@@ -172,6 +235,7 @@ void ReplaceFileContent(const std::filesystem::path& path, std::string_view byte
   if (::stat(path.c_str(), &old) != 0) throw FileError(errno);
   if (IsMarkedReadOnly(path)) throw FileError(EACCES);
 
+  RemoveLeftoverTemporaryFiles(path);
   TemporaryFile temporary(path);
   write(temporary.Handle(), bytes);
   // The reader program must still be able to read the file.

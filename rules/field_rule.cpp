@@ -2,35 +2,22 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 
+#include "fields/rule_definitions.h"
 #include "rules/integer_text.h"
-#include "rules/rule_table.h"
 
 namespace pelrax {
 namespace {
 
-struct NumericRule {
-  std::string_view code;
-  std::int32_t lowest;
-  std::int32_t highest;
-};
-
-constexpr NumericRule kNumericRules[] = {
-    {kRulePopupPosition, 0, 4000},
-    {kRuleMinimizeDelay, 200, 20000},
-    {kRuleReadDelay, 50, 1000},
-};
-
 // The upper-cased text, valid when it is exactly one of words.
-RuleOutcome OneOfWords(std::string_view ansiData, std::initializer_list<std::string_view> words) {
+RuleOutcome OneOfWords(std::string_view ansiData, std::span<const std::string_view> words) {
   std::string upper = UpperCaseAsciiLetters(ansiData);
   const bool ok = std::find(words.begin(), words.end(), upper) != words.end();
   return {ok, std::move(upper)};
 }
 
 // The value in plain decimal, also when it is out of range.
-RuleOutcome WithinBounds(std::string_view ansiData, const NumericRule& rule) {
+RuleOutcome WithinBounds(std::string_view ansiData, const RuleDefinition& rule) {
   const std::int32_t value = IntegerFromText(ansiData);
   return {rule.lowest <= value && value <= rule.highest, PlainDecimal(value)};
 }
@@ -46,14 +33,19 @@ std::string UpperCaseAsciiLetters(std::string_view ansi) {
 }
 
 std::optional<RuleOutcome> ApplyRule(std::string_view ruleCode, std::string_view ansiData) {
-  if (ruleCode == kRuleAnyValue) return RuleOutcome{true, std::nullopt};
-  if (ruleCode == kRuleNotEmpty) return RuleOutcome{!ansiData.empty(), std::nullopt};
-  if (ruleCode == kRuleYesNo) return OneOfWords(ansiData, {"J", "N"});
-  if (ruleCode == kRuleReceiptFormat) return OneOfWords(ansiData, {"TXT", "XML", "ZQE", "JSON"});
-  if (ruleCode == kRuleTerminalId) return RuleOutcome{true, "000-000-000"};
-  if (ruleCode == kRuleTerminalNumber) return RuleOutcome{true, "000000000"};
-  for (const NumericRule& rule : kNumericRules) {
-    if (ruleCode == rule.code) return WithinBounds(ansiData, rule);
+  const RuleDefinition* rule = FindRule(ruleCode);
+  if (rule == nullptr) return std::nullopt;
+  switch (rule->kind) {
+    case RuleKind::AnyValue:
+      return RuleOutcome{true, std::nullopt};
+    case RuleKind::NotEmpty:
+      return RuleOutcome{!ansiData.empty(), std::nullopt};
+    case RuleKind::OneOfWords:
+      return OneOfWords(ansiData, rule->words);
+    case RuleKind::FixedValue:
+      return RuleOutcome{true, std::string(rule->fixedValue)};
+    case RuleKind::WithinBounds:
+      return WithinBounds(ansiData, *rule);
   }
   return std::nullopt;
 }

@@ -10,7 +10,7 @@ namespace pelrax {
 struct RuleOutcome {
   bool ok = false;
   // The value the rule writes back; none where the rule leaves it alone.
-  std::optional<std::string> feltData;
+  std::optional<std::string> value;
 };
 
 // Tests ansiData by the rule of ruleCode; none for a code that is no rule.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "store/ansi_text.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {

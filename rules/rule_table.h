@@ -1,33 +1,15 @@
-// Which rule each setup key of the catalogue follows.
+// Which rule each setup key follows, as the field definitions say.
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string_view>
+
+#include "fields/rule_definitions.h"
 
 namespace pelrax {
 
-// The nine rule codes. A key with the empty code is valid whatever it holds.
-inline constexpr std::string_view kRuleAnyValue = "";
-inline constexpr std::string_view kRuleNotEmpty = "<>";
-inline constexpr std::string_view kRuleYesNo = "JN";
-inline constexpr std::string_view kRuleReceiptFormat = "KF";
-inline constexpr std::string_view kRuleTerminalId = "TID";
-inline constexpr std::string_view kRuleTerminalNumber = "TIN";
-inline constexpr std::string_view kRulePopupPosition = "D0";
-inline constexpr std::string_view kRuleMinimizeDelay = "D1";
-inline constexpr std::string_view kRuleReadDelay = "D2";
-
-struct KeyRule {
-  std::string_view key;
-  std::string_view ruleCode;
-};
-
-// Every key of the catalogue in catalogue order; no note row.
-std::span<const KeyRule> RuleTable();
-
 // The rule code of key, compared exactly and with letter case; none for a
-// key that is not in the table (a note row, in practice).
+// key that the field definitions do not hold and for a note row.
 std::optional<std::string_view> RuleCodeOf(std::string_view key);
 
 }  // namespace pelrax

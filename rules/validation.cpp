@@ -1,6 +1,6 @@
 #include "rules/validation.h"
 
-#include <string>
+#include <optional>
 
 #include "rules/field_rule.h"
 #include "rules/rule_table.h"
@@ -12,18 +12,17 @@ void ValidateKey(FieldStore& store, std::string_view ansiKey) {
 }
 
 void ValidateField(FieldStore& store, std::string_view ansiKey, std::string_view ruleCode) {
-  FieldCursor& lookup = store.TPELRAX_JSON2;
-  if (!lookup.FindKey(ansiKey)) return;
+  std::optional<FieldRow> row = store.Database.FindRow(ansiKey);
+  if (!row) return;
 
-  // The outcome is worked out before the row goes into edit, so a value that
-  // is not an integer leaves the row exactly as it was.
-  const std::optional<RuleOutcome> outcome = ApplyRule(ruleCode, lookup.ReadText(Column::FeltData));
+  // The outcome is worked out before anything is stored, so a value that is
+  // not an integer leaves the row exactly as it was.
+  const std::optional<RuleOutcome> outcome = ApplyRule(ruleCode, row->value);
   if (!outcome) return;
 
-  lookup.Edit();
-  if (outcome->feltData) lookup.WriteAnsi(Column::FeltData, *outcome->feltData);
-  lookup.WriteOK(outcome->ok);
-  lookup.Post();
+  if (outcome->value) row->value = *outcome->value;
+  row->valid = outcome->ok;
+  store.Database.UpdateRow(*row);
 }
 
 }  // namespace pelrax

@@ -6,8 +6,8 @@
 
 namespace pelrax {
 
-// Applies the rule of key, if the rule table has one, to the key's row
-// through the lookup cursor, leaving the cursor on that row.
+// Applies the rule of key, if the field definitions give it one, to the row
+// the table finds for key (letter case ignored).
 void ValidateKey(FieldStore& store, std::string_view ansiKey);
 
 // Applies one rule code to the key's row; a code that is none of the nine

@@ -1,12 +1,14 @@
 #include "setupfile/line_fields.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
 #include "setupfile/byte_scan.h"
 #include "setupfile/text_trim.h"
-#include "store/ansi_text.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {
@@ -20,22 +22,42 @@ struct Deletions {
   std::size_t count = 0;
 };
 
-// Which characters cleaning acts on; one look-up per character keeps the
-// scan over the letters of a key short.
+// Which characters cleaning acts on.
 constexpr std::array<bool, 256> kCleanedOut = [] {
   std::array<bool, 256> table{};
   table['"'] = table[','] = table[':'] = true;
   return table;
 }();
 
+// The position of the first double quote, comma or colon at or after from,
+// or the text's size. Eight bytes at a time: every line's key is scanned.
+std::size_t NextCleanedOut(std::string_view text, std::size_t from) {
+  using namespace byte_scan;
+  static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+  constexpr std::uint64_t kQuotes = kOnes * '"';
+  constexpr std::uint64_t kCommas = kOnes * ',';
+  constexpr std::uint64_t kColons = kOnes * ':';
+  std::size_t i = from;
+  for (; i + 8 <= text.size(); i += 8) {
+    const std::uint64_t word = LoadWord(text.data() + i);
+    // The lowest mark is exact; a false one stands only above a true one.
+    const std::uint64_t marks = ZeroByteMarks(word ^ kQuotes) | ZeroByteMarks(word ^ kCommas) |
+                                ZeroByteMarks(word ^ kColons);
+    if (marks != 0) return i + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+  }
+  for (; i < text.size(); ++i) {
+    if (kCleanedOut[static_cast<unsigned char>(text[i])]) return i;
+  }
+  return text.size();
+}
+
 Deletions FindDeletions(std::string_view text) {
   Deletions deletions;
   int quotes = 0;
   bool comma = false;
   bool colon = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = NextCleanedOut(text, 0); i < text.size(); i = NextCleanedOut(text, i + 1)) {
     const char c = text[i];
-    if (!kCleanedOut[static_cast<unsigned char>(c)]) continue;
     if ((c == '"' && quotes++ < 3) || (c == ',' && !std::exchange(comma, true)) ||
         (c == ':' && !std::exchange(colon, true))) {
       deletions.at[deletions.count++] = i;

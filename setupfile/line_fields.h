@@ -11,7 +11,8 @@
 namespace pelrax {
 
 // Whether the line is passed over: its second to sixth bytes, before
-// decoding, are "notat". Catches the note rows and the stamp line.
+// decoding, are "notat". Catches the note rows and the stamp line; the
+// reader's own note test, see fields/note_keys.h.
 inline bool IsSkippedLine(std::string_view line) {
   return line.size() >= 6 && line.substr(1, 5) == "notat";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "setupfile/byte_scan.h"
 
@@ -14,12 +15,25 @@ constexpr char kEndOfFileMark = '\x1A';
 
 }  // namespace
 
+LineReader::LineReader(ByteSource source, std::size_t blockSize)
+    : source_(std::move(source)), block_(std::max<std::size_t>(blockSize, 1)) {}
+
 LineReader::LineReader(platform::SharedReadFile& file, std::size_t blockSize)
-    : file_(file), block_(std::max<std::size_t>(blockSize, 1)) {}
+    : LineReader([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); },
+                 blockSize) {}
+
+LineReader::ByteSource BytesInMemory(std::string_view bytes) {
+  return [bytes](char* buffer, std::size_t size) mutable {
+    const std::size_t taken = std::min(size, bytes.size());
+    std::memcpy(buffer, bytes.data(), taken);
+    bytes.remove_prefix(taken);
+    return taken;
+  };
+}
 
 bool LineReader::FillBlock() {
   begin_ = 0;
-  end_ = file_.Read(block_.data(), block_.size());
+  end_ = source_(block_.data(), block_.size());
   return end_ > 0;
 }
 

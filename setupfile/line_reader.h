@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,10 @@ class LineReader {
   static constexpr std::size_t kLineWidth = 250;
   static constexpr std::size_t kDefaultBlockSize = 64 * 1024;
 
+  // Fills buffer with up to size bytes and says how many; 0 at the end.
+  using ByteSource = std::function<std::size_t(char* buffer, std::size_t size)>;
+
+  explicit LineReader(ByteSource source, std::size_t blockSize = kDefaultBlockSize);
   explicit LineReader(platform::SharedReadFile& file, std::size_t blockSize = kDefaultBlockSize);
 
   // The next line: up to its first 250 bytes, without its line feed and with
@@ -31,12 +36,15 @@ class LineReader {
   bool NextInBlock(std::string_view& line);
   bool NextByteByByte(std::string_view& line);
 
-  platform::SharedReadFile& file_;
+  ByteSource source_;
   std::vector<char> block_;
   std::size_t begin_ = 0;  // the first unread byte of the block
   std::size_t end_ = 0;
   bool finished_ = false;
   std::array<char, kLineWidth> line_{};
 };
+
+// A byte source over bytes in memory, which must outlive the reader.
+LineReader::ByteSource BytesInMemory(std::string_view bytes);
 
 }  // namespace pelrax

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "fields/field_definitions.h"
 #include "setupfile/setup_file_writer.h"
 
 namespace pelrax {
@@ -25,19 +26,18 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-bool IsNumericKey(std::string_view feltNavn) {
-  return feltNavn == "top" || feltNavn == "left" || feltNavn == "minimize_delay_msek" ||
-         feltNavn == "delay_msek";
+bool IsNumericKey(std::string_view key) {
+  return FieldHas(key, kBareNumber);
 }
 
-std::string EntryLine(std::string_view feltNavn, std::string_view feltData) {
-  std::string line = KeyField(feltNavn);
+std::string EntryLine(std::string_view key, std::string_view value) {
+  std::string line = KeyField(key);
   line += ": ";
-  if (IsNumericKey(feltNavn)) {
-    line += feltData;
+  if (IsNumericKey(key)) {
+    line += value;
   } else {
     line += '"';
-    line += feltData;
+    line += value;
     line += '"';
   }
   line += ',';

@@ -1,17 +1,50 @@
+// Reads the entries of a setup file: a stream of (key, value) pairs taken out
+// of its lines, block by block, so that memory stays flat whatever its size.
 #pragma once
 
-#include "setupfile/notices.h"
-#include "store/field_store.h"
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "setupfile/line_fields.h"
+#include "setupfile/line_reader.h"
 
 namespace pelrax {
 
-inline constexpr const char* kFileNotFoundMessage = "Fil er ikke fundet";
-inline constexpr const char* kFileNotLoadedMessage = "JSON filen kunne ikke indlæses. ";
+// One entry of the file: its cleaned key and value as Windows-1252 text, each
+// at most 250 bytes. The value is cleaned when first asked for, as most
+// entries are passed over on their key alone. Lasts until the call it is
+// handed to returns.
+class SetupFileEntry {
+ public:
+  SetupFileEntry(std::string_view key, std::string_view rawValue, FieldScratch& scratch)
+      : key_(key), rawValue_(rawValue), scratch_(scratch) {}
 
-// Takes the values of the setup file in the store's folder into FeltData of
-// the rows whose keys its lines name, through the lookup cursor. Reports its
-// own failures through notices ("Fil er ikke fundet", "JSON filen kunne ikke
-// indlæses. ") and returns; only a failure of the refreshes passes out.
-void ReadSetupFile(FieldStore& store, Notices& notices);
+  std::string_view Key() const { return key_; }
+  std::string_view Value() const {
+    if (!value_) value_ = CleanField(rawValue_, scratch_);
+    return *value_;
+  }
+
+ private:
+  std::string_view key_;
+  std::string_view rawValue_;
+  FieldScratch& scratch_;
+  mutable std::optional<std::string_view> value_;
+};
+
+using SetupEntrySink = std::function<void(const SetupFileEntry& entry)>;
+
+// Hands take the entry of every line, in the order of the file, except the
+// lines passed over (a note row or the stamp). A line without a colon gives
+// an empty key. An exception from take ends the reading and passes out.
+void ReadSetupEntries(LineReader& lines, const SetupEntrySink& take);
+
+// Opens the setup file at path and reads its entries into take, the file
+// closed again before this returns or throws. False, without a call of take,
+// when the file cannot be opened: missing, no access, a folder, or held open
+// for writing by another program on Windows.
+bool ReadSetupFile(const std::filesystem::path& path, const SetupEntrySink& take);
 
 }  // namespace pelrax

@@ -1,11 +1,13 @@
+// Writes the setup file: the entries and a stamp turned into the file's
+// bytes, which then replace the file's content safely.
 #pragma once
 
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
-
-#include "store/field_store.h"
 
 namespace pelrax {
 
@@ -21,14 +23,25 @@ class StampClock {
 // The local clock and the user's regional time separator.
 const StampClock& SystemStampClock();
 
+// One entry of the file: a key and its value, Windows-1252 text.
+struct SetupEntry {
+  std::string_view key;
+  std::string_view value;
+};
+
 // Trims every character of code 32 or less from both ends of text, then
 // appends fill until the result is length characters long; never cuts.
 std::string PadRight(std::string_view text, char fill, std::uint8_t length);
 
-// Replaces the setup file in the store's folder with the table's rows in
-// LbNr order. Raises SetupFileError (the system's text, CR LF, the path in
-// square brackets) when the file is missing, read-only or cannot be replaced;
-// the old file is then left as it was.
-void WriteSetupFile(FieldStore& store, const StampClock& clock = SystemStampClock());
+// The whole file as UTF-8: "{", one line per entry in the order given, the
+// stamp line, "}", each line ended by CR LF.
+std::string SetupFileBytes(std::span<const SetupEntry> entries, const StampClock& clock);
+
+// Replaces the content of the setup file at path with the file of entries.
+// Raises SetupFileError (the system's text, CR LF, the path in square
+// brackets) when the file is missing, read-only or cannot be replaced; the old
+// file is then left as it was.
+void WriteSetupFile(const std::filesystem::path& path, std::span<const SetupEntry> entries,
+                    const StampClock& clock = SystemStampClock());
 
 }  // namespace pelrax

@@ -1,21 +1,22 @@
-// The field catalogue: the fixed, ordered setup keys with their guidance
-// texts, and the note rows that head groups of keys.
+// The field catalogue: the rows the table starts from, taken from the field
+// definitions in file order, with the note rows numbered as they come.
 #pragma once
 
-#include <string_view>
+#include <vector>
 
+#include "store/field_row.h"
 #include "store/field_store.h"
 
 namespace pelrax {
 
-// Inserts the row of one catalogue entry through the lookup cursor unless a
-// row with that key is already there (letter case ignored). A note entry
-// passes the key "notat" and becomes notat_<NoteCounter>, raising the counter.
-void AddCatalogueField(FieldStore& store, std::string_view key, std::string_view noteText,
-                       std::string_view infoText);
+// The rows of the catalogue in order, as Windows-1252 text: each key with its
+// info text, its fixed value and its start mark; each note entry as
+// notat_1, notat_2, ... holding its text and marked valid.
+std::vector<FieldRow> CatalogueRows();
 
-// Adds the 47 catalogue entries in order. The load command sets the note
-// counter to 1 just before.
+// Inserts the catalogue's rows in order, leaving out a row whose key (the
+// definition's key, "notat" for a note) the table already holds in any case.
+// The notes that go in are numbered from 1.
 void FillCatalogue(FieldStore& store);
 
 }  // namespace pelrax

@@ -1,8 +1,8 @@
 #include "store/field_database.h"
 
 #include "platform/platform.h"
-#include "store/ansi_text.h"
 #include "store/store_error.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {
@@ -38,8 +38,9 @@ std::string PathText(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
-void BindText(sqlite3_stmt* statement, int index, const std::string& ansi) {
-  const std::string utf8 = AnsiToUtf8(ansi);
+// A text longer than its column's width is cut without error.
+void BindText(sqlite3_stmt* statement, int index, std::string_view ansi, std::size_t width) {
+  const std::string utf8 = AnsiToUtf8(ansi.substr(0, width));
   sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
 }
 
@@ -51,11 +52,30 @@ void BindOk(sqlite3_stmt* statement, int index, const std::optional<bool>& ok) {
   }
 }
 
+void BindColumns(sqlite3_stmt* statement, const FieldRow& row) {
+  BindOk(statement, 1, row.valid);
+  BindText(statement, 2, row.key, kKeyWidth);
+  BindText(statement, 3, row.info, kInfoWidth);
+  BindText(statement, 4, row.value, kValueWidth);
+}
+
 std::string ColumnText(sqlite3_stmt* statement, int index) {
   const auto* text = sqlite3_column_text(statement, index);
   if (text == nullptr) return {};
   return Utf8ToAnsi({reinterpret_cast<const char*>(text),
                      static_cast<std::size_t>(sqlite3_column_bytes(statement, index))});
+}
+
+FieldRow RowAt(sqlite3_stmt* statement) {
+  FieldRow row;
+  row.sequence = sqlite3_column_int64(statement, 0);
+  if (sqlite3_column_type(statement, 1) != SQLITE_NULL) {
+    row.valid = sqlite3_column_int(statement, 1) != 0;
+  }
+  row.key = ColumnText(statement, 2);
+  row.info = ColumnText(statement, 3);
+  row.value = ColumnText(statement, 4);
+  return row;
 }
 
 }  // namespace
@@ -120,6 +140,8 @@ void FieldDatabase::Close() {
   insertRow_.reset();
   updateRow_.reset();
   deleteRow_.reset();
+  deleteAllRows_.reset();
+  findRow_.reset();
   connection_.reset();
 }
 
@@ -168,19 +190,22 @@ std::vector<FieldRow> FieldDatabase::ReadRows() {
                "SELECT LbNr, FeltOK, FeltNavn, FeltInfo, FeltData FROM PELRAX_JSON ORDER BY LbNr"));
   std::vector<FieldRow> rows;
   int code = 0;
-  while ((code = sqlite3_step(use.get())) == SQLITE_ROW) {
-    FieldRow row;
-    row.lbNr = sqlite3_column_int64(use.get(), 0);
-    if (sqlite3_column_type(use.get(), 1) != SQLITE_NULL) {
-      row.feltOK = sqlite3_column_int(use.get(), 1) != 0;
-    }
-    row.feltNavn = ColumnText(use.get(), 2);
-    row.feltInfo = ColumnText(use.get(), 3);
-    row.feltData = ColumnText(use.get(), 4);
-    rows.push_back(std::move(row));
-  }
+  while ((code = sqlite3_step(use.get())) == SQLITE_ROW) rows.push_back(RowAt(use.get()));
   if (code != SQLITE_DONE) Fail(code, "read the rows");
   return rows;
+}
+
+std::optional<FieldRow> FieldDatabase::FindRow(std::string_view ansiKey) {
+  RequireOpen("find a row");
+  StatementUse use(Prepared(findRow_,
+                            "SELECT LbNr, FeltOK, FeltNavn, FeltInfo, FeltData FROM PELRAX_JSON "
+                            "WHERE FeltNavn = ?1 COLLATE NOCASE ORDER BY LbNr LIMIT 1"));
+  const std::string utf8 = AnsiToUtf8(ansiKey);
+  sqlite3_bind_text(use.get(), 1, utf8.data(), static_cast<int>(utf8.size()), SQLITE_STATIC);
+  const int code = sqlite3_step(use.get());
+  if (code == SQLITE_ROW) return RowAt(use.get());
+  if (code != SQLITE_DONE) Fail(code, "find a row");
+  return std::nullopt;
 }
 
 std::int64_t FieldDatabase::InsertRow(const FieldRow& row) {
@@ -188,10 +213,7 @@ std::int64_t FieldDatabase::InsertRow(const FieldRow& row) {
   StatementUse use(Prepared(
       insertRow_,
       "INSERT INTO PELRAX_JSON (FeltOK, FeltNavn, FeltInfo, FeltData) VALUES (?1, ?2, ?3, ?4)"));
-  BindOk(use.get(), 1, row.feltOK);
-  BindText(use.get(), 2, row.feltNavn);
-  BindText(use.get(), 3, row.feltInfo);
-  BindText(use.get(), 4, row.feltData);
+  BindColumns(use.get(), row);
   const int code = sqlite3_step(use.get());
   if (code != SQLITE_DONE) Fail(code, "insert a row");
   return sqlite3_last_insert_rowid(connection_.get());
@@ -202,25 +224,29 @@ void FieldDatabase::UpdateRow(const FieldRow& row) {
   StatementUse use(Prepared(updateRow_,
                             "UPDATE PELRAX_JSON SET FeltOK = ?1, FeltNavn = ?2, FeltInfo = ?3, "
                             "FeltData = ?4 WHERE LbNr = ?5"));
-  BindOk(use.get(), 1, row.feltOK);
-  BindText(use.get(), 2, row.feltNavn);
-  BindText(use.get(), 3, row.feltInfo);
-  BindText(use.get(), 4, row.feltData);
-  sqlite3_bind_int64(use.get(), 5, row.lbNr);
+  BindColumns(use.get(), row);
+  sqlite3_bind_int64(use.get(), 5, row.sequence);
   const int code = sqlite3_step(use.get());
   if (code != SQLITE_DONE) Fail(code, "store a row");
   if (sqlite3_changes(connection_.get()) == 0) {
-    throw StoreError("Cannot store the row " + AnsiToUtf8(row.feltNavn) + " in " +
-                     PathText(FilePath()) + ": the row has been deleted");
+    throw StoreError("Cannot store the row " + AnsiToUtf8(row.key) + " in " + PathText(FilePath()) +
+                     ": the row has been deleted");
   }
 }
 
-void FieldDatabase::DeleteRow(std::int64_t lbNr) {
+void FieldDatabase::DeleteRow(std::int64_t sequence) {
   RequireOpen("delete a row");
   StatementUse use(Prepared(deleteRow_, "DELETE FROM PELRAX_JSON WHERE LbNr = ?1"));
-  sqlite3_bind_int64(use.get(), 1, lbNr);
+  sqlite3_bind_int64(use.get(), 1, sequence);
   const int code = sqlite3_step(use.get());
   if (code != SQLITE_DONE) Fail(code, "delete a row");
+}
+
+void FieldDatabase::DeleteAllRows() {
+  RequireOpen("delete the rows");
+  StatementUse use(Prepared(deleteAllRows_, "DELETE FROM PELRAX_JSON"));
+  const int code = sqlite3_step(use.get());
+  if (code != SQLITE_DONE) Fail(code, "delete the rows");
 }
 
 }  // namespace pelrax

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,12 +34,18 @@ class FieldDatabase {
   // Runs one SQL statement that takes no values.
   void Execute(std::string_view sql);
 
-  // Rows in LbNr order.
+  // Every row in LbNr order.
   std::vector<FieldRow> ReadRows();
-  // Stores a new row and returns the LbNr the table gave it.
+  // The row whose whole FeltNavn equals ansiKey, letter case ignored (A to Z
+  // only); of several such rows the one with the lowest LbNr.
+  std::optional<FieldRow> FindRow(std::string_view ansiKey);
+  // Stores a new row and returns the LbNr the table gave it: one above the
+  // largest in the table, so a new row always comes last.
   std::int64_t InsertRow(const FieldRow& row);
+  // Stores every column of the row with row.sequence; fails when it is gone.
   void UpdateRow(const FieldRow& row);
-  void DeleteRow(std::int64_t lbNr);
+  void DeleteRow(std::int64_t sequence);
+  void DeleteAllRows();
 
  private:
   void RequireOpen(std::string_view operation) const;
@@ -48,9 +55,11 @@ class FieldDatabase {
   std::filesystem::path directory_;
   Connection connection_;
   Statement selectRows_;
+  Statement findRow_;
   Statement insertRow_;
   Statement updateRow_;
   Statement deleteRow_;
+  Statement deleteAllRows_;
 };
 
 }  // namespace pelrax

@@ -10,23 +10,22 @@ namespace pelrax {
 // The name of the field table, of its database file and of nothing else.
 inline constexpr const char* kFieldTableName = "PELRAX_JSON";
 
-enum class Column { LbNr, FeltOK, FeltNavn, FeltInfo, FeltData };
-
-// The widest text each text column keeps; a longer text is cut without error.
-inline constexpr std::size_t kFeltNavnWidth = 100;
-inline constexpr std::size_t kFeltInfoWidth = 100;
-inline constexpr std::size_t kFeltDataWidth = 250;
+// The widest text each text column keeps (FeltNavn, FeltInfo, FeltData); a
+// longer text is cut without error.
+inline constexpr std::size_t kKeyWidth = 100;
+inline constexpr std::size_t kInfoWidth = 100;
+inline constexpr std::size_t kValueWidth = 250;
 
 // One row of the field table. Texts are Windows-1252 bytes; an unset text
-// reads as empty and an unset FeltOK as false.
+// reads as empty and an unset mark as false.
 struct FieldRow {
-  std::int64_t lbNr = 0;  // 0 until the row is first stored
-  std::optional<bool> feltOK;
-  std::string feltNavn;
-  std::string feltInfo;
-  std::string feltData;
+  std::int64_t sequence = 0;  // LbNr; 0 until the row is first stored
+  std::optional<bool> valid;  // FeltOK, the mark
+  std::string key;            // FeltNavn
+  std::string info;           // FeltInfo
+  std::string value;          // FeltData
 
-  bool Ok() const { return feltOK.value_or(false); }
+  bool IsValid() const { return valid.value_or(false); }
   friend bool operator==(const FieldRow&, const FieldRow&) = default;
 };
 

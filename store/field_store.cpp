@@ -22,19 +22,10 @@ void CreateFieldTable(FieldDatabase& database) {
 }
 
 void OpenFieldStore(FieldStore& store, const std::filesystem::path& folder) {
-  store.TPELRAX_JSON.Close();
-  store.TPELRAX_JSON2.Close();
   store.Database.Close();
   store.Database.SetDirectory(folder);
   store.Database.Open();
   CreateFieldTable(store.Database);
-  store.TPELRAX_JSON.Open();
-  store.TPELRAX_JSON2.Open();
-}
-
-void RefreshBothCursors(FieldStore& store) {
-  store.TPELRAX_JSON.Refresh();
-  store.TPELRAX_JSON2.Refresh();
 }
 
 }  // namespace pelrax

@@ -1,13 +1,15 @@
 #include "ui/field_grid_model.h"
 
+#include <algorithm>
 #include <exception>
 
-#include "store/ansi_text.h"
+#include "commands/grid_edit.h"
+#include "fields/field_definitions.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {
 
-constexpr const char* kPasswordKey = "password";
 constexpr QChar kSecretMask = u'*';
 
 QString FromAnsi(const std::string& ansi) {
@@ -20,13 +22,13 @@ GridColumn ColumnOf(const QModelIndex& index) {
 
 const char* TitleOf(GridColumn column) {
   switch (column) {
-    case GridColumn::FeltNavn:
+    case GridColumn::Key:
       return "Felt";
-    case GridColumn::FeltOK:
+    case GridColumn::Valid:
       return "Ok";
-    case GridColumn::FeltInfo:
+    case GridColumn::Info:
       return "FeltInfo / Standard værdier";
-    case GridColumn::FeltData:
+    case GridColumn::Value:
       return "Data / værdi";
   }
   return "";
@@ -34,63 +36,61 @@ const char* TitleOf(GridColumn column) {
 
 }  // namespace
 
-FieldGridModel::FieldGridModel(FieldCursor& cursor, QFont gridFont, QFont titleFont,
-                               QObject* parent)
+FieldGridModel::FieldGridModel(FieldStore& store, QFont gridFont, QFont titleFont, QObject* parent)
     : QAbstractTableModel(parent),
-      cursor_(cursor),
+      store_(store),
       gridFont_(std::move(gridFont)),
-      titleFont_(std::move(titleFont)) {
-  cursor_.SetChangeListener([this](CursorChange change) { OnCursorChange(change); });
-}
-
-FieldGridModel::~FieldGridModel() {
-  cursor_.SetChangeListener({});
-}
+      titleFont_(std::move(titleFont)) {}
 
 int FieldGridModel::rowCount(const QModelIndex& parent) const {
-  if (parent.isValid() || !cursor_.IsOpen()) return 0;
-  return static_cast<int>(cursor_.RowCount());
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int FieldGridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : kGridColumnCount;
 }
 
+const FieldRow* FieldGridModel::RowAt(int row) const {
+  if (row < 0 || row >= rowCount()) return nullptr;
+  return &rows_[static_cast<std::size_t>(row)];
+}
+
 QVariant FieldGridModel::data(const QModelIndex& index, int role) const {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
-      index.row() >= rowCount()) {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
     return {};
   }
-  const FieldRow& row = cursor_.RowAt(static_cast<std::size_t>(index.row()));
+  const FieldRow* row = RowAt(index.row());
+  if (row == nullptr) return {};
+  const std::string& value = index.row() == pendingRow_ ? pendingValue_ : row->value;
   const GridColumn column = ColumnOf(index);
   switch (role) {
     case Qt::DisplayRole:
       switch (column) {
-        case GridColumn::FeltNavn:
-          return FromAnsi(row.feltNavn);
-        case GridColumn::FeltOK:
+        case GridColumn::Key:
+          return FromAnsi(row->key);
+        case GridColumn::Valid:
           return {};
-        case GridColumn::FeltInfo:
-          return FromAnsi(row.feltInfo);
-        case GridColumn::FeltData:
+        case GridColumn::Info:
+          return FromAnsi(row->info);
+        case GridColumn::Value:
           if (IsSecretRow(index.row())) {
-            return QString(static_cast<qsizetype>(row.feltData.size()), kSecretMask);
+            return QString(static_cast<qsizetype>(value.size()), kSecretMask);
           }
-          return FromAnsi(row.feltData);
+          return FromAnsi(value);
       }
       return {};
     case Qt::EditRole:
-      return column == GridColumn::FeltData ? QVariant(FromAnsi(row.feltData)) : QVariant();
+      return column == GridColumn::Value ? QVariant(FromAnsi(value)) : QVariant();
     case Qt::CheckStateRole:
-      if (column != GridColumn::FeltOK) return {};
-      return row.Ok() ? Qt::Checked : Qt::Unchecked;
+      if (column != GridColumn::Valid) return {};
+      return row->IsValid() ? Qt::Checked : Qt::Unchecked;
     case Qt::FontRole:
     case Qt::ForegroundRole:
     case Qt::BackgroundRole: {
-      const CellColors cell = wwDBGrid1CalcCellColors(column, row.feltNavn, row.Ok());
+      const CellLook cell = CellLookOf(column, row->key, row->IsValid());
       if (role == Qt::ForegroundRole) return cell.color;
       if (role == Qt::BackgroundRole) return cell.background;
-      QFont font = column == GridColumn::FeltData ? gridFont_ : titleFont_;
+      QFont font = column == GridColumn::Value ? gridFont_ : titleFont_;
       font.setBold(cell.bold);
       font.setItalic(cell.italic);
       return font;
@@ -120,71 +120,115 @@ QVariant FieldGridModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags FieldGridModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
-  if (ColumnOf(index) == GridColumn::FeltData) {
+  if (ColumnOf(index) == GridColumn::Value) {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
   }
   return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
 bool FieldGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::EditRole || ColumnOf(index) != GridColumn::FeltData ||
+  if (role != Qt::EditRole || ColumnOf(index) != GridColumn::Value ||
       !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
     return false;
   }
+  if (pendingRow_ >= 0 && pendingRow_ != index.row()) submit();
+  pendingRow_ = index.row();
+  pendingValue_ = Utf8ToAnsi(value.toString().toStdString()).substr(0, kValueWidth);
+  EmitRowChanged(pendingRow_);
+  return true;
+}
+
+bool FieldGridModel::submit() {
+  const std::optional<FieldRow> edited = PendingEdit();
+  if (!edited) return true;
+  pendingRow_ = -1;
+  pendingValue_.clear();
   try {
-    cursor_.MoveTo(static_cast<std::size_t>(index.row()));
-    cursor_.Edit();
-    cursor_.WriteText(Column::FeltData, value.toString().toStdString());
-    return true;
+    StoreGridEdit(store_, *edited);
   } catch (const std::exception& error) {
     emit storeFailed(QString::fromStdString(error.what()));
-    return false;
   }
+  RefreshValues();
+  return true;
 }
 
 void FieldGridModel::revert() {
-  if (!cursor_.IsOpen() || cursor_.State() != CursorState::Edit) return;
+  if (pendingRow_ < 0) return;
+  const int row = pendingRow_;
+  pendingRow_ = -1;
+  pendingValue_.clear();
+  EmitRowChanged(row);
+}
+
+void FieldGridModel::Reload() {
+  beginResetModel();
+  pendingRow_ = -1;
+  pendingValue_.clear();
+  rows_.clear();
   try {
-    cursor_.Cancel();
+    if (store_.Database.IsOpen()) rows_ = store_.Database.ReadRows();
+  } catch (...) {
+    endResetModel();
+    throw;
+  }
+  endResetModel();
+}
+
+void FieldGridModel::RefreshValues() {
+  std::vector<FieldRow> stored;
+  try {
+    stored = store_.Database.ReadRows();
   } catch (const std::exception& error) {
     emit storeFailed(QString::fromStdString(error.what()));
+    return;
   }
+  const bool sameRows =
+      stored.size() == rows_.size() &&
+      std::equal(stored.begin(), stored.end(), rows_.begin(),
+                 [](const FieldRow& a, const FieldRow& b) { return a.sequence == b.sequence; });
+  if (!sameRows) {
+    beginResetModel();
+    rows_ = std::move(stored);
+    endResetModel();
+    return;
+  }
+  rows_ = std::move(stored);
+  if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, kGridColumnCount - 1));
+}
+
+std::optional<FieldRow> FieldGridModel::PendingEdit() const {
+  const FieldRow* row = RowAt(pendingRow_);
+  if (row == nullptr) return std::nullopt;
+  FieldRow edited = *row;
+  edited.value = pendingValue_;
+  return edited;
 }
 
 bool FieldGridModel::IsSecretRow(int row) const {
-  return row >= 0 && row < rowCount() &&
-         cursor_.RowAt(static_cast<std::size_t>(row)).feltNavn == kPasswordKey;
+  const FieldRow* found = RowAt(row);
+  return found != nullptr && FieldHas(found->key, kSecret);
 }
 
 bool FieldGridModel::IsEditingRow(int row) const {
-  return cursor_.IsOpen() && cursor_.State() != CursorState::Browse && row == CursorRow();
+  return row >= 0 && row == pendingRow_;
 }
 
-int FieldGridModel::CursorRow() const {
-  if (!cursor_.IsOpen() || cursor_.RowCount() == 0) return -1;
-  return static_cast<int>(cursor_.CurrentIndex());
+int FieldGridModel::RowOfSequence(std::int64_t sequence) const {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (rows_[i].sequence == sequence) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::optional<std::int64_t> FieldGridModel::SequenceOfRow(int row) const {
+  const FieldRow* found = RowAt(row);
+  if (found == nullptr) return std::nullopt;
+  return found->sequence;
 }
 
 void FieldGridModel::EmitRowChanged(int row) {
   if (row < 0 || row >= rowCount()) return;
   emit dataChanged(index(row, 0), index(row, kGridColumnCount - 1));
-}
-
-void FieldGridModel::OnCursorChange(CursorChange change) {
-  switch (change) {
-    case CursorChange::Reset:
-      // The cursor has its new rows already; the views only need to know.
-      beginResetModel();
-      endResetModel();
-      emit cursorMoved(CursorRow());
-      break;
-    case CursorChange::RowChanged:
-      EmitRowChanged(CursorRow());
-      break;
-    case CursorChange::CurrentMoved:
-      emit cursorMoved(CursorRow());
-      break;
-  }
 }
 
 }  // namespace pelrax

@@ -1,13 +1,19 @@
-// The field grid's model: a thin adapter over the display cursor. It shows
-// the cursor's rows in LbNr order and writes edits of FeltData into the
-// cursor's pending row; the cursor stores it when the row is left.
+// The field grid's model: a snapshot of the table's rows in LbNr order. An
+// edit of a value is kept here until the row is left (submit) or a command
+// takes it, then stored; Escape (revert) drops it. After a command the
+// window has the rows read again.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "store/field_cursor.h"
-#include "ui/cell_colors.h"
+#include "store/field_row.h"
+#include "store/field_store.h"
+#include "ui/cell_look.h"
 
 namespace pelrax {
 
@@ -15,39 +21,57 @@ class FieldGridModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  FieldGridModel(FieldCursor& cursor, QFont gridFont, QFont titleFont, QObject* parent = nullptr);
-  ~FieldGridModel() override;
+  FieldGridModel(FieldStore& store, QFont gridFont, QFont titleFont, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
-  // Puts the row into edit and writes the text into its FeltData.
+  // Keeps the text as the row's pending value; a pending value of another
+  // row is stored first.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-  // Drops the pending edit of the current row (Escape in the editor).
+  // Stores the pending value, if any (the row is left), and shows the table
+  // as stored. A store failure is reported through storeFailed.
+  bool submit() override;
+  // Drops the pending value (Escape in the editor): the row shows its stored value.
   void revert() override;
 
-  // Whether the row is that of the setup file's password, which the grid
-  // never shows in the clear.
+  // Reads every row again, as the table now holds them, and drops a pending
+  // value; the views start afresh. An empty grid while the table is closed.
+  // Raises the store's error.
+  void Reload();
+
+  // The row being edited as the grid shows it, the typed value in it; none
+  // when no value is pending.
+  std::optional<FieldRow> PendingEdit() const;
+
+  // Whether the row is that of a secret key, which the grid never shows in
+  // the clear.
   bool IsSecretRow(int row) const;
-  // Whether the display cursor has a pending edit of the row.
+  // Whether the row has a pending value.
   bool IsEditingRow(int row) const;
-  int CursorRow() const;
+  // The grid row of the table row with sequence, or -1.
+  int RowOfSequence(std::int64_t sequence) const;
+  // The LbNr of the grid row, if there is such a row.
+  std::optional<std::int64_t> SequenceOfRow(int row) const;
 
  signals:
-  // The display cursor's current row moved, or its rows were read anew.
-  void cursorMoved(int row);
   // A store operation that the grid asked for failed; the window shows it.
   void storeFailed(const QString& message);
 
  private:
-  void OnCursorChange(CursorChange change);
+  const FieldRow* RowAt(int row) const;
   void EmitRowChanged(int row);
+  // After an edit is stored: the same rows with the values as stored.
+  void RefreshValues();
 
-  FieldCursor& cursor_;
+  FieldStore& store_;
   QFont gridFont_;
   QFont titleFont_;
+  std::vector<FieldRow> rows_;
+  int pendingRow_ = -1;
+  std::string pendingValue_;  // Windows-1252, cut to the value's width
 };
 
 }  // namespace pelrax

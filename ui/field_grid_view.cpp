@@ -94,7 +94,7 @@ FieldGridView::FieldGridView(QWidget* parent)
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setStretchLastSection(false);
 
-  fixedColumns_->setObjectName(QStringLiteral("wwDBGrid1FixedColumns"));
+  fixedColumns_->setObjectName(QStringLiteral("fieldGridFixedColumns"));
   fixedColumns_->setFocusPolicy(Qt::NoFocus);
   fixedColumns_->setFrameShape(QFrame::NoFrame);
   fixedColumns_->verticalHeader()->hide();
@@ -119,6 +119,10 @@ FieldGridView::FieldGridView(QWidget* parent)
           &QAbstractSlider::setValue);
   connect(fixedColumns_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
           &QAbstractSlider::setValue);
+  // The overlay lays its rows out on its own time: a value it could not take
+  // yet, while its range was still that of fewer rows, it takes now.
+  connect(fixedColumns_->verticalScrollBar(), &QAbstractSlider::rangeChanged, this,
+          [this] { fixedColumns_->verticalScrollBar()->setValue(verticalScrollBar()->value()); });
   // A fixed column's width is dragged on the overlay's titles; the main view
   // follows so that the value column starts where the overlay ends.
   connect(fixedColumns_->horizontalHeader(), &QHeaderView::sectionResized, this,

@@ -11,9 +11,9 @@ namespace pelrax {
 QWidget* FieldValueDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
                                           const QModelIndex& index) const {
   auto* editor = new QLineEdit(parent);
-  editor->setObjectName(QStringLiteral("FeltDataEditor"));
+  editor->setObjectName(QStringLiteral("valueEditor"));
   editor->setFrame(false);
-  editor->setMaxLength(static_cast<int>(kFeltDataWidth));
+  editor->setMaxLength(static_cast<int>(kValueWidth));
   const auto* model = qobject_cast<const FieldGridModel*>(index.model());
   if (model != nullptr && model->IsSecretRow(index.row())) {
     editor->setEchoMode(QLineEdit::Password);

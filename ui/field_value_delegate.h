@@ -1,6 +1,6 @@
 // The editor of the value column: at most 250 characters, a password-echo
-// editor for the password row, every keystroke written into the display
-// cursor's pending row as a data-aware grid does, and Enter acting as Tab.
+// editor for the password row, every keystroke written into the grid
+// model's pending value as a data-aware grid does, and Enter acting as Tab.
 #pragma once
 
 #include <QStyledItemDelegate>

@@ -5,7 +5,7 @@
 
 #include "platform/platform.h"
 #include "ui/application_setup.h"
-#include "ui/mast_form.h"
+#include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
   // Qt sees the program's name only, so no option on the command line counts.
@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
   QApplication application(qtArgc, argv);
   pelrax::PrepareApplication(QCoreApplication::applicationFilePath());
 
-  pelrax::TMastForm MastForm(pelrax::platform::ProgramFolder());
-  MastForm.show();
+  pelrax::MainWindow window(pelrax::platform::ProgramFolder());
+  window.show();
   return QApplication::exec();
 }

@@ -51,8 +51,8 @@ void MessageBoxDialogs::Notify(std::string_view utf8Text) {
   ShowWithOneOk(parent_, QMessageBox::NoIcon, FromUtf8(utf8Text));
 }
 
-void ShowErrorBox(QWidget* parent, const std::exception& error) {
-  ShowErrorBox(parent, std::string(error.what()));
+void MessageBoxDialogs::ShowError(std::string_view utf8Message) {
+  ShowErrorBox(parent_, std::string(utf8Message));
 }
 
 void ShowErrorBox(QWidget* parent, const std::string& utf8Message) {

@@ -21,6 +21,8 @@ class MessageBoxDialogs final : public UserDialogs {
   bool Confirm(std::string_view utf8Question) override;
   // The text under the application's title, no icon, one OK button.
   void Notify(std::string_view utf8Text) override;
+  // The error box: ShowErrorBox.
+  void ShowError(std::string_view utf8Message) override;
 
  private:
   QPointer<QWidget> parent_;
@@ -28,7 +30,6 @@ class MessageBoxDialogs final : public UserDialogs {
 
 // The error box for an error that a command let through: the message with
 // the full-stop rule, the application's title, a stop icon, one OK button.
-void ShowErrorBox(QWidget* parent, const std::exception& error);
 void ShowErrorBox(QWidget* parent, const std::string& utf8Message);
 
 }  // namespace pelrax

@@ -15,13 +15,16 @@
 #include <utility>
 #include <vector>
 
-#include "fixed_clock.h"
+#include "commands/grid_edit.h"
 #include "rules/integer_text.h"
-#include "scratch_folder.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
-#include "store/ansi_text.h"
 #include "store/store_error.h"
+#include "support/file_bytes.h"
+#include "support/fixed_clock.h"
+#include "support/recording_dialogs.h"
+#include "support/scratch_folder.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {
@@ -39,30 +42,11 @@ const std::string kSavedText =
 const std::string kInvalidRowsText =
     "Der er fejl i et eller flere felter, se markering og ret fejlen.";
 
-// Answers every question with one answer and records questions and messages.
-class ScriptedDialogs : public UserDialogs {
- public:
-  explicit ScriptedDialogs(bool answer) : answer_(answer) {}
-  bool Confirm(std::string_view utf8Question) override {
-    questions.emplace_back(utf8Question);
-    return answer_;
-  }
-  void Notify(std::string_view utf8Text) override { notices.emplace_back(utf8Text); }
-
-  std::vector<std::string> questions;
-  std::vector<std::string> notices;
-
- private:
-  bool answer_;
-};
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::ReadBytes;
+using testing::RecordingDialogs;
 
 std::string Fixture(const char* name) {
-  return ReadBytes(fs::path(PELRAX_COMMANDS_DATA_DIR) / name);
+  return testing::GoldenFile(name);
 }
 
 // The message of what call raises, or empty when it raises nothing.
@@ -78,13 +62,13 @@ std::string RaisedMessage(const std::function<void()>& call) {
 
 // A row as the commands leave it, without the row number the store gives.
 struct RowState {
-  std::string feltNavn;
-  std::string feltData;  // Windows-1252
-  std::optional<bool> feltOK;
+  std::string key;
+  std::string value;  // Windows-1252
+  std::optional<bool> valid;
   friend bool operator==(const RowState&, const RowState&) = default;
   friend std::ostream& operator<<(std::ostream& out, const RowState& row) {
-    out << row.feltNavn << "=\"" << AnsiToUtf8(row.feltData) << "\" ";
-    return row.feltOK ? out << (*row.feltOK ? "valid" : "invalid") : out << "unset";
+    out << row.key << "=\"" << AnsiToUtf8(row.value) << "\" ";
+    return row.valid ? out << (*row.valid ? "valid" : "invalid") : out << "unset";
   }
 };
 
@@ -99,22 +83,23 @@ class CommandsTest : public ::testing::Test {
   }
 
   void Load() {
-    ScriptedDialogs yes(true);
-    RunLoadCommand(store, yes);
-    ASSERT_THAT(yes.notices, ::testing::IsEmpty());
+    RecordingDialogs yes({}, true);
+    GridState grid;
+    RunLoadCommand(store, yes, grid);
+    ASSERT_THAT(yes.Notices(), ::testing::IsEmpty());
   }
 
   std::vector<RowState> Rows() {
     std::vector<RowState> rows;
     for (const FieldRow& row : store.Database.ReadRows()) {
-      rows.push_back({row.feltNavn, row.feltData, row.feltOK});
+      rows.push_back({row.key, row.value, row.valid});
     }
     return rows;
   }
 
   RowState Row(std::string_view key) {
     for (RowState& row : Rows()) {
-      if (row.feltNavn == key) return row;
+      if (row.key == key) return row;
     }
     ADD_FAILURE() << "no row " << key;
     return {};
@@ -126,32 +111,37 @@ class CommandsTest : public ::testing::Test {
     return Rows();
   }
 
-  // Moves the display cursor to the key's row and starts an edit, as the grid does.
-  void StartGridEdit(std::string_view key) {
-    FieldCursor& display = store.TPELRAX_JSON;
-    for (display.First(); !display.AtEnd(); display.Next()) {
-      if (display.ReadText(Column::FeltNavn) == key) {
-        display.Edit();
-        return;
-      }
+  std::int64_t SequenceOf(std::string_view key) {
+    for (const FieldRow& row : store.Database.ReadRows()) {
+      if (row.key == key) return row.sequence;
     }
-    FAIL() << "no row " << key;
+    ADD_FAILURE() << "no row " << key;
+    return 0;
   }
 
+  // The key's row as the grid shows it while utf8Value is being typed into it.
+  FieldRow Typed(std::string_view key, std::string_view utf8Value) {
+    for (FieldRow row : store.Database.ReadRows()) {
+      if (row.key == key) {
+        row.value = Utf8ToAnsi(utf8Value);
+        return row;
+      }
+    }
+    ADD_FAILURE() << "no row " << key;
+    return {};
+  }
+
+  // A value typed into the grid and stored as the row is left.
   void EditInGrid(std::string_view key, std::string_view utf8Value) {
-    StartGridEdit(key);
-    store.TPELRAX_JSON.WriteText(Column::FeltData, utf8Value);
-    store.TPELRAX_JSON.Post();
+    StoreGridEdit(store, Typed(key, utf8Value));
   }
 
   // Marks every row of a key invalid, so that a later validation shows.
   void MarkEveryKeyInvalid() {
-    FieldCursor& display = store.TPELRAX_JSON;
-    for (display.First(); !display.AtEnd(); display.Next()) {
-      if (display.ReadText(Column::FeltNavn).starts_with("notat_")) continue;
-      display.Edit();
-      display.WriteOK(false);
-      display.Post();
+    for (FieldRow row : store.Database.ReadRows()) {
+      if (row.key.starts_with("notat_")) continue;
+      row.valid = false;
+      store.Database.UpdateRow(row);
     }
   }
 
@@ -163,7 +153,7 @@ class CommandsTest : public ::testing::Test {
 // Either command, with the question it asks.
 struct CommandCase {
   const char* name;
-  std::function<void(FieldStore&, UserDialogs&)> run;
+  std::function<bool(FieldStore&, UserDialogs&, GridState&)> run;
   std::string question;
 };
 
@@ -176,24 +166,30 @@ TEST_P(AnswerNoTest, ChangesNothing) {
   EditInGrid("top", "abc");
   const std::vector<RowState> rowsBefore = Rows();
   const std::string fileBefore = ReadBytes(SetupFile());
-  // A value still being typed stays where it is.
-  StartGridEdit("zul_ecrid");
-  store.TPELRAX_JSON.WriteText(Column::FeltData, "Kasse 2");
+  // A value still being typed stays where it is, unstored.
+  GridState grid;
+  grid.pendingEdit = Typed("zul_ecrid", "Kasse 2");
+  grid.currentRow = SequenceOf("zul_ecrid");
+  const GridState gridBefore = grid;
 
-  ScriptedDialogs no(false);
-  GetParam().run(store, no);
+  RecordingDialogs no;
+  EXPECT_FALSE(GetParam().run(store, no, grid));
 
-  EXPECT_THAT(no.questions, ::testing::ElementsAre(GetParam().question));
-  EXPECT_THAT(no.notices, ::testing::IsEmpty());
+  EXPECT_THAT(no.Questions(), ::testing::ElementsAre(GetParam().question));
+  EXPECT_THAT(no.Notices(), ::testing::IsEmpty());
   EXPECT_EQ(Rows(), rowsBefore);
   EXPECT_EQ(ReadBytes(SetupFile()), fileBefore);
-  EXPECT_EQ(store.TPELRAX_JSON.State(), CursorState::Edit);
-  EXPECT_EQ(store.TPELRAX_JSON.ReadText(Column::FeltData), "Kasse 2");
+  EXPECT_EQ(grid.pendingEdit, gridBefore.pendingEdit);
+  EXPECT_EQ(grid.currentRow, gridBefore.currentRow);
 }
 
 const CommandCase kCommandCases[] = {
-    {"Load", [](FieldStore& s, UserDialogs& d) { RunLoadCommand(s, d); }, kLoadQuestionText},
-    {"Save", [](FieldStore& s, UserDialogs& d) { RunSaveCommand(s, d, FixedClock()); },
+    {"Load", [](FieldStore& s, UserDialogs& d, GridState& g) { return RunLoadCommand(s, d, g); },
+     kLoadQuestionText},
+    {"Save",
+     [](FieldStore& s, UserDialogs& d, GridState& g) {
+       return RunSaveCommand(s, d, g, FixedClock());
+     },
      kSaveQuestionText},
 };
 
@@ -205,11 +201,12 @@ class ClosedTableTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(ClosedTableTest, FailsAfterTheQuestionSayingTheTableIsClosed) {
   FieldStore closed;
-  ScriptedDialogs yes(true);
-  const std::string message = RaisedMessage<StoreError>([&] { GetParam().run(closed, yes); });
-  EXPECT_THAT(message, ::testing::HasSubstr("PELRAX_JSON is closed"));
-  EXPECT_THAT(yes.questions, ::testing::ElementsAre(GetParam().question));
-  EXPECT_THAT(yes.notices, ::testing::IsEmpty());
+  RecordingDialogs yes({}, true);
+  GridState grid;
+  const std::string message = RaisedMessage<StoreError>([&] { GetParam().run(closed, yes, grid); });
+  EXPECT_EQ(message, "Cannot refresh the table: the table PELRAX_JSON is closed");
+  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(GetParam().question));
+  EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ClosedTableTest, ::testing::ValuesIn(kCommandCases),
@@ -217,31 +214,32 @@ INSTANTIATE_TEST_SUITE_P(Commands, ClosedTableTest, ::testing::ValuesIn(kCommand
 
 TEST_F(CommandsTest, LoadOfACompleteValidFileShowsNothingAndMarksEveryRowValid) {
   PutSetupFile(Fixture("complete.json"));
-  ScriptedDialogs yes(true);
-  RunLoadCommand(store, yes);
+  RecordingDialogs yes({}, true);
+  GridState grid;
+  EXPECT_TRUE(RunLoadCommand(store, yes, grid));
 
-  EXPECT_THAT(yes.questions, ::testing::ElementsAre(kLoadQuestionText));
-  EXPECT_THAT(yes.notices, ::testing::IsEmpty());
-  EXPECT_EQ(store.NoteCounter, 11);
-  EXPECT_EQ(store.TPELRAX_JSON.CurrentIndex(), 0u);
-  EXPECT_EQ(store.TPELRAX_JSON.ReadText(Column::FeltNavn), "terminal_id");
+  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kLoadQuestionText));
+  EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
+  EXPECT_EQ(grid.currentRow, SequenceOf("terminal_id"));
   const std::vector<RowState> rows = RowsAfterRestart();
   ASSERT_EQ(rows.size(), 47u);
-  for (const RowState& row : rows) EXPECT_EQ(row.feltOK, true) << row;
-  EXPECT_EQ(Row("firmanavn").feltData, "Bageriet \xC6r\xF8 ApS");
-  EXPECT_EQ(Row("top").feltData, "200");
+  for (const RowState& row : rows) EXPECT_EQ(row.valid, true) << row;
+  EXPECT_EQ(Row("firmanavn").value, "Bageriet \xC6r\xF8 ApS");
+  EXPECT_EQ(Row("top").value, "200");
 }
 
 // Without a setup file the catalogue rows are validated in LbNr order up to
 // top, whose empty value is no integer.
 TEST_F(CommandsTest, LoadWithoutSetupFileStopsAtTopWithTheConversionError) {
-  ScriptedDialogs yes(true);
-  const std::string message = RaisedMessage<ConversionError>([&] { RunLoadCommand(store, yes); });
+  RecordingDialogs yes({}, true);
+  GridState grid;
+  const std::string message =
+      RaisedMessage<ConversionError>([&] { RunLoadCommand(store, yes, grid); });
 
   EXPECT_EQ(message, "'' is not a valid integer value");
   EXPECT_EQ(ErrorBoxText(message), "'' is not a valid integer value.");
-  EXPECT_THAT(yes.notices, ::testing::ElementsAre("Fil er ikke fundet"));
-  EXPECT_EQ(store.TPELRAX_JSON.ReadText(Column::FeltNavn), "top");
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre("Fil er ikke fundet"));
+  EXPECT_EQ(grid.currentRow, SequenceOf("top"));
 
   // Validated up to color_text; from top on, what the catalogue gave.
   const std::vector<std::pair<std::string, std::optional<bool>>> expected = {
@@ -294,18 +292,19 @@ TEST_F(CommandsTest, LoadWithoutSetupFileStopsAtTopWithTheConversionError) {
       {"log_CMD_MS", kUnset},
   };
   std::vector<std::pair<std::string, std::optional<bool>>> actual;
-  for (const RowState& row : RowsAfterRestart()) actual.emplace_back(row.feltNavn, row.feltOK);
+  for (const RowState& row : RowsAfterRestart()) actual.emplace_back(row.key, row.valid);
   EXPECT_EQ(actual, expected);
 }
 
 TEST_F(CommandsTest, ACommandEndedByAnErrorLeavesTheNextOneWorking) {
-  ScriptedDialogs yes(true);
-  EXPECT_THROW(RunLoadCommand(store, yes), ConversionError);
+  RecordingDialogs yes({}, true);
+  GridState grid;
+  EXPECT_THROW(RunLoadCommand(store, yes, grid), ConversionError);
   PutSetupFile(Fixture("complete.json"));
 
-  RunLoadCommand(store, yes);
+  RunLoadCommand(store, yes, grid);
 
-  for (const RowState& row : RowsAfterRestart()) EXPECT_EQ(row.feltOK, true) << row;
+  for (const RowState& row : RowsAfterRestart()) EXPECT_EQ(row.valid, true) << row;
 }
 
 TEST_F(CommandsTest, LoadOfAFileWithoutTopStopsThereWithTheFilesValuesStored) {
@@ -315,8 +314,9 @@ TEST_F(CommandsTest, LoadOfAFileWithoutTopStopsThereWithTheFilesValuesStored) {
   bytes.erase(bytes.find(topLine), topLine.size());
   PutSetupFile(bytes);
 
-  ScriptedDialogs yes(true);
-  EXPECT_EQ(RaisedMessage<ConversionError>([&] { RunLoadCommand(store, yes); }),
+  RecordingDialogs yes({}, true);
+  GridState grid;
+  EXPECT_EQ(RaisedMessage<ConversionError>([&] { RunLoadCommand(store, yes, grid); }),
             "'' is not a valid integer value");
   EXPECT_EQ(Row("firmanavn"), (RowState{"firmanavn", "Bageriet \xC6r\xF8 ApS", true}));
   EXPECT_EQ(Row("left"), (RowState{"left", "300", kUnset}));
@@ -330,13 +330,12 @@ TEST_F(CommandsTest, LoadDiscardsEveryEarlierEdit) {
   EditInGrid("firmanavn", "Andet firma");
   EditInGrid("top", "abc");
   EditInGrid("notat_4", "Egen note");
-  store.TPELRAX_JSON2.FindKey("color_back");
-  store.TPELRAX_JSON2.Delete();
-  RefreshBothCursors(store);
-  StartGridEdit("auto_login");
-  store.TPELRAX_JSON.WriteText(Column::FeltData, "x");
+  store.Database.DeleteRow(SequenceOf("color_back"));
+  GridState grid;
+  grid.pendingEdit = Typed("auto_login", "x");
 
-  Load();
+  RecordingDialogs yes({}, true);
+  RunLoadCommand(store, yes, grid);
 
   EXPECT_EQ(Rows(), loaded);
 }
@@ -346,11 +345,14 @@ TEST_F(CommandsTest, SaveWithAnInvalidRowShowsTheMessageAndLeavesTheFile) {
   Load();
   EditInGrid("firmanavn", "");
 
-  ScriptedDialogs yes(true);
-  RunSaveCommand(store, yes, clock);
+  RecordingDialogs yes({}, true);
+  GridState grid;
+  grid.currentRow = SequenceOf("cvr_nummer");
+  RunSaveCommand(store, yes, grid, clock);
 
-  EXPECT_THAT(yes.questions, ::testing::ElementsAre(kSaveQuestionText));
-  EXPECT_THAT(yes.notices, ::testing::ElementsAre(kInvalidRowsText));
+  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kSaveQuestionText));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kInvalidRowsText));
+  EXPECT_EQ(grid.currentRow, SequenceOf("cvr_nummer"));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   RowsAfterRestart();
   EXPECT_EQ(Row("firmanavn"), (RowState{"firmanavn", "", false}));
@@ -363,13 +365,16 @@ TEST_F(CommandsTest, SaveWithANonIntegerStopsWithTheConversionErrorAndWritesNoth
   MarkEveryKeyInvalid();
   EditInGrid("delay_msek", "abc");
 
-  ScriptedDialogs yes(true);
+  RecordingDialogs yes({}, true);
+  GridState grid;
+  grid.currentRow = SequenceOf("firmanavn");
   const std::string message =
-      RaisedMessage<ConversionError>([&] { RunSaveCommand(store, yes, clock); });
+      RaisedMessage<ConversionError>([&] { RunSaveCommand(store, yes, grid, clock); });
 
   EXPECT_EQ(message, "'abc' is not a valid integer value");
+  EXPECT_EQ(grid.currentRow, SequenceOf("firmanavn"));
   EXPECT_EQ(ErrorBoxText(message), "'abc' is not a valid integer value.");
-  EXPECT_THAT(yes.notices, ::testing::IsEmpty());
+  EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   const std::vector<RowState> rows = RowsAfterRestart();
   const std::set<std::string> sortedBeforeDelay = {
@@ -377,11 +382,11 @@ TEST_F(CommandsTest, SaveWithANonIntegerStopsWithTheConversionErrorAndWritesNoth
       "color_frame", "color_text",        "commandlineSplit", "cvr_nummer",
       "dan_infofil", "dan_infofil_lbnr",  "dan_LogFil"};
   for (const RowState& row : rows) {
-    const bool validated = sortedBeforeDelay.contains(row.feltNavn);
-    const bool note = row.feltNavn.starts_with("notat_");
-    EXPECT_EQ(row.feltOK, validated || note) << row;
+    const bool validated = sortedBeforeDelay.contains(row.key);
+    const bool note = row.key.starts_with("notat_");
+    EXPECT_EQ(row.valid, validated || note) << row;
   }
-  EXPECT_EQ(Row("delay_msek").feltData, "abc");
+  EXPECT_EQ(Row("delay_msek").value, "abc");
 }
 
 TEST_F(CommandsTest, SaveWithoutSetupFileRaisesTheWritersErrorAndCreatesNoFile) {
@@ -389,12 +394,13 @@ TEST_F(CommandsTest, SaveWithoutSetupFileRaisesTheWritersErrorAndCreatesNoFile) 
   Load();
   fs::remove(SetupFile());
 
-  ScriptedDialogs yes(true);
+  RecordingDialogs yes({}, true);
+  GridState grid;
   const std::string message =
-      RaisedMessage<SetupFileError>([&] { RunSaveCommand(store, yes, clock); });
+      RaisedMessage<SetupFileError>([&] { RunSaveCommand(store, yes, grid, clock); });
 
   EXPECT_THAT(message, ::testing::EndsWith("\r\n[" + SetupFile().string() + "]"));
-  EXPECT_THAT(yes.notices, ::testing::IsEmpty());
+  EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
   for (const auto& entry : fs::directory_iterator(folder.path())) {
     EXPECT_FALSE(entry.path().filename().string().starts_with("PELRAX_INTG")) << entry.path();
   }
@@ -404,47 +410,95 @@ TEST_F(CommandsTest, LoadThenSaveWritesTheFileBack) {
   PutSetupFile(Fixture("complete.json"));
   Load();
 
-  ScriptedDialogs yes(true);
-  RunSaveCommand(store, yes, clock);
+  RecordingDialogs yes({}, true);
+  GridState grid;
+  grid.currentRow = SequenceOf("firmanavn");
+  RunSaveCommand(store, yes, grid, clock);
 
-  EXPECT_THAT(yes.notices, ::testing::ElementsAre(kSavedText));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
+  // The grid goes to the last row, as after writing every row.
+  EXPECT_EQ(grid.currentRow, SequenceOf("log_CMD_MS"));
 }
 
 // Edits made in the grid are validated, normalised and written; the last
 // one is still being typed when the save starts.
 TEST_F(CommandsTest, LoadEditSaveWritesTheEditedFile) {
   PutSetupFile(Fixture("complete.json"));
-  ScriptedDialogs yes(true);
-  RunLoadCommand(store, yes);
+  RecordingDialogs yes({}, true);
+  GridState grid;
+  RunLoadCommand(store, yes, grid);
   EditInGrid("firmanavn", "Café Ærø");
   EditInGrid("top", "0250");
   EditInGrid("auto_login", "n");
   EditInGrid("terminal_id", "123-456-789");
   EditInGrid("password", "ny \"kode\"\\x");
-  StartGridEdit("kvitteringFormat");
-  store.TPELRAX_JSON.WriteText(Column::FeltData, "json");
+  grid.pendingEdit = Typed("kvitteringFormat", "json");
 
-  RunSaveCommand(store, yes, clock);
+  RunSaveCommand(store, yes, grid, clock);
 
-  EXPECT_THAT(yes.questions, ::testing::ElementsAre(kLoadQuestionText, kSaveQuestionText));
-  EXPECT_THAT(yes.notices, ::testing::ElementsAre(kSavedText));
-  EXPECT_EQ(ReadBytes(SetupFile()), Fixture("edited.json"));
+  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kLoadQuestionText, kSaveQuestionText));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText));
+  // The complete file with the five values as they were edited and validated.
+  const std::string edited =
+      testing::WithEntries(Fixture("complete.json"), {{"firmanavn", "\"Café Ærø\""},
+                                                      {"password", "\"ny \"kode\"\\x\""},
+                                                      {"top", "250"},
+                                                      {"auto_login", "\"N\""},
+                                                      {"kvitteringFormat", "\"JSON\""}});
+  EXPECT_EQ(ReadBytes(SetupFile()), edited);
 }
 
 // An empty table counts as all valid.
 TEST_F(CommandsTest, SaveOfAnEmptyTableWritesAFileWithoutEntries) {
   PutSetupFile(Fixture("complete.json"));
 
-  ScriptedDialogs yes(true);
-  RunSaveCommand(store, yes, clock);
+  RecordingDialogs yes({}, true);
+  GridState grid;
+  RunSaveCommand(store, yes, grid, clock);
 
-  EXPECT_THAT(yes.notices, ::testing::ElementsAre(kSavedText));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText));
+  EXPECT_FALSE(grid.currentRow);
   EXPECT_EQ(ReadBytes(SetupFile()),
             "{\r\n"
             "\"notat\"                       : \"JSON Setup er opdateret 13-12-2024  19:31:05\"\r\n"
             "}\r\n");
 }
+
+// An edit of a note row, stored as the row is left or still being typed when
+// a command starts, is dropped; the note keeps its text.
+TEST_F(CommandsTest, NoteRowEditsAreDropped) {
+  PutSetupFile(Fixture("complete.json"));
+  Load();
+  const std::vector<RowState> loaded = Rows();
+  EditInGrid("notat_1", "Egen note");
+  EXPECT_EQ(Rows(), loaded);
+
+  RecordingDialogs yes({}, true);
+  GridState grid;
+  grid.pendingEdit = Typed("notat_4", "Egen note");
+  RunSaveCommand(store, yes, grid, clock);
+
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText));
+  EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
+}
+
+struct ProtectedKeyCase {
+  const char* key;
+  bool isProtected;
+};
+
+class ProtectedNoteKeyTest : public ::testing::TestWithParam<ProtectedKeyCase> {};
+
+TEST_P(ProtectedNoteKeyTest, AKeyHoldingNotatAnywhereIsProtected) {
+  EXPECT_EQ(IsProtectedNoteKey(GetParam().key), GetParam().isProtected) << GetParam().key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ProtectedNoteKeyTest,
+    ::testing::Values(ProtectedKeyCase{"notat_1", true}, ProtectedKeyCase{"notatx", true},
+                      ProtectedKeyCase{"xnotat", true}, ProtectedKeyCase{"NOTAT_1", false},
+                      ProtectedKeyCase{"nota_arkiv_map", false}, ProtectedKeyCase{"", false}));
 
 }  // namespace
 }  // namespace pelrax

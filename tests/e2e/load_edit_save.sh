@@ -2,12 +2,12 @@
 # Starts the built program in a scratch program folder under a real X server,
 # loads the setup file, changes two values with the keyboard, saves, and
 # compares the written file byte for byte with the expected one, stamp line
-# aside.
-#   load_edit_save.sh PROGRAM SETUP_FILE EXPECTED_FILE
+# aside: the setup file with the two values typed.
+#   load_edit_save.sh PROGRAM SETUP_FILE
 set -euo pipefail
 
 if [[ "${1:-}" != --inside-x ]]; then
-  program=$1 setup_file=$2 expected=$3
+  program=$1 setup_file=$2
   for tool in xvfb-run xdotool; do
     if ! command -v "$tool" >/dev/null; then
       echo "missing $tool; scripts/setup-debian.sh installs it" >&2
@@ -18,6 +18,9 @@ if [[ "${1:-}" != --inside-x ]]; then
   trap 'rm -rf "$scratch"' EXIT
   cp "$program" "$scratch/PELRAX_JSON"
   cp "$setup_file" "$scratch/PELRAX_INTG.json"
+  expected="$scratch/expected.json"
+  sed -e 's/^\("firmanavn" *: \)"[^"]*"/\1"Ærø ØÅ Købmand"/' \
+    -e 's/^\("cvr_nummer" *: \)"[^"]*"/\1"87654321"/' "$setup_file" >"$expected"
   xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-x "$scratch" "$expected"
   exit
 fi

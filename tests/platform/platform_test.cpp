@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
-#include "scratch_folder.h"
 #include "store/field_store.h"
+#include "support/scratch_folder.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {
@@ -50,16 +52,17 @@ TEST(Platform, TableInAFolderWithDanishLetters) {
   {
     FieldStore store;
     OpenFieldStore(store, folder);
-    store.TPELRAX_JSON2.Insert();
-    store.TPELRAX_JSON2.WriteText(Column::FeltNavn, "firmanavn");
-    store.TPELRAX_JSON2.WriteText(Column::FeltData, "K\u00f8benhavn");
-    store.TPELRAX_JSON2.Post();
+    FieldRow row;
+    row.key = "firmanavn";
+    row.value = Utf8ToAnsi("K\u00f8benhavn");
+    store.Database.InsertRow(row);
   }
   EXPECT_TRUE(std::filesystem::exists(folder / "PELRAX_JSON.db"));
   FieldStore reopened;
   OpenFieldStore(reopened, folder);
-  ASSERT_EQ(reopened.TPELRAX_JSON.RowCount(), 1u);
-  EXPECT_EQ(reopened.TPELRAX_JSON.RowAt(0).feltData,
+  const std::vector<FieldRow> rows = reopened.Database.ReadRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].value,
             "K\xF8"
             "benhavn");
 }

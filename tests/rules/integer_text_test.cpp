@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "store/ansi_text.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {

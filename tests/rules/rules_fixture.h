@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "scratch_folder.h"
 #include "store/catalogue.h"
 #include "store/field_store.h"
+#include "support/scratch_folder.h"
 
 namespace pelrax::testing {
 
@@ -17,33 +17,27 @@ class RulesTest : public ::testing::Test {
  protected:
   void SetUp() override { OpenFieldStore(store, folder.path()); }
 
-  void FillTheCatalogue() {
-    store.NoteCounter = 1;
-    FillCatalogue(store);
-    RefreshBothCursors(store);
-  }
+  void FillTheCatalogue() { FillCatalogue(store); }
 
   // Inserts a row with FeltOK unset.
   void InsertRow(std::string_view key, std::string_view ansiData) {
-    store.TPELRAX_JSON2.Insert();
-    store.TPELRAX_JSON2.WriteAnsi(Column::FeltNavn, key);
-    store.TPELRAX_JSON2.WriteAnsi(Column::FeltData, ansiData);
-    store.TPELRAX_JSON2.Post();
-    RefreshBothCursors(store);
+    FieldRow row;
+    row.key = key;
+    row.value = ansiData;
+    store.Database.InsertRow(row);
   }
 
   void SetData(std::string_view key, std::string_view ansiData) {
-    ASSERT_TRUE(store.TPELRAX_JSON2.FindKey(key)) << key;
-    store.TPELRAX_JSON2.Edit();
-    store.TPELRAX_JSON2.WriteAnsi(Column::FeltData, ansiData);
-    store.TPELRAX_JSON2.Post();
-    RefreshBothCursors(store);
+    std::optional<FieldRow> row = store.Database.FindRow(key);
+    ASSERT_TRUE(row) << key;
+    row->value = ansiData;
+    store.Database.UpdateRow(*row);
   }
 
-  // The row as stored, whatever the cursors show.
+  // The row as stored.
   FieldRow StoredRow(std::string_view key) {
     for (FieldRow& row : store.Database.ReadRows()) {
-      if (row.feltNavn == key) return row;
+      if (row.key == key) return row;
     }
     ADD_FAILURE() << "no row " << key;
     return {};

@@ -7,7 +7,7 @@
 
 #include "rules/integer_text.h"
 #include "rules_fixture.h"
-#include "store/ansi_text.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {
@@ -24,7 +24,7 @@ struct RuleCase {
   const char* rule;
   std::string before;  // Windows-1252
   std::string after;   // Windows-1252
-  std::optional<bool> feltOK;
+  std::optional<bool> valid;
   const char* error;  // UTF-8, or none
 };
 
@@ -35,7 +35,7 @@ std::ostream& operator<<(std::ostream& out, const RuleCase& c) {
 class ValidateFieldTest : public testing::RulesTest,
                           public ::testing::WithParamInterface<RuleCase> {};
 
-TEST_P(ValidateFieldTest, SetsFeltOKAndRewritesFeltDataOrRaises) {
+TEST_P(ValidateFieldTest, SetsTheMarkAndRewritesTheValueOrRaises) {
   const RuleCase& c = GetParam();
   InsertRow("alfa", "1");
   InsertRow("felt", c.before);
@@ -49,8 +49,8 @@ TEST_P(ValidateFieldTest, SetsFeltOKAndRewritesFeltDataOrRaises) {
   }
 
   const FieldRow row = StoredRow("felt");
-  EXPECT_EQ(row.feltData, c.after) << "rule \"" << c.rule << "\" on \"" << c.before << "\"";
-  EXPECT_EQ(row.feltOK, c.feltOK) << "rule \"" << c.rule << "\" on \"" << c.before << "\"";
+  EXPECT_EQ(row.value, c.after) << "rule \"" << c.rule << "\" on \"" << c.before << "\"";
+  EXPECT_EQ(row.valid, c.valid) << "rule \"" << c.rule << "\" on \"" << c.before << "\"";
   EXPECT_EQ(error, c.error == kNoError ? "" : c.error);
 }
 
@@ -119,54 +119,19 @@ const RuleCase kRuleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Rules, ValidateFieldTest, ::testing::ValuesIn(kRuleCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// A caller walking the lookup cursor goes on from the row just validated,
-// whether it passed, failed, raised or met no rule.
-class ValidateFieldCursorTest : public testing::RulesTest,
-                                public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(ValidateFieldCursorTest, LeavesTheLookupCursorOnTheKeysRow) {
-  InsertRow("alfa", "x");
-  InsertRow("felt", "x");
-  InsertRow("zulu", "x");
-  store.TPELRAX_JSON2.First();
-  try {
-    ValidateField(store, "FELT", GetParam());
-  } catch (const ConversionError&) {
-  }
-  EXPECT_EQ(store.TPELRAX_JSON2.ReadText(Column::FeltNavn), "felt");
-  EXPECT_EQ(store.TPELRAX_JSON2.State(), CursorState::Browse);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rules, ValidateFieldCursorTest,
-                         ::testing::Values("", "<>", "JN", "KF", "TID", "TIN", "D0", "XX"));
-
 TEST_F(RulesTest, ValidateFieldFindsTheKeyWithoutRegardToCase) {
   InsertRow("Felt", "j");
   ValidateField(store, "fELT", "JN");
-  EXPECT_EQ(StoredRow("Felt").feltData, "J");
-  EXPECT_EQ(StoredRow("Felt").feltOK, true);
+  EXPECT_EQ(StoredRow("Felt").value, "J");
+  EXPECT_EQ(StoredRow("Felt").valid, true);
 }
 
 TEST_F(RulesTest, ValidateFieldOnAMissingKeyChangesNothingAndRaisesNothing) {
   InsertRow("alfa", "");
   InsertRow("zulu", "");
-  store.TPELRAX_JSON2.First();
-  store.TPELRAX_JSON2.Next();
   const auto before = store.Database.ReadRows();
   EXPECT_NO_THROW(ValidateField(store, "felt", "D0"));
   EXPECT_EQ(store.Database.ReadRows(), before);
-  EXPECT_EQ(store.TPELRAX_JSON2.ReadText(Column::FeltNavn), "zulu");
-}
-
-TEST_F(RulesTest, ValidateFieldNeverMovesTheDisplayCursor) {
-  InsertRow("alfa", "");
-  InsertRow("felt", "j");
-  InsertRow("zulu", "");
-  store.TPELRAX_JSON.First();
-  store.TPELRAX_JSON.Next();
-  store.TPELRAX_JSON.Next();
-  ValidateField(store, "alfa", "<>");
-  EXPECT_EQ(store.TPELRAX_JSON.ReadText(Column::FeltNavn), "zulu");
 }
 
 // Each key reaches the rule of its code; note rows and keys the table does
@@ -176,7 +141,7 @@ struct KeyCase {
   const char* key;
   std::string before;  // Windows-1252
   std::string after;   // Windows-1252
-  std::optional<bool> feltOK;
+  std::optional<bool> valid;
 };
 
 std::ostream& operator<<(std::ostream& out, const KeyCase& c) {
@@ -196,8 +161,8 @@ TEST_P(ValidateKeyTest, AppliesTheRuleOfTheKey) {
   SetData(c.key, c.before);
   ValidateKey(store, c.key);
   const FieldRow row = StoredRow(c.key);
-  EXPECT_EQ(row.feltData, c.after) << c.key << " \"" << c.before << "\"";
-  EXPECT_EQ(row.feltOK, c.feltOK) << c.key << " \"" << c.before << "\"";
+  EXPECT_EQ(row.value, c.after) << c.key << " \"" << c.before << "\"";
+  EXPECT_EQ(row.valid, c.valid) << c.key << " \"" << c.before << "\"";
 }
 
 const KeyCase kKeyCases[] = {
@@ -227,8 +192,8 @@ TEST_F(RulesTest, ValidateKeyOfAKeyInOtherCaseChangesNothing) {
   FillTheCatalogue();
   SetData("top", "abc");
   EXPECT_NO_THROW(ValidateKey(store, "TOP"));
-  EXPECT_EQ(StoredRow("top").feltData, "abc");
-  EXPECT_EQ(StoredRow("top").feltOK, kUnset);
+  EXPECT_EQ(StoredRow("top").value, "abc");
+  EXPECT_EQ(StoredRow("top").valid, kUnset);
 }
 
 TEST_F(RulesTest, ValidateKeyOfAKeyWithoutRowChangesNothing) {

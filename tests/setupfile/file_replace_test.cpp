@@ -10,9 +10,12 @@
 #include <string>
 
 #include "platform/file_error.h"
-#include "setup_file_fixture.h"
 #include "setupfile/setup_file_error.h"
 #include "setupfile/setup_file_replace.h"
+#include "support/file_bytes.h"
+#include "support/fixed_clock.h"
+#include "support/scratch_folder.h"
+#include "support/table_builder.h"
 
 namespace pelrax {
 namespace {

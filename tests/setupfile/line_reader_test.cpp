@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "scratch_folder.h"
-#include "setup_file_fixture.h"
+#include "support/file_bytes.h"
+#include "support/fixed_clock.h"
+#include "support/scratch_folder.h"
+#include "support/table_builder.h"
 
 namespace pelrax {
 namespace {

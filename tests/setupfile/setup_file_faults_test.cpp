@@ -10,15 +10,21 @@
 
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "child_process.h"
-#include "setup_file_fixture.h"
+#include "commands/setup_file_values.h"
+#include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
 #include "store/catalogue.h"
+#include "support/file_bytes.h"
+#include "support/fixed_clock.h"
+#include "support/scratch_folder.h"
+#include "support/table_builder.h"
 
 namespace pelrax {
 namespace {
@@ -27,29 +33,16 @@ using testing::FixedClock;
 using testing::FolderListing;
 using testing::ReadBytes;
 using testing::RunInChild;
+using testing::SetValue;
 using testing::WriteBytes;
-
-void SetValue(FieldStore& store, std::string_view key, std::string_view value) {
-  FieldCursor& lookup = store.TPELRAX_JSON2;
-  if (!lookup.FindKey(key)) throw std::runtime_error("no row " + std::string(key));
-  lookup.Edit();
-  lookup.WriteText(Column::FeltData, value);
-  lookup.Post();
-}
 
 void OpenWithCatalogue(FieldStore& store, const std::filesystem::path& folder) {
   OpenFieldStore(store, folder);
-  store.NoteCounter = 1;
   FillCatalogue(store);
-  RefreshBothCursors(store);
 }
 
 std::vector<std::string> Keys(FieldStore& store) {
-  std::vector<std::string> keys;
-  for (store.TPELRAX_JSON.First(); !store.TPELRAX_JSON.AtEnd(); store.TPELRAX_JSON.Next()) {
-    keys.push_back(store.TPELRAX_JSON.ReadText(Column::FeltNavn));
-  }
-  return keys;
+  return testing::KeysOf(store);
 }
 
 // Saves with firmanavn A and B by turns until it is killed; tells the parent
@@ -62,7 +55,7 @@ std::vector<std::string> Keys(FieldStore& store) {
   for (;;) {
     for (const char* value : {"A", "B"}) {
       SetValue(store, "firmanavn", value);
-      WriteSetupFile(store, FixedClock());
+      WriteTableToSetupFile(store, FixedClock());
     }
   }
 }
@@ -79,10 +72,10 @@ TEST(KilledSaveTest, LeavesTheCompleteOldOrNewFileAndTheWholeTable) {
     keys = Keys(store);
     WriteBytes(setupFile, "");
     SetValue(store, "firmanavn", "A");
-    WriteSetupFile(store, FixedClock());
+    WriteTableToSetupFile(store, FixedClock());
     textA = ReadBytes(setupFile);
     SetValue(store, "firmanavn", "B");
-    WriteSetupFile(store, FixedClock());
+    WriteTableToSetupFile(store, FixedClock());
     textB = ReadBytes(setupFile);
   }
   ASSERT_NE(textA, textB);
@@ -163,12 +156,11 @@ TEST(FullDiskTest, SaveFailsWithTheErrorFormAndKeepsTheOldFile) {
     for (const auto& key : Keys(store)) {
       if (key.rfind("notat_", 0) != 0) SetValue(store, key, std::string(200, 'v'));
     }
-    RefreshBothCursors(store);
     WriteBytes(setupFile, "old\r\n");
     FillUpLeaving(folder.path() / "filler", 8192);
     const auto listing = FolderListing(folder.path());
     try {
-      WriteSetupFile(store, FixedClock());
+      WriteTableToSetupFile(store, FixedClock());
       ADD_FAILURE() << "the save did not fail";
     } catch (const SetupFileError& error) {
       EXPECT_EQ(std::string(error.what()),

@@ -9,8 +9,13 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "setup_file_fixture.h"
+#include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
+#include "support/file_bytes.h"
+#include "support/fixed_clock.h"
+#include "support/scratch_folder.h"
+#include "support/table_builder.h"
+#include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {
@@ -25,25 +30,36 @@ using testing::WriteBytes;
 const std::string kStampLine =
     "\"notat\"                       : \"JSON Setup er opdateret 13-12-2024  19:31:05\"";
 
-class WriterTest : public testing::SetupFileTest {
+// Writes rows given as UTF-8 to path.
+void WriteRows(const std::filesystem::path& path, const std::vector<KeyValue>& rows,
+               const StampClock& clock) {
+  std::vector<std::pair<std::string, std::string>> ansiRows;
+  for (const auto& [key, value] : rows) ansiRows.emplace_back(Utf8ToAnsi(key), Utf8ToAnsi(value));
+  std::vector<SetupEntry> entries;
+  for (const auto& [key, value] : ansiRows) entries.push_back({key, value});
+  WriteSetupFile(path, entries, clock);
+}
+
+class WriterTest : public ::testing::Test {
  protected:
   // Saving needs a setup file to replace.
-  void SetUp() override {
-    SetupFileTest::SetUp();
-    WriteBytes(SetupFile(), "old\r\n");
-  }
+  void SetUp() override { WriteBytes(SetupFile(), "old\r\n"); }
+
+  std::filesystem::path SetupFile() const { return SetupFilePath(folder.path()); }
+
+  testing::ScratchFolder folder;
 };
 
 TEST_F(WriterTest, ExampleTableGivesTheExampleFileByteForByte) {
-  InsertRows({{"notat_4", "Farver og placering af info / popup vindue."},
-              {"color_frame", "Cyan"},
-              {"color_back", "Navy"},
-              {"color_text", "White"},
-              {"top", "200"},
-              {"left", "300"}});
-  WriteSetupFile(store, FixedClock());
-  const std::string expected =
-      ReadBytes(std::filesystem::path(PELRAX_TEST_DATA_DIR) / "setup_file_example.json");
+  WriteRows(SetupFile(),
+            {{"notat_4", "Farver og placering af info / popup vindue."},
+             {"color_frame", "Cyan"},
+             {"color_back", "Navy"},
+             {"color_text", "White"},
+             {"top", "200"},
+             {"left", "300"}},
+            FixedClock());
+  const std::string expected = testing::GoldenFile("setup_file_example.json");
   ASSERT_EQ(expected.size(), 366u);
   EXPECT_EQ(ReadBytes(SetupFile()), expected);
 }
@@ -61,8 +77,7 @@ class WriterLayoutTest : public WriterTest, public ::testing::WithParamInterface
 
 TEST_P(WriterLayoutTest, WritesTheExpectedBytes) {
   const WriterCase& c = GetParam();
-  InsertRows(c.rows);
-  WriteSetupFile(store, FixedClock(c.separator));
+  WriteRows(SetupFile(), c.rows, FixedClock(c.separator));
   EXPECT_EQ(ReadBytes(SetupFile()), CrLfLines(c.expectedLines));
 }
 
@@ -117,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WriterTest, StampTakesTheClockWithPaddedFields) {
   const FixedClock clock(":", FixedClock::Moment(2025, 1, 2, 3, 4, 9));
-  WriteSetupFile(store, clock);
+  WriteRows(SetupFile(), {}, clock);
   EXPECT_EQ(ReadBytes(SetupFile()),
             CrLfLines({"{",
                        "\"notat\"                       : \"JSON Setup er opdateret 02-01-2025  "
@@ -125,32 +140,61 @@ TEST_F(WriterTest, StampTakesTheClockWithPaddedFields) {
                        "}"}));
 }
 
-TEST_F(WriterTest, DisplayCursorEndsOnTheLastRow) {
-  InsertRows({{"a", "1"}, {"b", "2"}, {"c", "3"}});
-  store.TPELRAX_JSON.First();
-  WriteSetupFile(store, FixedClock());
-  EXPECT_EQ(store.TPELRAX_JSON.ReadText(Column::FeltNavn), "c");
-}
-
-TEST_F(WriterTest, PendingEditOfTheDisplayCursorIsStoredAndWritten) {
-  InsertRows({{"firmanavn", "gammel"}});
-  store.TPELRAX_JSON.First();
-  store.TPELRAX_JSON.Edit();
-  store.TPELRAX_JSON.WriteText(Column::FeltData, "ny");
-  WriteSetupFile(store, FixedClock());
-  EXPECT_EQ(ReadBytes(SetupFile()),
-            CrLfLines({"{", "\"firmanavn\"                   : \"ny\",", kStampLine, "}"}));
-}
-
 TEST_F(WriterTest, NewFileKeepsThePermissionsOfTheOldOne) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows keeps a file's access list, not mode bits";
 #endif
   std::filesystem::permissions(SetupFile(), std::filesystem::perms(0640));
-  WriteSetupFile(store, FixedClock());
+  WriteRows(SetupFile(), {}, FixedClock());
   EXPECT_EQ(std::filesystem::status(SetupFile()).permissions(), std::filesystem::perms(0640));
   EXPECT_EQ(ReadBytes(SetupFile()), CrLfLines({"{", kStampLine, "}"}));
 }
+
+// A save killed while it replaced the file left its temporary file beside it:
+// the next save removes that, and only files of exactly that name pattern.
+struct LeftoverCase {
+  const char* name;
+  const char* fileName;
+  bool removed;
+  friend void PrintTo(const LeftoverCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LeftoverTest : public WriterTest, public ::testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(LeftoverTest, TheNextSaveRemovesOnlyItsOwnTemporaryFiles) {
+  const LeftoverCase& c = GetParam();
+  const auto file = folder.path() / c.fileName;
+  WriteBytes(file, "half written");
+  WriteRows(SetupFile(), {{"firmanavn", "ny"}}, FixedClock());
+  EXPECT_EQ(std::filesystem::exists(file), !c.removed) << c.fileName;
+  EXPECT_EQ(ReadBytes(SetupFile()),
+            CrLfLines({"{", "\"firmanavn\"                   : \"ny\",", kStampLine, "}"}));
+}
+
+const LeftoverCase kLeftoverCases[] = {
+#ifdef _WIN32
+    LeftoverCase{"OwnTemporaryFile", "PELRAX_INTG.json.4711-123456789-0.tmp", true},
+    LeftoverCase{"OtherAttempt", "PELRAX_INTG.json.4711-123456789-12.tmp", true},
+    LeftoverCase{"TwoRunsOfDigits", "PELRAX_INTG.json.4711-123456789.tmp", false},
+    LeftoverCase{"LettersInTheMark", "PELRAX_INTG.json.4711-12345678x-0.tmp", false},
+    LeftoverCase{"TheOtherSystemsPattern", "PELRAX_INTG.json.a1B2c3.tmp", false},
+#else
+    LeftoverCase{"OwnTemporaryFile", "PELRAX_INTG.json.a1B2c3.tmp", true},
+    LeftoverCase{"DigitsOnly", "PELRAX_INTG.json.123456.tmp", true},
+    LeftoverCase{"FiveCharacterMark", "PELRAX_INTG.json.a1B2c.tmp", false},
+    LeftoverCase{"SevenCharacterMark", "PELRAX_INTG.json.a1B2c3d.tmp", false},
+    LeftoverCase{"OtherCharacterInTheMark", "PELRAX_INTG.json.a1_2c3.tmp", false},
+    LeftoverCase{"TheOtherSystemsPattern", "PELRAX_INTG.json.4711-123456789-0.tmp", false},
+#endif
+    LeftoverCase{"AnotherFilesTemporaryFile", "PELRAX_JSON.db.a1B2c3.tmp", false},
+    LeftoverCase{"OtherLetterCase", "pelrax_intg.json.a1B2c3.tmp", false},
+    LeftoverCase{"MoreAfterTheSuffix", "PELRAX_INTG.json.a1B2c3.tmp.bak", false},
+    LeftoverCase{"OtherSuffix", "PELRAX_INTG.json.a1B2c3.bak", false},
+    LeftoverCase{"ABackupCopy", "PELRAX_INTG.json.bak", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, LeftoverTest, ::testing::ValuesIn(kLeftoverCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // What a failed save must leave: the folder as it was and the file's bytes.
 struct FailedSaveCase {
@@ -162,12 +206,15 @@ struct FailedSaveCase {
   friend void PrintTo(const FailedSaveCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class WriterFailureTest : public testing::SetupFileTest,
-                          public ::testing::WithParamInterface<FailedSaveCase> {};
+class WriterFailureTest : public ::testing::TestWithParam<FailedSaveCase> {
+ protected:
+  std::filesystem::path SetupFile() const { return SetupFilePath(folder.path()); }
+
+  testing::ScratchFolder folder;
+};
 
 TEST_P(WriterFailureTest, FailsWithTheErrorFormAndChangesNothing) {
   const FailedSaveCase& c = GetParam();
-  InsertRows({{"firmanavn", "ny"}});
   if (c.fileThere) {
     WriteBytes(SetupFile(), "old\r\n");
     std::filesystem::permissions(SetupFile(), c.permissions);
@@ -175,7 +222,7 @@ TEST_P(WriterFailureTest, FailsWithTheErrorFormAndChangesNothing) {
   const auto listing = FolderListing(folder.path());
   const std::string expectedMessage = c.systemText + "\r\n[" + SetupFile().string() + "]";
   try {
-    WriteSetupFile(store, FixedClock());
+    WriteRows(SetupFile(), {{"firmanavn", "ny"}}, FixedClock());
     ADD_FAILURE() << "the save did not fail";
   } catch (const SetupFileError& error) {
     EXPECT_EQ(std::string(error.what()), expectedMessage);

@@ -42,8 +42,7 @@ std::vector<std::string> SchemaObjects(const std::filesystem::path& file) {
 }
 
 TEST_F(StoreTest, FirstStartCreatesTableAndIndexesAndNoRows) {
-  EXPECT_TRUE(store.TPELRAX_JSON.AtEnd());
-  EXPECT_EQ(store.TPELRAX_JSON.RowCount(), 0u);
+  EXPECT_TRUE(store.Database.ReadRows().empty());
   CloseStore();
   EXPECT_THAT(SchemaObjects(store.Database.FilePath()),
               ElementsAre("index FeltNavn", "index LbNrIdx", "table PELRAX_JSON"));
@@ -51,30 +50,94 @@ TEST_F(StoreTest, FirstStartCreatesTableAndIndexesAndNoRows) {
 
 TEST_F(StoreTest, ReopeningKeepsEveryRowAndItsMark) {
   InsertKeys({"top", "left"});
-  store.TPELRAX_JSON2.FindKey("left");
-  store.TPELRAX_JSON2.Edit();
-  store.TPELRAX_JSON2.WriteOK(true);
-  store.TPELRAX_JSON2.WriteText(Column::FeltData, "300");
-  store.TPELRAX_JSON2.Post();
+  FieldRow left = store.Database.FindRow("left").value();
+  left.valid = true;
+  left.value = "300";
+  store.Database.UpdateRow(left);
   CloseStore();
 
   FieldStore reopened;
   OpenFieldStore(reopened, folder.path());
-  ASSERT_EQ(reopened.TPELRAX_JSON.RowCount(), 2u);
-  EXPECT_EQ(reopened.TPELRAX_JSON.RowAt(0).feltNavn, "top");
-  EXPECT_FALSE(reopened.TPELRAX_JSON.RowAt(0).feltOK.has_value());
-  EXPECT_EQ(reopened.TPELRAX_JSON.RowAt(1).feltNavn, "left");
-  EXPECT_EQ(reopened.TPELRAX_JSON.RowAt(1).feltData, "300");
-  EXPECT_EQ(reopened.TPELRAX_JSON.RowAt(1).feltOK, true);
+  const std::vector<FieldRow> rows = reopened.Database.ReadRows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].key, "top");
+  EXPECT_FALSE(rows[0].valid.has_value());
+  EXPECT_EQ(rows[1].key, "left");
+  EXPECT_EQ(rows[1].value, "300");
+  EXPECT_EQ(rows[1].valid, true);
+}
+
+TEST_F(StoreTest, FindRowMatchesTheWholeKeyIgnoringCase) {
+  InsertKeys({"to_pos_map", "top", "to_pos_file_us", "left", "TOP"});
+  ASSERT_TRUE(store.Database.FindRow("TOP"));
+  EXPECT_EQ(store.Database.FindRow("TOP")->key, "top") << "the lowest LbNr of equal keys";
+  EXPECT_FALSE(store.Database.FindRow("to_pos"));  // only the beginning of keys
+  EXPECT_FALSE(store.Database.FindRow(""));
+  EXPECT_EQ(store.Database.FindRow("To_Pos_Map")->key, "to_pos_map");
+  EXPECT_FALSE(store.Database.FindRow("t\xF8p")) << "letters beyond A to Z keep their case";
+}
+
+TEST_F(StoreTest, TextsAreCutToTheColumnWidth) {
+  FieldRow row;
+  row.key = std::string(101, 'n');
+  row.info = std::string(130, 'i');
+  row.value = std::string(249, 'd') + "\xE6" + "tail";
+  store.Database.InsertRow(row);
+
+  const FieldRow stored = store.Database.ReadRows().at(0);
+  EXPECT_EQ(stored.key, std::string(100, 'n'));
+  EXPECT_EQ(stored.info, std::string(100, 'i'));
+  EXPECT_EQ(stored.value, std::string(249, 'd') + "\xE6");
+}
+
+TEST_F(StoreTest, RowInsertedAfterDeletionsComesLast) {
+  InsertKeys({"a", "b", "c"});
+  store.Database.DeleteRow(store.Database.FindRow("a")->sequence);
+  store.Database.DeleteRow(store.Database.FindRow("b")->sequence);
+  InsertKeys({"0_new"});
+  const std::vector<FieldRow> rows = store.Database.ReadRows();
+  EXPECT_THAT(Keys(), ElementsAre("c", "0_new"));
+  EXPECT_GT(rows[1].sequence, rows[0].sequence);
+}
+
+// Deleting every row starts the numbers again, as the load's rebuild relies on.
+TEST_F(StoreTest, DeleteAllRowsEmptiesTheTableAndNumbersStartAgain) {
+  InsertKeys({"a", "b", "c"});
+  store.Database.DeleteAllRows();
+  EXPECT_TRUE(store.Database.ReadRows().empty());
+  InsertKeys({"d"});
+  EXPECT_EQ(store.Database.ReadRows().at(0).sequence, 1);
+}
+
+TEST_F(StoreTest, UpdateOfADeletedRowFails) {
+  InsertKeys({"top"});
+  const FieldRow top = store.Database.FindRow("top").value();
+  store.Database.DeleteRow(top.sequence);
+  EXPECT_THAT([&] { store.Database.UpdateRow(top); },
+              ::testing::ThrowsMessage<StoreError>(HasSubstr("the row has been deleted")));
+}
+
+TEST_F(StoreTest, QuotesInValuesAreDataNotSql) {
+  const std::string hostile = "top'; DROP TABLE PELRAX_JSON; --";
+  InsertKeys({hostile});
+  FieldRow row = store.Database.FindRow(hostile).value();
+  row.value = "'); DELETE FROM PELRAX_JSON; --";
+  store.Database.UpdateRow(row);
+  CloseStore();
+
+  FieldStore reopened;
+  OpenFieldStore(reopened, folder.path());
+  const std::vector<FieldRow> rows = reopened.Database.ReadRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].key, hostile);
+  EXPECT_EQ(rows[0].value, "'); DELETE FROM PELRAX_JSON; --");
 }
 
 TEST_F(StoreTest, OperationsOnAClosedTableSayItIsClosed) {
-  store.TPELRAX_JSON.Close();
-  store.TPELRAX_JSON2.Close();
   store.Database.Close();
-  EXPECT_THAT([&] { store.TPELRAX_JSON.Refresh(); },
+  EXPECT_THAT([&] { store.Database.ReadRows(); },
               ::testing::ThrowsMessage<StoreError>(HasSubstr("the table PELRAX_JSON is closed")));
-  EXPECT_THAT([&] { store.TPELRAX_JSON2.FindKey("top"); },
+  EXPECT_THAT([&] { store.Database.FindRow("top"); },
               ::testing::ThrowsMessage<StoreError>(HasSubstr("is closed")));
 }
 
@@ -97,7 +160,6 @@ TEST(FieldDatabaseErrors, JunkFileIsReportedAsNotADatabase) {
               ::testing::ThrowsMessage<StoreError>(
                   AllOf(HasSubstr("PELRAX_JSON.db"), HasSubstr("not a database"))));
   EXPECT_FALSE(store.Database.IsOpen());
-  EXPECT_FALSE(store.TPELRAX_JSON.IsOpen());
 }
 
 TEST(FieldDatabaseErrors, ATableHeldByAnotherProgramIsReportedAsLocked) {
@@ -118,8 +180,7 @@ TEST(FieldDatabaseErrors, ATableHeldByAnotherProgramIsReportedAsLocked) {
 TEST_F(StoreTest, CreatingAgainLeavesAnExistingTableAlone) {
   InsertKeys({"top"});
   CreateFieldTable(store.Database);
-  store.TPELRAX_JSON.Refresh();
-  EXPECT_EQ(Keys(store.TPELRAX_JSON), std::vector<std::string>{"top"});
+  EXPECT_EQ(Keys(), std::vector<std::string>{"top"});
 }
 
 #ifndef _WIN32
@@ -138,10 +199,10 @@ TEST(FieldDatabaseDurability, PostedRowSurvivesAKill) {
   if (child == 0) {
     FieldStore store;
     OpenFieldStore(store, folder.path());
-    store.TPELRAX_JSON2.Insert();
-    store.TPELRAX_JSON2.WriteText(Column::FeltNavn, "firmanavn");
-    store.TPELRAX_JSON2.WriteText(Column::FeltData, "Kiosken");
-    store.TPELRAX_JSON2.Post();
+    FieldRow row;
+    row.key = "firmanavn";
+    row.value = "Kiosken";
+    store.Database.InsertRow(row);
     ::kill(::getpid(), SIGKILL);
   }
   int status = 0;
@@ -150,8 +211,9 @@ TEST(FieldDatabaseDurability, PostedRowSurvivesAKill) {
 
   FieldStore store;
   OpenFieldStore(store, folder.path());
-  ASSERT_EQ(store.TPELRAX_JSON.RowCount(), 1u);
-  EXPECT_EQ(store.TPELRAX_JSON.RowAt(0).feltData, "Kiosken");
+  const std::vector<FieldRow> rows = store.Database.ReadRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].value, "Kiosken");
 }
 #endif
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "scratch_folder.h"
 #include "store/field_store.h"
+#include "support/scratch_folder.h"
+#include "support/table_builder.h"
 
 namespace pelrax::testing {
 
@@ -15,31 +16,14 @@ class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override { OpenFieldStore(store, folder.path()); }
 
-  // Inserts rows with the given keys through the lookup cursor.
-  void InsertKeys(const std::vector<std::string>& keys) {
-    for (const auto& key : keys) {
-      store.TPELRAX_JSON2.Insert();
-      store.TPELRAX_JSON2.WriteText(Column::FeltNavn, key);
-      store.TPELRAX_JSON2.Post();
-    }
-    RefreshBothCursors(store);
-  }
+  // Inserts rows with the given keys, in that order.
+  void InsertKeys(const std::vector<std::string>& keys) { testing::InsertKeys(store, keys); }
 
   // Ends the program's hold on the table, as the program's end does.
-  void CloseStore() {
-    store.TPELRAX_JSON.Close();
-    store.TPELRAX_JSON2.Close();
-    store.Database.Close();
-  }
+  void CloseStore() { store.Database.Close(); }
 
-  // The keys of a cursor's view, in its order.
-  static std::vector<std::string> Keys(FieldCursor& cursor) {
-    std::vector<std::string> keys;
-    for (cursor.First(); !cursor.AtEnd(); cursor.Next()) {
-      keys.push_back(cursor.ReadText(Column::FeltNavn));
-    }
-    return keys;
-  }
+  // The keys of the table's rows in sequence.
+  std::vector<std::string> Keys() { return KeysOf(store); }
 
   ScratchFolder folder;
   FieldStore store;

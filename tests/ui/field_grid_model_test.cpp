@@ -1,20 +1,21 @@
-// The grid's model over the display cursor of a real field table.
+// The grid's model over a real field table.
 #include <QAbstractItemModelTester>
 #include <QFont>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <optional>
 
-#include "scratch_folder.h"
 #include "store/catalogue.h"
 #include "store/field_store.h"
+#include "support/scratch_folder.h"
 #include "ui/field_grid_model.h"
 
 namespace pelrax {
 namespace {
 
 constexpr int kCatalogueRows = 47;
-constexpr int kValueColumn = static_cast<int>(GridColumn::FeltData);
+constexpr int kValueColumn = static_cast<int>(GridColumn::Value);
 
 }  // namespace
 
@@ -24,20 +25,20 @@ class FieldGridModelTest : public QObject {
  private slots:
   void init();
   void cleanup();
-  void showsTheRowsOfTheDisplayCursor();
+  void showsTheRowsOfTheTable();
   void onlyTheValueIsEditable_data();
   void onlyTheValueIsEditable();
-  void editPutsTheRowIntoEditAndLeavingTheRowStoresIt();
+  void editIsKeptUntilTheRowIsLeftThenStored();
+  void editOfAnotherRowStoresThePendingOneFirst();
+  void editOfANoteRowIsDropped();
   void escapeDropsThePendingEdit();
   void textsCrossBetweenUtf8AndTheTablesCharacterSet();
   void passwordIsMasked();
   void markIsACheckBox();
-  void refreshOfTheCursorResetsTheModel();
+  void reloadResetsTheModel();
   void closedTableShowsNoRows();
 
  private:
-  FieldCursor& Display() { return store_->TPELRAX_JSON; }
-  FieldCursor& Lookup() { return store_->TPELRAX_JSON2; }
   int RowOf(const char* key) const {
     for (int row = 0; row < model_->rowCount(); ++row) {
       if (model_->index(row, 0).data().toString() == QLatin1String(key)) return row;
@@ -45,9 +46,8 @@ class FieldGridModelTest : public QObject {
     return -1;
   }
   std::string StoredValue(const char* key) {
-    Lookup().Refresh();
-    if (!Lookup().FindKey(key)) return "<no row>";
-    return Lookup().ReadText(Column::FeltData);
+    const std::optional<FieldRow> row = store_->Database.FindRow(key);
+    return row ? row->value : "<no row>";
   }
 
   std::unique_ptr<testing::ScratchFolder> folder_;
@@ -59,18 +59,15 @@ class FieldGridModelTest : public QObject {
 void FieldGridModelTest::init() {
   folder_ = std::make_unique<testing::ScratchFolder>();
   store_ = std::make_unique<FieldStore>();
-  model_ = std::make_unique<FieldGridModel>(Display(), QFont(), QFont());
+  model_ = std::make_unique<FieldGridModel>(*store_, QFont(), QFont());
   tester_ = std::make_unique<QAbstractItemModelTester>(
       model_.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
   OpenFieldStore(*store_, folder_->path());
-  store_->NoteCounter = 1;
   FillCatalogue(*store_);
-  RefreshBothCursors(*store_);
-  Lookup().FindKey("password");
-  Lookup().Edit();
-  Lookup().WriteText(Column::FeltData, "1234");
-  Lookup().Post();
-  RefreshBothCursors(*store_);
+  FieldRow password = store_->Database.FindRow("password").value();
+  password.value = "1234";
+  store_->Database.UpdateRow(password);
+  model_->Reload();
 }
 
 void FieldGridModelTest::cleanup() {
@@ -80,7 +77,7 @@ void FieldGridModelTest::cleanup() {
   folder_.reset();
 }
 
-void FieldGridModelTest::showsTheRowsOfTheDisplayCursor() {
+void FieldGridModelTest::showsTheRowsOfTheTable() {
   QCOMPARE(model_->rowCount(), kCatalogueRows);
   QCOMPARE(model_->columnCount(), 4);
   QCOMPARE(model_->index(0, 0).data().toString(), QStringLiteral("terminal_id"));
@@ -93,10 +90,10 @@ void FieldGridModelTest::showsTheRowsOfTheDisplayCursor() {
 void FieldGridModelTest::onlyTheValueIsEditable_data() {
   QTest::addColumn<int>("column");
   QTest::addColumn<bool>("editable");
-  QTest::newRow("FeltNavn") << 0 << false;
-  QTest::newRow("FeltOK") << 1 << false;
-  QTest::newRow("FeltInfo") << 2 << false;
-  QTest::newRow("FeltData") << 3 << true;
+  QTest::newRow("key") << 0 << false;
+  QTest::newRow("mark") << 1 << false;
+  QTest::newRow("info") << 2 << false;
+  QTest::newRow("value") << 3 << true;
 }
 
 void FieldGridModelTest::onlyTheValueIsEditable() {
@@ -108,39 +105,57 @@ void FieldGridModelTest::onlyTheValueIsEditable() {
   QCOMPARE(model_->setData(index, QStringLiteral("Ny"), Qt::EditRole), editable);
 }
 
-void FieldGridModelTest::editPutsTheRowIntoEditAndLeavingTheRowStoresIt() {
+void FieldGridModelTest::editIsKeptUntilTheRowIsLeftThenStored() {
   const int company = RowOf("firmanavn");
   QSignalSpy changed(model_.get(), &QAbstractItemModel::dataChanged);
 
   QVERIFY(model_->setData(model_->index(company, kValueColumn), QStringLiteral("Ny Butik")));
 
-  QCOMPARE(Display().State(), CursorState::Edit);
-  QCOMPARE(Display().CurrentIndex(), static_cast<std::size_t>(company));
   QVERIFY(model_->IsEditingRow(company));
+  QCOMPARE(model_->PendingEdit().value().key, std::string("firmanavn"));
   QCOMPARE(model_->index(company, kValueColumn).data().toString(), QStringLiteral("Ny Butik"));
   QVERIFY(!changed.isEmpty());
   QCOMPARE(StoredValue("firmanavn"), std::string());
 
-  Display().MoveTo(static_cast<std::size_t>(company + 1));
+  QVERIFY(model_->submit());
 
-  QCOMPARE(Display().State(), CursorState::Browse);
+  QVERIFY(!model_->IsEditingRow(company));
+  QVERIFY(!model_->PendingEdit());
   QCOMPARE(StoredValue("firmanavn"), std::string("Ny Butik"));
+  QCOMPARE(model_->index(company, kValueColumn).data().toString(), QStringLiteral("Ny Butik"));
+}
+
+void FieldGridModelTest::editOfAnotherRowStoresThePendingOneFirst() {
+  QVERIFY(model_->setData(model_->index(RowOf("firmanavn"), kValueColumn), QStringLiteral("A")));
+  QVERIFY(model_->setData(model_->index(RowOf("cvr_nummer"), kValueColumn), QStringLiteral("1")));
+  QCOMPARE(StoredValue("firmanavn"), std::string("A"));
+  QCOMPARE(StoredValue("cvr_nummer"), std::string());
+  QVERIFY(model_->IsEditingRow(RowOf("cvr_nummer")));
+}
+
+void FieldGridModelTest::editOfANoteRowIsDropped() {
+  const int note = RowOf("notat_1");
+  const QString noteText = model_->index(note, kValueColumn).data().toString();
+  QVERIFY(model_->setData(model_->index(note, kValueColumn), QStringLiteral("Ny note")));
+  QCOMPARE(model_->index(note, kValueColumn).data().toString(), QStringLiteral("Ny note"));
+  QVERIFY(model_->submit());
+  QCOMPARE(model_->index(note, kValueColumn).data().toString(), noteText);
 }
 
 void FieldGridModelTest::escapeDropsThePendingEdit() {
   const int company = RowOf("cvr_nummer");
   QVERIFY(model_->setData(model_->index(company, kValueColumn), QStringLiteral("999")));
   model_->revert();
-  QCOMPARE(Display().State(), CursorState::Browse);
+  QVERIFY(!model_->IsEditingRow(company));
   QCOMPARE(model_->index(company, kValueColumn).data().toString(), QString());
-  Display().MoveTo(0);
+  QVERIFY(model_->submit());
   QCOMPARE(StoredValue("cvr_nummer"), std::string());
 }
 
 void FieldGridModelTest::textsCrossBetweenUtf8AndTheTablesCharacterSet() {
   const int company = RowOf("firmanavn");
   QVERIFY(model_->setData(model_->index(company, kValueColumn), QStringLiteral("Blåbær € Ω")));
-  Display().MoveTo(0);
+  QVERIFY(model_->submit());
   // Stored as Windows-1252; what the set lacks becomes a question mark.
   QCOMPARE(StoredValue("firmanavn"), std::string("Bl\xe5"
                                                  "b\xe6r \x80 ?"));
@@ -164,20 +179,20 @@ void FieldGridModelTest::markIsACheckBox() {
   QVERIFY(!model_->index(RowOf("firmanavn"), 0).data(Qt::CheckStateRole).isValid());
 }
 
-void FieldGridModelTest::refreshOfTheCursorResetsTheModel() {
+void FieldGridModelTest::reloadResetsTheModel() {
   QSignalSpy reset(model_.get(), &QAbstractItemModel::modelReset);
-  Lookup().First();
-  while (!Lookup().AtEnd()) Lookup().Delete();
+  store_->Database.DeleteAllRows();
   QCOMPARE(model_->rowCount(), kCatalogueRows);
 
-  Display().Refresh();
+  model_->Reload();
 
   QCOMPARE(reset.size(), 1);
   QCOMPARE(model_->rowCount(), 0);
 }
 
 void FieldGridModelTest::closedTableShowsNoRows() {
-  Display().Close();
+  store_->Database.Close();
+  model_->Reload();
   QCOMPARE(model_->rowCount(), 0);
   QCOMPARE(model_->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
            QStringLiteral("Data / værdi"));

@@ -93,19 +93,14 @@ class DialogAnswerer : public QObject {
   QTimer timer_;
 };
 
-inline QByteArray ReadBytes(const QString& path) {
+inline QByteArray FileBytes(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll();
 }
 
-inline QByteArray ReadBytes(const std::filesystem::path& path) {
-  return ReadBytes(QString::fromStdString(path.string()));
-}
-
-inline void CopyFile(const QString& from, const std::filesystem::path& to) {
-  QFile::remove(QString::fromStdString(to.string()));
-  QVERIFY2(QFile::copy(from, QString::fromStdString(to.string())), qPrintable(from));
+inline QByteArray FileBytes(const std::filesystem::path& path) {
+  return FileBytes(QString::fromStdString(path.string()));
 }
 
 // The stamp line carries the time of writing; everything else is fixed.

@@ -1,11 +1,11 @@
 // The grid's colour rules as one table over row kinds and columns.
 #include <QTest>
 
-#include "ui/cell_colors.h"
+#include "ui/cell_look.h"
 
 namespace pelrax {
 
-class CellColorsTest : public QObject {
+class CellLookTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -29,15 +29,16 @@ constexpr Look kRedBold{"#ff0000", true, false};
 // The check box column keeps the fixed columns' start: the title font.
 constexpr Look kUntouched{"#000080", false, false};
 
-void AddRow(const char* rowKind, const char* key, bool ok, Look felt, Look info, Look data) {
+void AddRow(const char* rowKind, const char* key, bool ok, Look keyLook, Look infoLook,
+            Look valueLook) {
   const struct {
     const char* name;
     GridColumn column;
     Look look;
-  } cells[] = {{"FeltNavn", GridColumn::FeltNavn, felt},
-               {"FeltOK", GridColumn::FeltOK, kUntouched},
-               {"FeltInfo", GridColumn::FeltInfo, info},
-               {"FeltData", GridColumn::FeltData, data}};
+  } cells[] = {{"key", GridColumn::Key, keyLook},
+               {"mark", GridColumn::Valid, kUntouched},
+               {"info", GridColumn::Info, infoLook},
+               {"value", GridColumn::Value, valueLook}};
   for (const auto& cell : cells) {
     QTest::addRow("%s, %s", rowKind, cell.name)
         << static_cast<int>(cell.column) << QByteArray(key) << ok
@@ -47,7 +48,7 @@ void AddRow(const char* rowKind, const char* key, bool ok, Look felt, Look info,
 
 }  // namespace
 
-void CellColorsTest::colorsOfEveryCell_data() {
+void CellLookTest::colorsOfEveryCell_data() {
   QTest::addColumn<int>("column");
   QTest::addColumn<QByteArray>("key");
   QTest::addColumn<bool>("ok");
@@ -70,7 +71,7 @@ void CellColorsTest::colorsOfEveryCell_data() {
   AddRow("empty key, mark false", "", false, kRedBold, kGreyItalic, kBlackBold);
 }
 
-void CellColorsTest::colorsOfEveryCell() {
+void CellLookTest::colorsOfEveryCell() {
   QFETCH(int, column);
   QFETCH(QByteArray, key);
   QFETCH(bool, ok);
@@ -78,8 +79,8 @@ void CellColorsTest::colorsOfEveryCell() {
   QFETCH(bool, bold);
   QFETCH(bool, italic);
 
-  const CellColors cell = wwDBGrid1CalcCellColors(static_cast<GridColumn>(column),
-                                                  std::string_view(key.constData()), ok);
+  const CellLook cell =
+      CellLookOf(static_cast<GridColumn>(column), std::string_view(key.constData()), ok);
 
   QCOMPARE(cell.background.name(), QStringLiteral("#ffffff"));
   QCOMPARE(cell.color.name(), color);
@@ -89,5 +90,5 @@ void CellColorsTest::colorsOfEveryCell() {
 
 }  // namespace pelrax
 
-QTEST_APPLESS_MAIN(pelrax::CellColorsTest)
-#include "cell_colors_test.moc"
+QTEST_APPLESS_MAIN(pelrax::CellLookTest)
+#include "cell_look_test.moc"

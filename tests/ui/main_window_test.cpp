@@ -1,48 +1,70 @@
 // The main window on a real field table in a scratch program folder, driven
-// through its buttons, mouse and keys, with the message boxes answered here.
+// through its buttons, mouse and keys. Its questions are answered and its
+// messages recorded by a dialogs double; the tests of the real Danish message
+// boxes, and of the keyboard as a box closes, answer the boxes themselves.
 #include <QAbstractItemModelTester>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "commands/commands.h"
 #include "gui_test_support.h"
-#include "scratch_folder.h"
 #include "setupfile/setup_file.h"
-#include "store/ansi_text.h"
+#include "support/file_bytes.h"
+#include "support/recording_dialogs.h"
+#include "support/scratch_folder.h"
+#include "text/ansi_text.h"
 #include "ui/application_setup.h"
-#include "ui/cell_colors.h"
+#include "ui/cell_look.h"
 #include "ui/field_grid_model.h"
 #include "ui/field_grid_view.h"
-#include "ui/mast_form.h"
+#include "ui/main_window.h"
+#include "ui/message_dialogs.h"
 
 namespace pelrax {
 namespace {
 
 using testing::Answer;
 using testing::DialogAnswerer;
+using testing::RecordingDialogs;
 using testing::SeenDialog;
+using Kind = RecordingDialogs::Kind;
+using Shown = RecordingDialogs::Shown;
 
-const QString kSampleSetupFile = QStringLiteral(PELRAX_SAMPLE_SETUP_FILE);
-const QString kTestData = QStringLiteral(PELRAX_UI_TEST_DATA);
 const QString kTitle = QStringLiteral("Pelrax_json");
+const std::string kCompanyName = "Bageriet Ærø ApS";
 constexpr int kCatalogueRows = 47;
-constexpr int kValueColumn = static_cast<int>(GridColumn::FeltData);
+constexpr int kValueColumn = static_cast<int>(GridColumn::Value);
+
+// Every key with a valid value, and the same with firmanavn typed anew.
+std::string CompleteFile() {
+  return testing::GoldenFile("complete.json");
+}
+std::string CompleteFileWithNewCompany() {
+  return testing::WithEntries(CompleteFile(), {{"firmanavn", "\"Ny Butik ApS\""}});
+}
 
 }  // namespace
 
-class MastFormTest : public QObject {
+class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
   void initTestCase() { PrepareApplication(QStringLiteral("PELRAX_JSON")); }
-  void init() { folder_ = std::make_unique<testing::ScratchFolder>(); }
+  void init() {
+    folder_ = std::make_unique<testing::ScratchFolder>();
+    dialogs_ = std::make_unique<RecordingDialogs>(std::vector<bool>{}, true);
+  }
   void cleanup() {
     tester_.reset();
     form_.reset();
+    dialogs_.reset();
     folder_.reset();
   }
 
@@ -50,10 +72,13 @@ class MastFormTest : public QObject {
   void windowKeepsItsWidthAndMinimumHeight();
   void firstStartShowsNoRows();
   void loadFillsAndValidatesTheGrid();
-  void answersOtherThanYesChangeNothing_data();
-  void answersOtherThanYesChangeNothing();
+  void answerNoChangesNothing_data();
+  void answerNoChangesNothing();
   void saveWritesTheFileAndReports();
   void saveEndsOnTheLastRowWithTheTopRowWhole();
+  void messageBoxesSpeakDanish();
+  void questionIsAnsweredYesOnlyByJa_data();
+  void questionIsAnsweredYesOnlyByJa();
   void noteRowEditIsDroppedSilently();
   void valueStillBeingTypedIsSaved();
   void enterMovesToTheNextValueAndAddsNoRowAtTheEnd();
@@ -61,6 +86,8 @@ class MastFormTest : public QObject {
   void loadThatStopsShowsTheRowsAsStored();
   void keyboardStaysInTheGridAfterAnEditIsStored_data();
   void keyboardStaysInTheGridAfterAnEditIsStored();
+  void escapeAndUndoPutTheValueBack_data();
+  void escapeAndUndoPutTheValueBack();
   void insertAndCtrlDeleteChangeNothing();
   void currentCellStaysInTheValueColumn();
   void passwordIsNeverShownInTheClear();
@@ -72,10 +99,12 @@ class MastFormTest : public QObject {
  private:
   std::filesystem::path Folder() const { return folder_->path(); }
   std::filesystem::path SetupFile() const { return SetupFilePath(Folder()); }
-  void PutSetupFile(const QString& from) { testing::CopyFile(from, SetupFile()); }
+  void PutSetupFile(const std::string& bytes) const { testing::WriteBytes(SetupFile(), bytes); }
 
-  void StartForm(const std::filesystem::path& folder) {
-    form_ = std::make_unique<TMastForm>(folder);
+  // The window with the dialogs double, or with the real message boxes.
+  void StartForm(const std::filesystem::path& folder, bool messageBoxes = false) {
+    messageBoxes_ = messageBoxes;
+    form_ = std::make_unique<MainWindow>(folder, messageBoxes ? nullptr : dialogs_.get());
     tester_ = std::make_unique<QAbstractItemModelTester>(
         form_->GridModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     form_->show();
@@ -84,6 +113,7 @@ class MastFormTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
   void StartForm() { StartForm(Folder()); }
+  void StartFormWithMessageBoxes() { StartForm(Folder(), true); }
 
   QToolButton* Button(const char* name) const {
     return form_->findChild<QToolButton*>(QString::fromLatin1(name));
@@ -91,21 +121,38 @@ class MastFormTest : public QObject {
   FieldGridView* Grid() const { return form_->Grid(); }
   FieldGridModel* Model() const { return form_->GridModel(); }
 
-  // Clicks a button of the bar and answers the boxes that follow.
+  // Clicks a button of the bar of a window with the real message boxes and
+  // answers the boxes that follow.
   QList<SeenDialog> RunCommand(const char* button, QList<Answer> answers) {
     DialogAnswerer answerer(std::move(answers));
     QTest::mouseClick(Button(button), Qt::LeftButton);
     return answerer.Seen();
   }
 
+  // Clicks a button of the bar; what the dialogs double was shown meanwhile.
+  std::vector<Shown> Click(const char* button) {
+    dialogs_->Clear();
+    QTest::mouseClick(Button(button), Qt::LeftButton);
+    return dialogs_->AllShown();
+  }
+
   void Load() {
-    const QList<SeenDialog> seen = RunCommand("SpeedButton4", {Answer::Click("Ja")});
-    QCOMPARE(seen.size(), 1);
+    if (messageBoxes_) {
+      QCOMPARE(RunCommand("loadButton", {Answer::Click("Ja")}).size(), 1);
+    } else {
+      QCOMPARE(Click("loadButton"), (std::vector<Shown>{{Kind::Question, kLoadQuestion}}));
+    }
     QCOMPARE(Model()->rowCount(), kCatalogueRows);
   }
 
-  QList<SeenDialog> Save() {
-    return RunCommand("SpeedButton2", {Answer::Click("Ja"), Answer::Click("OK")});
+  // Saves, with the question answered Yes and the saved message shown.
+  void Save() {
+    if (messageBoxes_) {
+      QCOMPARE(RunCommand("saveButton", {Answer::Click("Ja"), Answer::Click("OK")}).size(), 2);
+    } else {
+      QCOMPARE(Click("saveButton"), (std::vector<Shown>{{Kind::Question, kSaveQuestion},
+                                                        {Kind::Notice, kSavedMessage}}));
+    }
   }
 
   int RowOf(const char* key) const {
@@ -128,7 +175,7 @@ class MastFormTest : public QObject {
     }
     const QModelIndex index = Model()->index(row, static_cast<int>(column));
     Grid()->scrollTo(index);
-    QTableView* view = column == GridColumn::FeltData ? Grid() : Grid()->FixedColumnsView();
+    QTableView* view = column == GridColumn::Value ? Grid() : Grid()->FixedColumnsView();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
   }
 
@@ -145,18 +192,20 @@ class MastFormTest : public QObject {
     return contents;
   }
 
-  void CompareWithStampAside(const QByteArray& written, const QString& expectedFile) {
-    const QByteArray expected = testing::ReadBytes(expectedFile);
+  void CompareWithStampAside(const QByteArray& written, const std::string& expectedBytes) {
+    const QByteArray expected = QByteArray::fromStdString(expectedBytes);
     QVERIFY2(testing::HasWellFormedStampLine(written), written.right(80).constData());
     QCOMPARE(testing::WithoutStampLine(written), testing::WithoutStampLine(expected));
   }
 
   std::unique_ptr<testing::ScratchFolder> folder_;
-  std::unique_ptr<TMastForm> form_;
+  std::unique_ptr<RecordingDialogs> dialogs_;
+  bool messageBoxes_ = false;
+  std::unique_ptr<MainWindow> form_;
   std::unique_ptr<QAbstractItemModelTester> tester_;
 };
 
-void MastFormTest::windowShowsCaptionTitlesAndButtons() {
+void MainWindowTest::windowShowsCaptionTitlesAndButtons() {
   StartForm();
   QCOMPARE(form_->windowTitle(),
            QStringLiteral("PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10"));
@@ -171,15 +220,15 @@ void MastFormTest::windowShowsCaptionTitlesAndButtons() {
                                 QStringLiteral("FeltInfo / Standard værdier"),
                                 QStringLiteral("Data / værdi")}));
 
-  QCOMPARE(form_->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->height(), 43);
+  QCOMPARE(form_->findChild<QGroupBox*>(QStringLiteral("buttonBar"))->height(), 43);
   const struct {
     const char* name;
     QString caption;
     QRect geometry;
   } buttons[] = {
-      {"SpeedButton1", QStringLiteral("Afslut"), QRect(4, 4, 125, 35)},
-      {"SpeedButton4", QStringLiteral("Indlæs JSON fil"), QRect(167, 4, 125, 35)},
-      {"SpeedButton2", QStringLiteral("Gem JSON fil"), QRect(330, 4, 125, 35)},
+      {"exitButton", QStringLiteral("Afslut"), QRect(4, 4, 125, 35)},
+      {"loadButton", QStringLiteral("Indlæs JSON fil"), QRect(167, 4, 125, 35)},
+      {"saveButton", QStringLiteral("Gem JSON fil"), QRect(330, 4, 125, 35)},
   };
   for (const auto& expected : buttons) {
     QToolButton* button = Button(expected.name);
@@ -193,7 +242,7 @@ void MastFormTest::windowShowsCaptionTitlesAndButtons() {
   }
 }
 
-void MastFormTest::windowKeepsItsWidthAndMinimumHeight() {
+void MainWindowTest::windowKeepsItsWidthAndMinimumHeight() {
   StartForm();
   form_->resize(1200, 500);
   QCOMPARE(form_->size(), QSize(1008, 701));
@@ -201,110 +250,77 @@ void MastFormTest::windowKeepsItsWidthAndMinimumHeight() {
   QCOMPARE(form_->size(), QSize(1008, 900));
 }
 
-void MastFormTest::firstStartShowsNoRows() {
-  DialogAnswerer answerer;
+void MainWindowTest::firstStartShowsNoRows() {
   StartForm();
   QTest::qWait(50);
   QCOMPARE(Model()->rowCount(), 0);
   QCOMPARE(Model()->columnCount(), kGridColumnCount);
   QVERIFY(std::filesystem::exists(Folder() / "PELRAX_JSON.db"));
-  QVERIFY(answerer.Seen().isEmpty());
+  QVERIFY(dialogs_->AllShown().empty());
 }
 
-void MastFormTest::loadFillsAndValidatesTheGrid() {
-  PutSetupFile(kSampleSetupFile);
+void MainWindowTest::loadFillsAndValidatesTheGrid() {
+  PutSetupFile(CompleteFile());
   StartForm();
-  const QList<SeenDialog> seen = RunCommand("SpeedButton4", {Answer::Click("Ja")});
+  Load();
 
-  QCOMPARE(seen.size(), 1);
-  QCOMPARE(seen[0].title, QStringLiteral("Bekræft"));
-  QCOMPARE(seen[0].text, QString::fromUtf8(kLoadQuestion));
-  QCOMPARE(seen[0].buttons, QStringList({QStringLiteral("Ja"), QStringLiteral("Nej")}));
-  QCOMPARE(seen[0].defaultButton, QStringLiteral("Ja"));
-
-  QCOMPARE(Model()->rowCount(), kCatalogueRows);
   for (int row = 0; row < kCatalogueRows; ++row) {
     QCOMPARE(Model()->index(row, 1).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
   }
   QCOMPARE(Model()->index(0, 0).data().toString(), QStringLiteral("terminal_id"));
-  QCOMPARE(Value("firmanavn"), QStringLiteral("Købmand Hansen ApS"));
+  QCOMPARE(Value("firmanavn"), QString::fromStdString(kCompanyName));
   QCOMPARE(Grid()->currentIndex(), Model()->index(0, kValueColumn));
 }
 
-void MastFormTest::answersOtherThanYesChangeNothing_data() {
+void MainWindowTest::answerNoChangesNothing_data() {
   QTest::addColumn<QString>("button");
-  QTest::addColumn<int>("answer");
-  const struct {
-    const char* name;
-    const char* button;
-  } commands[] = {{"load", "SpeedButton4"}, {"save", "SpeedButton2"}};
-  const struct {
-    const char* name;
-    Answer::Kind kind;
-  } answers[] = {{"Nej", Answer::Kind::Click},
-                 {"Escape", Answer::Kind::Escape},
-                 {"close box", Answer::Kind::CloseBox}};
-  for (const auto& command : commands) {
-    for (const auto& answer : answers) {
-      QTest::addRow("%s answered %s", command.name, answer.name)
-          << QString::fromLatin1(command.button) << static_cast<int>(answer.kind);
-    }
-  }
+  QTest::addColumn<QString>("question");
+  QTest::newRow("load") << QStringLiteral("loadButton") << QString::fromUtf8(kLoadQuestion);
+  QTest::newRow("save") << QStringLiteral("saveButton") << QString::fromUtf8(kSaveQuestion);
 }
 
-void MastFormTest::answersOtherThanYesChangeNothing() {
+void MainWindowTest::answerNoChangesNothing() {
   QFETCH(QString, button);
-  QFETCH(int, answer);
-  PutSetupFile(kSampleSetupFile);
+  QFETCH(QString, question);
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
   // A different file on disk: a load would show it, a save would replace it.
-  PutSetupFile(kTestData + QStringLiteral("/typed_firmanavn.json"));
-  const QByteArray fileBefore = testing::ReadBytes(SetupFile());
+  PutSetupFile(CompleteFileWithNewCompany());
+  const QByteArray fileBefore = testing::FileBytes(SetupFile());
   const QStringList gridBefore = GridContents();
 
-  const auto kind = static_cast<Answer::Kind>(answer);
-  const Answer reply =
-      kind == Answer::Kind::Click ? Answer::Click(QStringLiteral("Nej")) : Answer{kind, {}};
-  const QList<SeenDialog> seen = RunCommand(button.toLatin1().constData(), {reply});
+  dialogs_->SetAnswers({}, false);
+  const std::vector<Shown> shown = Click(button.toLatin1().constData());
 
-  QCOMPARE(seen.size(), 1);
-  QCOMPARE(seen[0].title, QStringLiteral("Bekræft"));
-  QVERIFY(seen[0].answered);
+  QCOMPARE(shown, (std::vector<Shown>{{Kind::Question, question.toStdString()}}));
   QCOMPARE(GridContents(), gridBefore);
-  QCOMPARE(testing::ReadBytes(SetupFile()), fileBefore);
+  QCOMPARE(testing::FileBytes(SetupFile()), fileBefore);
 }
 
-void MastFormTest::saveWritesTheFileAndReports() {
-  PutSetupFile(kSampleSetupFile);
+void MainWindowTest::saveWritesTheFileAndReports() {
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
-  const QList<SeenDialog> seen = Save();
-
-  QCOMPARE(seen.size(), 2);
-  QCOMPARE(seen[0].title, QStringLiteral("Bekræft"));
-  QCOMPARE(seen[0].text, QString::fromUtf8(kSaveQuestion));
-  QCOMPARE(seen[1].title, kTitle);
-  QCOMPARE(seen[1].text, QString::fromUtf8(kSavedMessage));
-  QCOMPARE(seen[1].icon, QMessageBox::NoIcon);
-  QCOMPARE(seen[1].buttons, QStringList({QStringLiteral("OK")}));
-  CompareWithStampAside(testing::ReadBytes(SetupFile()), kSampleSetupFile);
-  // The writer leaves the display cursor, and so the grid, on the last row.
+  Save();
+  CompareWithStampAside(testing::FileBytes(SetupFile()), CompleteFile());
+  // After the save the grid stands on the last row.
   QCOMPARE(Grid()->currentIndex(), Model()->index(kCatalogueRows - 1, kValueColumn));
 }
 
-void MastFormTest::saveEndsOnTheLastRowWithTheTopRowWhole() {
-  PutSetupFile(kSampleSetupFile);
+void MainWindowTest::saveEndsOnTheLastRowWithTheTopRowWhole() {
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
-  QCOMPARE(Save().size(), 2);
+  Save();
 
   const int last = kCatalogueRows - 1;
   QCOMPARE(Grid()->currentIndex(), Model()->index(last, kValueColumn));
+  // The rows are laid out again once the events of the save have gone by.
   QTableView* fixed = Grid()->FixedColumnsView();
+  QTRY_VERIFY(Grid()->rowAt(0) > 0 && fixed->rowAt(0) > 0);
   for (QTableView* view : {static_cast<QTableView*>(Grid()), fixed}) {
     const int top = view->rowAt(0);
-    QVERIFY(top > 0);
     // Neither view cuts its top row under the titles, and both show the
     // same rows; the last row shows whole.
     QCOMPARE(view->rowViewportPosition(top), 0);
@@ -313,65 +329,115 @@ void MastFormTest::saveEndsOnTheLastRowWithTheTopRowWhole() {
   }
 }
 
-void MastFormTest::noteRowEditIsDroppedSilently() {
-  PutSetupFile(kSampleSetupFile);
+// The real boxes: the question, the saved message and the error box with
+// their Danish captions and buttons.
+void MainWindowTest::messageBoxesSpeakDanish() {
+  PutSetupFile(CompleteFile());
+  StartFormWithMessageBoxes();
+  const QList<SeenDialog> load = RunCommand("loadButton", {Answer::Click("Ja")});
+  QCOMPARE(load.size(), 1);
+  QCOMPARE(load[0].title, QStringLiteral("Bekræft"));
+  QCOMPARE(load[0].text, QString::fromUtf8(kLoadQuestion));
+  QCOMPARE(load[0].icon, QMessageBox::Question);
+  QCOMPARE(load[0].buttons, QStringList({QStringLiteral("Ja"), QStringLiteral("Nej")}));
+  QCOMPARE(load[0].defaultButton, QStringLiteral("Ja"));
+
+  const QList<SeenDialog> save =
+      RunCommand("saveButton", {Answer::Click("Ja"), Answer::Click("OK")});
+  QCOMPARE(save.size(), 2);
+  QCOMPARE(save[0].title, QStringLiteral("Bekræft"));
+  QCOMPARE(save[0].text, QString::fromUtf8(kSaveQuestion));
+  QCOMPARE(save[1].title, kTitle);
+  QCOMPARE(save[1].text, QString::fromUtf8(kSavedMessage));
+  QCOMPARE(save[1].icon, QMessageBox::NoIcon);
+  QCOMPARE(save[1].buttons, QStringList({QStringLiteral("OK")}));
+
+  ClickCell(RowOf("delay_msek"), GridColumn::Value);
+  testing::TypeText(QStringLiteral("abc"));
+  testing::PressKey(Qt::Key_Return);
+  const QList<SeenDialog> failed =
+      RunCommand("saveButton", {Answer::Click("Ja"), Answer::Click("OK")});
+  QCOMPARE(failed.size(), 2);
+  QCOMPARE(failed[1].title, kTitle);
+  QCOMPARE(failed[1].icon, QMessageBox::Critical);
+  QCOMPARE(failed[1].text, QStringLiteral("'abc' is not a valid integer value."));
+  QCOMPARE(failed[1].buttons, QStringList({QStringLiteral("OK")}));
+}
+
+void MainWindowTest::questionIsAnsweredYesOnlyByJa_data() {
+  QTest::addColumn<int>("answer");
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<bool>("yes");
+  QTest::newRow("Ja") << static_cast<int>(Answer::Kind::Click) << QStringLiteral("Ja") << true;
+  QTest::newRow("Nej") << static_cast<int>(Answer::Kind::Click) << QStringLiteral("Nej") << false;
+  QTest::newRow("Escape") << static_cast<int>(Answer::Kind::Escape) << QString() << false;
+  QTest::newRow("close box") << static_cast<int>(Answer::Kind::CloseBox) << QString() << false;
+}
+
+void MainWindowTest::questionIsAnsweredYesOnlyByJa() {
+  QFETCH(int, answer);
+  QFETCH(QString, button);
+  QFETCH(bool, yes);
+  QWidget owner;
+  owner.show();
+  MessageBoxDialogs boxes(&owner);
+  DialogAnswerer answerer({Answer{static_cast<Answer::Kind>(answer), button}});
+  QCOMPARE(boxes.Confirm(kLoadQuestion), yes);
+  QCOMPARE(answerer.Seen().size(), 1);
+  QVERIFY(answerer.Seen()[0].answered);
+}
+
+void MainWindowTest::noteRowEditIsDroppedSilently() {
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
   const int note = RowOf("notat_1");
   const QString noteText = Value(note);
 
-  {
-    DialogAnswerer answerer;
-    ClickCell(note, GridColumn::FeltData);
-    testing::TypeText(QStringLiteral("Ny note"));
-    QCOMPARE(Value(note), QStringLiteral("Ny note"));
-    testing::PressKey(Qt::Key_Down);
+  dialogs_->Clear();
+  ClickCell(note, GridColumn::Value);
+  testing::TypeText(QStringLiteral("Ny note"));
+  QCOMPARE(Value(note), QStringLiteral("Ny note"));
+  testing::PressKey(Qt::Key_Down);
 
-    QCOMPARE(Grid()->currentIndex().row(), note + 1);
-    QCOMPARE(Value(note), noteText);
-    QTest::qWait(20);
-    QVERIFY(answerer.Seen().isEmpty());
-  }
+  QCOMPARE(Grid()->currentIndex().row(), note + 1);
+  QCOMPARE(Value(note), noteText);
+  QTest::qWait(20);
+  QVERIFY(dialogs_->AllShown().empty());
 
-  QCOMPARE(Save().size(), 2);
-  CompareWithStampAside(testing::ReadBytes(SetupFile()), kSampleSetupFile);
+  Save();
+  CompareWithStampAside(testing::FileBytes(SetupFile()), CompleteFile());
 }
 
-void MastFormTest::valueStillBeingTypedIsSaved() {
-  PutSetupFile(kSampleSetupFile);
+void MainWindowTest::valueStillBeingTypedIsSaved() {
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
-  ClickCell(RowOf("firmanavn"), GridColumn::FeltData);
+  ClickCell(RowOf("firmanavn"), GridColumn::Value);
   testing::TypeText(QStringLiteral("Ny Butik ApS"));
   QVERIFY(Grid()->IsEditing());
 
-  const QList<SeenDialog> seen = Save();
+  Save();
 
-  QCOMPARE(seen.size(), 2);
-  QCOMPARE(seen[1].text, QString::fromUtf8(kSavedMessage));
-  CompareWithStampAside(testing::ReadBytes(SetupFile()),
-                        kTestData + QStringLiteral("/typed_firmanavn.json"));
+  CompareWithStampAside(testing::FileBytes(SetupFile()), CompleteFileWithNewCompany());
 }
 
-void MastFormTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
-  PutSetupFile(kSampleSetupFile);
+void MainWindowTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
   const int company = RowOf("firmanavn");
-  ClickCell(company, GridColumn::FeltData);
+  ClickCell(company, GridColumn::Value);
   testing::TypeText(QStringLiteral("Ny Butik ApS"));
   testing::PressKey(Qt::Key_Return);
 
   QCOMPARE(Grid()->currentIndex(), Model()->index(company + 1, kValueColumn));
   QVERIFY(!Grid()->IsEditing());
   // Leaving the row stored it.
-  FieldCursor& lookup = form_->Store().TPELRAX_JSON2;
-  lookup.Refresh();
-  QVERIFY(lookup.FindKey("firmanavn"));
-  QCOMPARE(lookup.ReadText(Column::FeltData), std::string("Ny Butik ApS"));
+  QCOMPARE(form_->Store().Database.FindRow("firmanavn").value().value, std::string("Ny Butik ApS"));
 
   const int last = kCatalogueRows - 1;
-  ClickCell(last, GridColumn::FeltData);
+  ClickCell(last, GridColumn::Value);
   testing::PressKey(Qt::Key_Return);
   QCOMPARE(Grid()->currentIndex(), Model()->index(last, kValueColumn));
   testing::TypeText(QStringLiteral("J"));
@@ -382,9 +448,9 @@ void MastFormTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
   QCOMPARE(Model()->rowCount(), kCatalogueRows);
 }
 
-void MastFormTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
-  PutSetupFile(kSampleSetupFile);
-  StartForm();
+void MainWindowTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
+  PutSetupFile(CompleteFile());
+  StartFormWithMessageBoxes();
   Load();
   // No click after the load's question: the window has the keyboard back as
   // the box closes, and every key goes where the keyboard focus is.
@@ -400,12 +466,11 @@ void MastFormTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
   QCOMPARE(Grid()->currentIndex(), Model()->index(first + 3, kValueColumn));
   QVERIFY(!Grid()->IsEditing());
 
-  FieldCursor& lookup = form_->Store().TPELRAX_JSON2;
-  lookup.Refresh();
   for (int offset = 0; offset < typed.size(); ++offset) {
     const std::string key = Model()->index(first + offset, 0).data().toString().toStdString();
-    QVERIFY(lookup.FindKey(key));
-    QCOMPARE(QString::fromStdString(AnsiToUtf8(lookup.ReadText(Column::FeltData))), typed[offset]);
+    const std::optional<FieldRow> row = form_->Store().Database.FindRow(key);
+    QVERIFY(row);
+    QCOMPARE(QString::fromStdString(AnsiToUtf8(row->value)), typed[offset]);
   }
 
   // After the edits the arrows and F2 still reach the grid.
@@ -418,9 +483,9 @@ void MastFormTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
   QVERIFY(Grid()->IsEditing());
 }
 
-void MastFormTest::loadThatStopsShowsTheRowsAsStored() {
-  // The sample file without its top line: validation stops at top.
-  QByteArray setup = testing::ReadBytes(kSampleSetupFile);
+void MainWindowTest::loadThatStopsShowsTheRowsAsStored() {
+  // The complete file without its top line: validation stops at top.
+  QByteArray setup = QByteArray::fromStdString(CompleteFile());
   const qsizetype top = setup.indexOf("\r\n\"top\"");
   QVERIFY(top > 0);
   setup.remove(top, setup.indexOf("\r\n", top + 2) - top);
@@ -431,10 +496,9 @@ void MastFormTest::loadThatStopsShowsTheRowsAsStored() {
   }
   StartForm();
 
-  const QList<SeenDialog> seen =
-      RunCommand("SpeedButton4", {Answer::Click("Ja"), Answer::Click("OK")});
-  QCOMPARE(seen.size(), 2);
-  QCOMPARE(seen[1].icon, QMessageBox::Critical);
+  QCOMPARE(Click("loadButton"),
+           (std::vector<Shown>{{Kind::Question, kLoadQuestion},
+                               {Kind::Error, "'' is not a valid integer value"}}));
 
   const int topRow = RowOf("top");
   QCOMPARE(Grid()->currentIndex(), Model()->index(topRow, kValueColumn));
@@ -443,25 +507,24 @@ void MastFormTest::loadThatStopsShowsTheRowsAsStored() {
   int validKeys = 0;
   for (int row = 0; row < Model()->rowCount(); ++row) {
     const FieldRow& expected = stored[static_cast<std::size_t>(row)];
-    const QString key = QString::fromStdString(AnsiToUtf8(expected.feltNavn));
+    const QString key = QString::fromStdString(AnsiToUtf8(expected.key));
     QCOMPARE(Model()->index(row, 0).data().toString(), key);
     QCOMPARE(Model()->index(row, kValueColumn).data(Qt::EditRole).toString(),
-             QString::fromStdString(AnsiToUtf8(expected.feltData)));
+             QString::fromStdString(AnsiToUtf8(expected.value)));
     QCOMPARE(Model()->index(row, 1).data(Qt::CheckStateRole).value<Qt::CheckState>(),
-             expected.Ok() ? Qt::Checked : Qt::Unchecked);
-    const CellColors look =
-        wwDBGrid1CalcCellColors(GridColumn::FeltNavn, expected.feltNavn, expected.Ok());
+             expected.IsValid() ? Qt::Checked : Qt::Unchecked);
+    const CellLook look = CellLookOf(GridColumn::Key, expected.key, expected.IsValid());
     QCOMPARE(Model()->index(row, 0).data(Qt::ForegroundRole).value<QColor>(), look.color);
     if (row < topRow && !key.startsWith(QLatin1String("notat"))) {
-      QVERIFY2(expected.Ok(), qPrintable(key));
+      QVERIFY2(expected.IsValid(), qPrintable(key));
       ++validKeys;
     }
   }
   QVERIFY(validKeys > 4);
-  QVERIFY(!stored[static_cast<std::size_t>(topRow)].Ok());
+  QVERIFY(!stored[static_cast<std::size_t>(topRow)].IsValid());
 }
 
-void MastFormTest::keyboardStaysInTheGridAfterAnEditIsStored_data() {
+void MainWindowTest::keyboardStaysInTheGridAfterAnEditIsStored_data() {
   QTest::addColumn<QString>("leave");
   QTest::addColumn<int>("rowsMoved");
   QTest::newRow("Enter") << QStringLiteral("Enter") << 1;
@@ -473,14 +536,15 @@ void MastFormTest::keyboardStaysInTheGridAfterAnEditIsStored_data() {
   QTest::newRow("load command") << QStringLiteral("load") << 0;
 }
 
-void MastFormTest::keyboardStaysInTheGridAfterAnEditIsStored() {
+void MainWindowTest::keyboardStaysInTheGridAfterAnEditIsStored() {
   QFETCH(QString, leave);
   QFETCH(int, rowsMoved);
-  PutSetupFile(kSampleSetupFile);
-  StartForm();
+  PutSetupFile(CompleteFile());
+  // With the real boxes: as a box closes, the grid gets the keyboard back.
+  StartFormWithMessageBoxes();
   Load();
   const int company = RowOf("firmanavn");
-  ClickCell(company, GridColumn::FeltData);
+  ClickCell(company, GridColumn::Value);
   testing::TypeText(QStringLiteral("Ny Butik ApS"));
   QVERIFY(Grid()->IsEditing());
 
@@ -489,13 +553,13 @@ void MastFormTest::keyboardStaysInTheGridAfterAnEditIsStored() {
   if (leave == QLatin1String("Tab")) testing::PressKey(Qt::Key_Tab);
   if (leave == QLatin1String("Down")) testing::PressKey(Qt::Key_Down);
   if (leave == QLatin1String("Up")) testing::PressKey(Qt::Key_Up);
-  if (leave == QLatin1String("click")) ClickCell(current, GridColumn::FeltData);
+  if (leave == QLatin1String("click")) ClickCell(current, GridColumn::Value);
   if (leave == QLatin1String("save")) {
-    QCOMPARE(Save().size(), 2);
+    Save();
     current = kCatalogueRows - 1;
   }
   if (leave == QLatin1String("load")) {
-    QCOMPARE(RunCommand("SpeedButton4", {Answer::Click("Ja")}).size(), 1);
+    QCOMPARE(RunCommand("loadButton", {Answer::Click("Ja")}).size(), 1);
     current = 0;
   }
   QVERIFY(!Grid()->IsEditing());
@@ -510,11 +574,47 @@ void MastFormTest::keyboardStaysInTheGridAfterAnEditIsStored() {
   QVERIFY(!Grid()->IsEditing());
 }
 
-void MastFormTest::insertAndCtrlDeleteChangeNothing() {
-  PutSetupFile(kSampleSetupFile);
+void MainWindowTest::escapeAndUndoPutTheValueBack_data() {
+  QTest::addColumn<bool>("undo");
+  QTest::newRow("Escape") << false;
+  QTest::newRow("Ctrl+Z") << true;
+}
+
+// Escape ends the edit with the row's stored value; Ctrl+Z inside the editor
+// takes the typing back. Either way the row keeps its value.
+void MainWindowTest::escapeAndUndoPutTheValueBack() {
+  QFETCH(bool, undo);
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
-  ClickCell(RowOf("cvr_nummer"), GridColumn::FeltData);
+  const int company = RowOf("firmanavn");
+  ClickCell(company, GridColumn::Value);
+  testing::TypeText(QStringLiteral("abc"));
+  QVERIFY(Grid()->IsEditing());
+  QVERIFY(Value(company) != QString::fromStdString(kCompanyName));
+
+  if (undo) {
+    testing::PressKey(Qt::Key_Z, Qt::ControlModifier);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->text(), QString::fromStdString(kCompanyName));
+    testing::PressKey(Qt::Key_Return);
+  } else {
+    testing::PressKey(Qt::Key_Escape);
+    QVERIFY(!Grid()->IsEditing());
+    QCOMPARE(Value(company), QString::fromStdString(kCompanyName));
+    testing::PressKey(Qt::Key_Down);
+  }
+
+  QCOMPARE(Value(company), QString::fromStdString(kCompanyName));
+  QCOMPARE(AnsiToUtf8(form_->Store().Database.FindRow("firmanavn").value().value), kCompanyName);
+}
+
+void MainWindowTest::insertAndCtrlDeleteChangeNothing() {
+  PutSetupFile(CompleteFile());
+  StartForm();
+  Load();
+  ClickCell(RowOf("cvr_nummer"), GridColumn::Value);
   const QStringList before = GridContents();
 
   testing::PressKey(Qt::Key_Insert);
@@ -523,34 +623,32 @@ void MastFormTest::insertAndCtrlDeleteChangeNothing() {
   QCOMPARE(Model()->rowCount(), kCatalogueRows);
   QCOMPARE(GridContents(), before);
   QVERIFY(!Grid()->IsEditing());
-  QCOMPARE(form_->Store().TPELRAX_JSON.State(), CursorState::Browse);
+  QVERIFY(!Model()->PendingEdit());
 }
 
-void MastFormTest::currentCellStaysInTheValueColumn() {
-  PutSetupFile(kSampleSetupFile);
+void MainWindowTest::currentCellStaysInTheValueColumn() {
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
-  ClickCell(5, GridColumn::FeltNavn);
+  ClickCell(5, GridColumn::Key);
   QCOMPARE(Grid()->currentIndex(), Model()->index(5, kValueColumn));
-  ClickCell(7, GridColumn::FeltInfo);
+  ClickCell(7, GridColumn::Info);
   QCOMPARE(Grid()->currentIndex(), Model()->index(7, kValueColumn));
   testing::PressKey(Qt::Key_Left);
   testing::PressKey(Qt::Key_Home);
   QCOMPARE(Grid()->currentIndex(), Model()->index(7, kValueColumn));
   testing::PressKey(Qt::Key_Up);
   QCOMPARE(Grid()->currentIndex(), Model()->index(6, kValueColumn));
-  // The display cursor follows the grid's current row.
-  QCOMPARE(form_->Store().TPELRAX_JSON.CurrentIndex(), std::size_t{6});
 }
 
-void MastFormTest::passwordIsNeverShownInTheClear() {
-  PutSetupFile(kSampleSetupFile);
+void MainWindowTest::passwordIsNeverShownInTheClear() {
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
   const int password = RowOf("password");
-  QCOMPARE(Value(password), QStringLiteral("****"));
+  QCOMPARE(Value(password), QStringLiteral("********"));
 
-  ClickCell(password, GridColumn::FeltData);
+  ClickCell(password, GridColumn::Value);
   testing::PressKey(Qt::Key_F2);
   auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   QVERIFY(editor != nullptr);
@@ -558,28 +656,24 @@ void MastFormTest::passwordIsNeverShownInTheClear() {
   QCOMPARE(editor->maxLength(), 250);
 }
 
-void MastFormTest::errorOfACommandShowsTheErrorBoxAndTheProgramGoesOn() {
-  PutSetupFile(kSampleSetupFile);
+void MainWindowTest::errorOfACommandShowsTheErrorBoxAndTheProgramGoesOn() {
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
-  ClickCell(RowOf("delay_msek"), GridColumn::FeltData);
+  ClickCell(RowOf("delay_msek"), GridColumn::Value);
   testing::TypeText(QStringLiteral("abc"));
   testing::PressKey(Qt::Key_Return);
 
-  const QList<SeenDialog> seen = Save();
-
-  QCOMPARE(seen.size(), 2);
-  QCOMPARE(seen[1].title, kTitle);
-  QCOMPARE(seen[1].icon, QMessageBox::Critical);
-  QCOMPARE(seen[1].text, QStringLiteral("'abc' is not a valid integer value."));
-  QCOMPARE(seen[1].buttons, QStringList({QStringLiteral("OK")}));
-  QCOMPARE(testing::ReadBytes(SetupFile()), testing::ReadBytes(kSampleSetupFile));
+  QCOMPARE(Click("saveButton"),
+           (std::vector<Shown>{{Kind::Question, kSaveQuestion},
+                               {Kind::Error, "'abc' is not a valid integer value"}}));
+  QCOMPARE(testing::FileBytes(SetupFile()), QByteArray::fromStdString(CompleteFile()));
 
   Load();
   QCOMPARE(Value("delay_msek"), QStringLiteral("300"));
 }
 
-void MastFormTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens_data() {
+void MainWindowTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens_data() {
   QTest::addColumn<QString>("damage");
   QTest::newRow("table file is a folder") << QStringLiteral("folder");
   QTest::newRow("table file is not a database") << QStringLiteral("garbage");
@@ -587,7 +681,7 @@ void MastFormTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens_data() {
   QTest::newRow("program folder cannot be written") << QStringLiteral("read-only");
 }
 
-void MastFormTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens() {
+void MainWindowTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens() {
   QFETCH(QString, damage);
   std::filesystem::path folder = Folder();
   const auto table = folder / "PELRAX_JSON.db";
@@ -606,47 +700,41 @@ void MastFormTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens() {
   }
 
   {
-    DialogAnswerer answerer({Answer::Click("OK")});
-    {
-      // Root writes into any folder: the start runs as an unprivileged user.
-      const bool asOtherUser = damage == QLatin1String("read-only");
-      testing::UnprivilegedUser user(asOtherUser);
-      QVERIFY(!asOtherUser || user.Active());
-      StartForm(folder);
-    }
-    QTRY_COMPARE(answerer.Seen().size(), 1);
-    const SeenDialog error = answerer.Seen()[0];
-    QCOMPARE(error.title, kTitle);
-    QCOMPARE(error.icon, QMessageBox::Critical);
-    QCOMPARE(error.buttons, QStringList({QStringLiteral("OK")}));
-    QVERIFY2(error.text.contains(QLatin1String("PELRAX_JSON")), qPrintable(error.text));
+    // Root writes into any folder: the start runs as an unprivileged user.
+    const bool asOtherUser = damage == QLatin1String("read-only");
+    testing::UnprivilegedUser user(asOtherUser);
+    QVERIFY(!asOtherUser || user.Active());
+    StartForm(folder);
   }
+  // The error shows once the window is up.
+  QTRY_COMPARE(dialogs_->Errors().size(), std::size_t{1});
+  QCOMPARE(dialogs_->AllShown().size(), std::size_t{1});
+  const QString error = QString::fromStdString(dialogs_->Errors()[0]);
+  QVERIFY2(error.contains(QLatin1String("PELRAX_JSON")), qPrintable(error));
   QVERIFY(form_->isVisible());
   QCOMPARE(Model()->rowCount(), 0);
 
-  PutSetupFile(kSampleSetupFile);
-  const QList<SeenDialog> seen =
-      RunCommand("SpeedButton4", {Answer::Click("Ja"), Answer::Click("OK")});
-  QCOMPARE(seen.size(), 2);
-  QCOMPARE(seen[0].title, QStringLiteral("Bekræft"));
-  QCOMPARE(seen[1].icon, QMessageBox::Critical);
-  QVERIFY2(seen[1].text.contains(QLatin1String("is closed")), qPrintable(seen[1].text));
+  PutSetupFile(CompleteFile());
+  QCOMPARE(Click("loadButton"),
+           (std::vector<Shown>{
+               {Kind::Question, kLoadQuestion},
+               {Kind::Error, "Cannot refresh the table: the table PELRAX_JSON is closed"}}));
   QCOMPARE(Model()->rowCount(), 0);
 }
 
-void MastFormTest::exitAsksNothingWritesNothingAndKeepsTheTable() {
-  PutSetupFile(kSampleSetupFile);
+void MainWindowTest::exitAsksNothingWritesNothingAndKeepsTheTable() {
+  PutSetupFile(CompleteFile());
   StartForm();
   Load();
-  ClickCell(RowOf("firmanavn"), GridColumn::FeltData);
+  ClickCell(RowOf("firmanavn"), GridColumn::Value);
   testing::TypeText(QStringLiteral("Ny Butik ApS"));
   testing::PressKey(Qt::Key_Return);
 
-  DialogAnswerer answerer;
-  QTest::mouseClick(Button("SpeedButton1"), Qt::LeftButton);
+  dialogs_->Clear();
+  QTest::mouseClick(Button("exitButton"), Qt::LeftButton);
   QTRY_VERIFY(!form_->isVisible());
-  QVERIFY(answerer.Seen().isEmpty());
-  QCOMPARE(testing::ReadBytes(SetupFile()), testing::ReadBytes(kSampleSetupFile));
+  QVERIFY(dialogs_->AllShown().empty());
+  QCOMPARE(testing::FileBytes(SetupFile()), QByteArray::fromStdString(CompleteFile()));
 
   tester_.reset();
   form_.reset();
@@ -657,5 +745,5 @@ void MastFormTest::exitAsksNothingWritesNothingAndKeepsTheTable() {
 
 }  // namespace pelrax
 
-QTEST_MAIN(pelrax::MastFormTest)
-#include "mast_form_test.moc"
+QTEST_MAIN(pelrax::MainWindowTest)
+#include "main_window_test.moc"

@@ -1,15 +1,22 @@
-#include "setupfile/setup_file_reader.h"
+#include "commands/setup_file_values.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "setup_file_fixture.h"
+#include "setupfile/setup_file.h"
 #include "store/catalogue.h"
 #include "store/store_error.h"
+#include "support/file_bytes.h"
+#include "support/fixed_clock.h"
+#include "support/recording_dialogs.h"
+#include "support/scratch_folder.h"
+#include "support/table_builder.h"
 
 #include "platform/windows_api.h"
 
@@ -17,9 +24,27 @@ namespace pelrax {
 namespace {
 
 using testing::KeyValue;
+using testing::RecordingDialogs;
 using testing::WriteBytes;
 
 // The rows the cases start from, in LbNr order.
+// A field store on a fresh scratch folder, with the messages recorded.
+class SetupFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { OpenFieldStore(store, folder.path()); }
+
+  std::filesystem::path SetupFile() const { return SetupFilePath(folder.path()); }
+  void InsertRows(const std::vector<KeyValue>& rows) { testing::InsertRows(store, rows); }
+  void SetValue(std::string_view key, std::string_view value) {
+    testing::SetValue(store, key, value);
+  }
+  std::vector<KeyValue> Rows() { return testing::RowsOf(store); }
+
+  testing::ScratchFolder folder;
+  FieldStore store;
+  RecordingDialogs notices;
+};
+
 const std::vector<KeyValue> kStartRows = {
     {"firmanavn", "før"}, {"to_pos_map", "før"}, {"top", "før"},
     {"notat_1", "før"},   {"password", "før"},
@@ -40,7 +65,7 @@ struct ReaderCase {
   friend void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class ReaderTest : public testing::SetupFileTest {
+class ReaderTest : public SetupFileTest {
  protected:
   void SetUp() override {
     SetupFileTest::SetUp();
@@ -57,9 +82,9 @@ TEST_P(ReaderCaseTest, SetsTheValuesOfTheKeysItFinds) {
   for (auto& [key, value] : expected) {
     if (const auto it = c.changed.find(key); it != c.changed.end()) value = it->second;
   }
-  ReadSetupFile(store, notices);
+  TakeSetupFileValues(store, notices);
   EXPECT_EQ(Rows(), expected);
-  EXPECT_TRUE(notices.texts.empty()) << notices.texts.front();
+  EXPECT_TRUE(notices.Notices().empty()) << notices.Notices().front();
 }
 
 const std::string kLongValueStart(216, 'a');
@@ -162,15 +187,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ReaderTest, MissingFileShowsTheMessageAndChangesNothing) {
-  ReadSetupFile(store, notices);
-  EXPECT_EQ(notices.texts, std::vector<std::string>{"Fil er ikke fundet"});
+  TakeSetupFileValues(store, notices);
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{"Fil er ikke fundet"});
   EXPECT_EQ(Rows(), kStartRows);
 }
 
 TEST_F(ReaderTest, FolderInPlaceOfTheFileCountsAsMissing) {
   std::filesystem::create_directory(SetupFile());
-  ReadSetupFile(store, notices);
-  EXPECT_EQ(notices.texts, std::vector<std::string>{"Fil er ikke fundet"});
+  TakeSetupFileValues(store, notices);
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{"Fil er ikke fundet"});
   EXPECT_EQ(Rows(), kStartRows);
 }
 
@@ -184,49 +209,40 @@ TEST_F(ReaderTest, FileHeldOpenForWritingByAnotherProgram) {
       CreateFileW(SetupFile().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-  ReadSetupFile(store, notices);
+  TakeSetupFileValues(store, notices);
   CloseHandle(writer);
-  EXPECT_EQ(notices.texts, std::vector<std::string>{"Fil er ikke fundet"});
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{"Fil er ikke fundet"});
   EXPECT_EQ(Rows(), kStartRows);
 #else
   std::ofstream writer(SetupFile(), std::ios::binary | std::ios::app);
   ASSERT_TRUE(writer.is_open());
-  ReadSetupFile(store, notices);
-  EXPECT_TRUE(notices.texts.empty());
+  TakeSetupFileValues(store, notices);
+  EXPECT_TRUE(notices.Notices().empty());
   EXPECT_EQ(Rows()[0], KeyValue("firmanavn", "Kiosken"));
 #endif
 }
 
 TEST_F(ReaderTest, EmptyFileShowsNothingAndChangesNothing) {
   WriteBytes(SetupFile(), "");
-  ReadSetupFile(store, notices);
-  EXPECT_TRUE(notices.texts.empty());
+  TakeSetupFileValues(store, notices);
+  EXPECT_TRUE(notices.Notices().empty());
   EXPECT_EQ(Rows(), kStartRows);
 }
 
-// A store that fails to post: the lines before the failing one are stored,
-// the later ones are not read, and the message is shown.
-TEST_F(ReaderTest, FailedPostShowsTheMessageAndStopsTheReading) {
+// A store that fails to store a value: the lines before the failing one are
+// stored, the failing one and the later ones are not, and the message is shown.
+TEST_F(ReaderTest, FailedStoreShowsTheMessageAndStopsTheReading) {
   WriteBytes(SetupFile(), "\"firmanavn\": \"x\",\r\n\"to_pos_map\": \"y\",\r\n\"top\": 5,\r\n");
-  int posts = 0;
-  store.TPELRAX_JSON2.SetBeforePost([&posts](FieldCursor&) {
-    if (++posts == 2) throw StoreError("The disk is tired");
-  });
-  ReadSetupFile(store, notices);
-  EXPECT_EQ(notices.texts, std::vector<std::string>{"JSON filen kunne ikke indlæses. "});
-  // The row in edit when the post failed is posted again by the refresh.
+  store.Database.Execute(
+      "CREATE TEMP TRIGGER tired BEFORE UPDATE ON PELRAX_JSON WHEN NEW.FeltNavn = 'to_pos_map' "
+      "BEGIN SELECT RAISE(ABORT, 'The disk is tired'); END");
+  TakeSetupFileValues(store, notices);
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{"JSON filen kunne ikke indlæses. "});
   EXPECT_EQ(Rows(), (std::vector<KeyValue>{{"firmanavn", "x"},
-                                           {"to_pos_map", "y"},
+                                           {"to_pos_map", "før"},
                                            {"top", "før"},
                                            {"notat_1", "før"},
                                            {"password", "før"}}));
-}
-
-TEST_F(ReaderTest, FailureOfTheRefreshAfterAFailedPostPassesOut) {
-  WriteBytes(SetupFile(), "\"firmanavn\": \"x\",\r\n");
-  store.TPELRAX_JSON2.SetBeforePost([](FieldCursor&) { throw StoreError("The disk is gone"); });
-  EXPECT_THROW(ReadSetupFile(store, notices), StoreError);
-  EXPECT_EQ(notices.texts, std::vector<std::string>{"JSON filen kunne ikke indlæses. "});
 }
 
 TEST_F(ReaderTest, ValuesOfLinesAcrossManyBlocksAllArrive) {
@@ -237,18 +253,37 @@ TEST_F(ReaderTest, ValuesOfLinesAcrossManyBlocksAllArrive) {
   }
   bytes += "\"top\": 42,\r\n";
   WriteBytes(SetupFile(), bytes);
-  ReadSetupFile(store, notices);
+  TakeSetupFileValues(store, notices);
   EXPECT_EQ(Rows()[2], (KeyValue{"top", "42"}));
+}
+
+class WriteTableTest : public SetupFileTest {
+ protected:
+  // Saving needs a setup file to replace.
+  void SetUp() override {
+    SetupFileTest::SetUp();
+    WriteBytes(SetupFile(), "old\r\n");
+  }
+};
+
+TEST_F(WriteTableTest, WritesTheRowsInSequence) {
+  InsertRows({{"firmanavn", "ny"}, {"top", "200"}, {"Afslut", "x"}});
+  WriteTableToSetupFile(store, testing::FixedClock());
+  EXPECT_EQ(testing::ReadBytes(SetupFile()),
+            testing::CrLfLines({"{", "\"firmanavn\"                   : \"ny\",",
+                                "\"top\"                         : 200,",
+                                "\"Afslut\"                      : \"x\",",
+                                "\"notat\"                       : \"JSON Setup er opdateret "
+                                "13-12-2024  19:31:05\"",
+                                "}"}));
 }
 
 // Writing the full catalogue and reading it back gives every row but the
 // note rows its value again.
-class RoundTripTest : public testing::SetupFileTest {};
+class RoundTripTest : public SetupFileTest {};
 
 TEST_F(RoundTripTest, WriteThenReadGivesEveryValueBack) {
-  store.NoteCounter = 1;
   FillCatalogue(store);
-  RefreshBothCursors(store);
   std::vector<KeyValue> written;
   for (const auto& [key, value] : Rows()) {
     if (key.rfind("notat_", 0) == 0) {
@@ -259,16 +294,13 @@ TEST_F(RoundTripTest, WriteThenReadGivesEveryValueBack) {
     }
   }
   WriteBytes(SetupFile(), "");
-  WriteSetupFile(store, testing::FixedClock());
+  WriteTableToSetupFile(store, testing::FixedClock());
 
   // The load command's rebuild: empty the table, fill the catalogue, read.
-  FieldCursor& lookup = store.TPELRAX_JSON2;
-  for (lookup.First(); !lookup.AtEnd();) lookup.Delete();
-  RefreshBothCursors(store);
-  store.NoteCounter = 1;
+  store.Database.DeleteAllRows();
   FillCatalogue(store);
-  ReadSetupFile(store, notices);
-  EXPECT_TRUE(notices.texts.empty());
+  TakeSetupFileValues(store, notices);
+  EXPECT_TRUE(notices.Notices().empty());
   EXPECT_EQ(Rows(), written);
 }
 

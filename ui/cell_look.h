@@ -8,16 +8,16 @@
 namespace pelrax {
 
 // The grid's columns, in the order shown.
-enum class GridColumn { FeltNavn, FeltOK, FeltInfo, FeltData };
+enum class GridColumn { Key, Valid, Info, Value };
 inline constexpr int kGridColumnCount = 4;
 
-struct CellColors {
+struct CellLook {
   QColor background;
   QColor color;
   bool bold = false;
   bool italic = false;
 
-  friend bool operator==(const CellColors&, const CellColors&) = default;
+  friend bool operator==(const CellLook&, const CellLook&) = default;
 };
 
 // The grid's colours: white, black, grey, navy and red as the grid names them.
@@ -27,9 +27,9 @@ inline const QColor kCellGrey{128, 128, 128};
 inline const QColor kCellNavy{0, 0, 128};
 inline const QColor kCellRed{255, 0, 0};
 
-// The look of one data cell. feltNavn is the row's key (Windows-1252 bytes),
-// feltOK its mark (an unset mark passed as false). The current cell and row
+// The look of one data cell. key is the row's key (Windows-1252 bytes),
+// valid its mark (an unset mark passed as false). The current cell and row
 // get no colour of their own.
-CellColors wwDBGrid1CalcCellColors(GridColumn column, std::string_view feltNavn, bool feltOK);
+CellLook CellLookOf(GridColumn column, std::string_view key, bool valid);
 
 }  // namespace pelrax

@@ -1,0 +1,16 @@
+#include "commands/grid_edit.h"
+
+#include "fields/note_keys.h"
+
+namespace pelrax {
+
+bool IsProtectedNoteKey(std::string_view ansiKey) {
+  return ansiKey.find(kNoteKeyText) != std::string_view::npos;
+}
+
+void StoreGridEdit(FieldStore& store, const FieldRow& editedRow) {
+  if (IsProtectedNoteKey(editedRow.key)) return;
+  store.Database.UpdateRow(editedRow);
+}
+
+}  // namespace pelrax

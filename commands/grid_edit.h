@@ -1,0 +1,21 @@
+// A value typed into the field grid, on its way into the table.
+#pragma once
+
+#include <string_view>
+
+#include "store/field_row.h"
+#include "store/field_store.h"
+
+namespace pelrax {
+
+// Whether an edit of the row with this key is dropped rather than stored: the
+// key holds "notat" anywhere. The notes are the catalogue's guidance; the
+// user reads them and cannot change them. (Why this test differs from the
+// other note tests is told in fields/note_keys.h.)
+bool IsProtectedNoteKey(std::string_view ansiKey);
+
+// Stores the edited row (the row as the grid shows it, with the value typed)
+// unless it is a note row. Raises StoreError when the table cannot store it.
+void StoreGridEdit(FieldStore& store, const FieldRow& editedRow);
+
+}  // namespace pelrax

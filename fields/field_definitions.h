@@ -1,0 +1,54 @@
+// Everything the program knows about each setup key, one entry per key in the
+// order of the file: the catalogue fills the table from it, the rules, the
+// writer, the grid's colours and its mask read it. Adding a key is one line.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "fields/note_keys.h"
+#include "fields/rule_definitions.h"
+
+namespace pelrax {
+
+// The key of every note entry; the fill numbers the rows notat_1, notat_2, ...
+inline constexpr std::string_view kNoteKey = kNoteKeyText;
+
+// What sets a key apart; the traits of one key are or-ed together.
+enum FieldTrait : unsigned {
+  kPlain = 0,
+  // The file holds the value bare, as a number, not in double quotes.
+  kBareNumber = 1u << 0,
+  // Part of the user's identification: the grid shows the key in navy.
+  kIdentification = 1u << 1,
+  // Never shown in the clear.
+  kSecret = 1u << 2,
+  // Marked valid from the start, before any rule has seen it.
+  kValidFromStart = 1u << 3,
+};
+
+struct FieldDefinition {
+  std::string_view key;       // kNoteKey for a note entry
+  std::string_view noteText;  // the value of a note row
+  std::string_view info;
+  std::optional<std::string_view> fixedValue;
+  std::optional<std::string_view> ruleCode;  // none for a note entry
+  unsigned traits = kPlain;
+
+  // The catalogue's note test; see note_keys.h.
+  bool IsNote() const { return key == kNoteKey; }
+  bool Has(FieldTrait trait) const { return (traits & trait) != 0; }
+};
+
+// Every entry in file order. Texts are UTF-8; the blanks in them are exact.
+std::span<const FieldDefinition> FieldDefinitions();
+
+// The entry of key, compared exactly and with letter case; none for a key the
+// table does not hold, the numbered note rows included.
+const FieldDefinition* FindField(std::string_view key);
+
+// Whether the entry of key, if any, has trait.
+bool FieldHas(std::string_view key, FieldTrait trait);
+
+}  // namespace pelrax

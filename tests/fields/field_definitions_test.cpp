@@ -1,0 +1,45 @@
+#include "fields/field_definitions.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace pelrax {
+namespace {
+
+// Every key's rule and traits are checked with the catalogue's rows
+// (tests/store/catalogue_test.cpp), one line per key.
+
+TEST(FieldDefinitionsTest, HoldTenNotesWithoutRuleOrTrait) {
+  int notes = 0;
+  for (const FieldDefinition& field : FieldDefinitions()) {
+    if (!field.IsNote()) continue;
+    ++notes;
+    EXPECT_EQ(field.ruleCode, std::nullopt);
+    EXPECT_EQ(field.traits, kPlain);
+  }
+  EXPECT_EQ(notes, 10);
+}
+
+TEST(FieldDefinitionsTest, LookUpKeysWithLetterCase) {
+  EXPECT_NE(FindField("top"), nullptr);
+  EXPECT_EQ(FindField("TOP"), nullptr);
+  EXPECT_EQ(FindField("notat_1"), nullptr);
+  EXPECT_TRUE(FieldHas("password", kSecret));
+  EXPECT_FALSE(FieldHas("Password", kSecret));
+  EXPECT_FALSE(FieldHas("ukendt", kBareNumber));
+}
+
+TEST(RuleDefinitionsTest, HoldEachOfTheNineCodesOnce) {
+  std::vector<std::string_view> codes;
+  for (const RuleDefinition& rule : RuleDefinitions()) codes.push_back(rule.code);
+  EXPECT_EQ(codes,
+            (std::vector<std::string_view>{"", "<>", "JN", "KF", "TID", "TIN", "D0", "D1", "D2"}));
+  EXPECT_EQ(FindRule("jn"), nullptr);
+}
+
+}  // namespace
+}  // namespace pelrax

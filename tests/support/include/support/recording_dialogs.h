@@ -1,0 +1,49 @@
+// A dialogs double: answers the questions from a script and records every
+// question, notice and error in the order shown.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/user_dialogs.h"
+
+namespace pelrax::testing {
+
+class RecordingDialogs final : public UserDialogs {
+ public:
+  enum class Kind { Question, Notice, Error };
+  struct Shown {
+    Kind kind;
+    std::string text;  // UTF-8; an error as its message, before the full stop rule
+    friend bool operator==(const Shown&, const Shown&) = default;
+  };
+
+  // Answers the questions with answers in turn, then with otherwise.
+  explicit RecordingDialogs(std::vector<bool> answers = {}, bool otherwise = false);
+  // Answers every question with answer.
+  static RecordingDialogs AnsweringAll(bool answer) { return RecordingDialogs({}, answer); }
+
+  // From now on answers the questions with answers in turn, then with otherwise.
+  void SetAnswers(std::vector<bool> answers, bool otherwise);
+
+  bool Confirm(std::string_view utf8Question) override;
+  void Notify(std::string_view utf8Text) override;
+  void ShowError(std::string_view utf8Message) override;
+
+  const std::vector<Shown>& AllShown() const { return shown_; }
+  std::vector<std::string> Questions() const { return TextsOf(Kind::Question); }
+  std::vector<std::string> Notices() const { return TextsOf(Kind::Notice); }
+  std::vector<std::string> Errors() const { return TextsOf(Kind::Error); }
+  void Clear() { shown_.clear(); }
+
+ private:
+  std::vector<std::string> TextsOf(Kind kind) const;
+
+  std::deque<bool> answers_;
+  bool otherwise_;
+  std::vector<Shown> shown_;
+};
+
+}  // namespace pelrax::testing

@@ -1,0 +1,30 @@
+// Letter case ignored for A to Z only, as the table's NOCASE index does; every
+// key in use is plain ASCII.
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+namespace pelrax {
+
+inline unsigned char FoldAsciiCase(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte >= 'a' && byte <= 'z') ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
+}
+
+inline int CompareIgnoringCase(std::string_view a, std::string_view b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const unsigned char x = FoldAsciiCase(a[i]);
+    const unsigned char y = FoldAsciiCase(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CompareIgnoringCase(a, b) == 0;
+}
+
+}  // namespace pelrax

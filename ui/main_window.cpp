@@ -1,0 +1,182 @@
+#include "ui/main_window.h"
+
+#include <QGroupBox>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "commands/commands.h"
+#include "ui/application_setup.h"
+#include "ui/field_grid_model.h"
+#include "ui/field_grid_view.h"
+#include "ui/field_value_delegate.h"
+
+namespace pelrax {
+namespace {
+
+constexpr int kButtonBarHeight = 43;
+constexpr int kButtonTop = 4;
+constexpr QSize kButtonSize{125, 35};
+constexpr QSize kButtonPictureSize{16, 16};
+
+// Widths of the grid's columns in characters of its font.
+constexpr int kKeyCharacters = 20;
+constexpr int kValidCharacters = 3;
+constexpr int kInfoCharacters = 30;
+constexpr int kValueCharacters = 65;
+
+}  // namespace
+
+MainWindow::MainWindow(std::filesystem::path programFolder, UserDialogs* dialogs, QWidget* parent)
+    : QWidget(parent),
+      programFolder_(std::move(programFolder)),
+      messageBoxes_(this),
+      dialogs_(dialogs != nullptr ? *dialogs : messageBoxes_) {
+  setObjectName(QStringLiteral("mainWindow"));
+  setWindowTitle(QString::fromUtf8(kMainWindowCaption));
+  setFont(WindowFont());
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
+  // The width is fixed; the height may grow, never shrink below the start.
+  setMinimumSize(kClientWidth, kClientHeight);
+  setMaximumWidth(kClientWidth);
+  resize(kClientWidth, kClientHeight);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  BuildButtonBar();
+  BuildGrid();
+  layout->addWidget(buttonBar_);
+  layout->addWidget(fieldGrid_, 1);
+}
+
+MainWindow::~MainWindow() {
+  // The grid and its model use the store: they go before it.
+  delete fieldGrid_;
+  delete gridModel_;
+}
+
+void MainWindow::BuildButtonBar() {
+  buttonBar_ = new QGroupBox(this);
+  buttonBar_->setObjectName(QStringLiteral("buttonBar"));
+  buttonBar_->setFixedHeight(kButtonBarHeight);
+
+  const auto makeButton = [this](const char* name, const char* caption, int left,
+                                 QStyle::StandardPixmap picture) {
+    auto* button = new QToolButton(buttonBar_);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QString::fromUtf8(caption));
+    button->setIcon(style()->standardIcon(picture));
+    button->setIconSize(kButtonPictureSize);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(QRect(QPoint(left, kButtonTop), kButtonSize));
+    return button;
+  };
+  exitButton_ = makeButton("exitButton", "Afslut", 4, QStyle::SP_DialogCloseButton);
+  loadButton_ = makeButton("loadButton", "Indlæs JSON fil", 167, QStyle::SP_DialogOpenButton);
+  saveButton_ = makeButton("saveButton", "Gem JSON fil", 330, QStyle::SP_DialogSaveButton);
+  connect(exitButton_, &QToolButton::clicked, this, &MainWindow::ExitClicked);
+  connect(loadButton_, &QToolButton::clicked, this, &MainWindow::LoadClicked);
+  connect(saveButton_, &QToolButton::clicked, this, &MainWindow::SaveClicked);
+}
+
+void MainWindow::BuildGrid() {
+  fieldGrid_ = new FieldGridView(this);
+  fieldGrid_->setObjectName(QStringLiteral("fieldGrid"));
+  fieldGrid_->setFont(GridFont());
+  gridModel_ = new FieldGridModel(store_, GridFont(), TitleFont(), this);
+  gridModel_->setObjectName(QStringLiteral("fieldGridModel"));
+  fieldGrid_->setItemDelegateForColumn(static_cast<int>(GridColumn::Value),
+                                       new FieldValueDelegate(fieldGrid_));
+  fieldGrid_->setModel(gridModel_);
+  fieldGrid_->SetColumnWidthsInCharacters(
+      {kKeyCharacters, kValidCharacters, kInfoCharacters, kValueCharacters});
+
+  connect(gridModel_, &FieldGridModel::storeFailed, this, &MainWindow::ShowErrorLater);
+  // Leaving a row stores its pending value.
+  connect(fieldGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, gridModel_,
+          &FieldGridModel::submit);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_ || event->spontaneous()) return;
+  shown_ = true;
+  if (QScreen* screen = this->screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  // The new window takes the keyboard, as on Windows, also where no window
+  // manager hands it over.
+  activateWindow();
+  OpenTable();
+}
+
+void MainWindow::OpenTable() {
+  try {
+    OpenFieldStore(store_, programFolder_);
+  } catch (const std::exception& error) {
+    // Shown once the window is up; the window opens with an empty grid.
+    ShowErrorLater(QString::fromStdString(error.what()));
+    return;
+  }
+  ShowTableAsStored(std::nullopt, 0);
+}
+
+void MainWindow::ExitClicked() {
+  close();
+}
+
+void MainWindow::LoadClicked() {
+  RunCommand([this](GridState& grid) { return RunLoadCommand(store_, dialogs_, grid); });
+}
+
+void MainWindow::SaveClicked() {
+  RunCommand([this](GridState& grid) { return RunSaveCommand(store_, dialogs_, grid); });
+}
+
+void MainWindow::RunCommand(const std::function<bool(GridState&)>& command) {
+  const int rowBefore = fieldGrid_->currentIndex().row();
+  GridState grid;
+  grid.pendingEdit = gridModel_->PendingEdit();
+  grid.currentRow = gridModel_->SequenceOfRow(rowBefore);
+  bool wentAhead = false;
+  std::optional<std::string> error;
+  try {
+    wentAhead = command(grid);
+  } catch (const std::exception& raised) {
+    wentAhead = true;
+    error = raised.what();
+  }
+  if (wentAhead) ShowTableAsStored(grid.currentRow, rowBefore);
+  if (error) dialogs_.ShowError(*error);
+}
+
+void MainWindow::ShowTableAsStored(std::optional<std::int64_t> currentRow, int fallbackRow) {
+  try {
+    gridModel_->Reload();
+  } catch (const std::exception& error) {
+    ShowErrorLater(QString::fromStdString(error.what()));
+  }
+  const int rows = gridModel_->rowCount();
+  if (rows == 0) return;
+  int row = currentRow ? gridModel_->RowOfSequence(*currentRow) : -1;
+  if (row < 0) row = std::clamp(fallbackRow, 0, rows - 1);
+  fieldGrid_->MoveToRow(row);
+}
+
+void MainWindow::ShowErrorLater(const QString& message) {
+  QMetaObject::invokeMethod(
+      this, [this, message] { dialogs_.ShowError(message.toStdString()); }, Qt::QueuedConnection);
+}
+
+}  // namespace pelrax

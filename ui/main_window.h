@@ -1,0 +1,79 @@
+// The program's one window: the button bar with the three commands and the
+// field grid over the field table.
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "commands/commands.h"
+#include "store/field_store.h"
+#include "ui/message_dialogs.h"
+
+class QGroupBox;
+class QToolButton;
+
+namespace pelrax {
+
+class FieldGridModel;
+class FieldGridView;
+
+inline constexpr const char* kMainWindowCaption =
+    "PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10";
+inline constexpr int kClientWidth = 1008;
+inline constexpr int kClientHeight = 701;
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // programFolder holds the field table and the setup file. The questions,
+  // messages and error boxes go to dialogs when given, else to Danish message
+  // boxes over the window.
+  explicit MainWindow(std::filesystem::path programFolder, UserDialogs* dialogs = nullptr,
+                      QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  FieldStore& Store() { return store_; }
+  FieldGridView* Grid() const { return fieldGrid_; }
+  FieldGridModel* GridModel() const { return gridModel_; }
+
+  // Opens the field table and shows its rows; runs when the window is first
+  // shown. A failure is shown in the error box and leaves the grid empty.
+  void OpenTable();
+
+ public slots:
+  void ExitClicked();
+  void LoadClicked();
+  void SaveClicked();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Runs a command with the grid's pending value; when it went ahead, also
+  // when it failed, the grid shows the table as stored, on the row the
+  // command names or else on the row it was on.
+  void RunCommand(const std::function<bool(GridState&)>& command);
+  void ShowTableAsStored(std::optional<std::int64_t> currentRow, int fallbackRow);
+  void BuildButtonBar();
+  void BuildGrid();
+  // For failures inside the grid's own event handling: the box comes after.
+  void ShowErrorLater(const QString& message);
+
+  std::filesystem::path programFolder_;
+  FieldStore store_;
+  MessageBoxDialogs messageBoxes_;
+  UserDialogs& dialogs_;
+  bool shown_ = false;
+
+  QGroupBox* buttonBar_ = nullptr;
+  QToolButton* exitButton_ = nullptr;
+  QToolButton* loadButton_ = nullptr;
+  QToolButton* saveButton_ = nullptr;
+  FieldGridView* fieldGrid_ = nullptr;
+  FieldGridModel* gridModel_ = nullptr;
+};
+
+}  // namespace pelrax
