@@ -43,9 +43,17 @@ std::string GoldenFile(std::string_view name) {
 }
 
 std::string EntryLine(std::string_view key, std::string_view value) {
-  std::string field = "\"" + std::string(key) + "\"";
-  if (field.size() < 30) field.resize(30, ' ');
-  return field + ": " + std::string(value) + ",";
+  // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about a chain
+  // of string additions that starts from a literal.
+  std::string line;
+  line += '"';
+  line += key;
+  line += '"';
+  if (line.size() < 30) line.resize(30, ' ');
+  line += ": ";
+  line += value;
+  line += ',';
+  return line;
 }
 
 std::string WithEntries(std::string bytes,
