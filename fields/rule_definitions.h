@@ -38,6 +38,9 @@ struct RuleDefinition {
   std::string_view fixedValue = {};
   std::int32_t lowest = 0;
   std::int32_t highest = 0;
+  // What a value must be, in Danish (UTF-8), for a value that failed the
+  // rule; empty for a rule that cannot fail.
+  std::string_view reason = {};
 };
 
 // Every rule, one entry per code.

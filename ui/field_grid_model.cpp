@@ -95,11 +95,35 @@ QVariant FieldGridModel::data(const QModelIndex& index, int role) const {
       font.setItalic(cell.italic);
       return font;
     }
+    case Qt::ToolTipRole:
+      return column == GridColumn::Key || column == GridColumn::Value ? Guidance(*row) : QVariant();
+    case Qt::AccessibleDescriptionRole:
+      return column == GridColumn::Key || column == GridColumn::Value ? Reason(*row) : QVariant();
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     default:
       return {};
   }
+}
+
+QVariant FieldGridModel::Reason(const FieldRow& row) {
+  // The reason follows the stored mark, as the colours do: what the user is
+  // still typing changes it only when a command validates.
+  if (row.IsValid()) return {};
+  const std::string_view reason = FailureReason(row.key);
+  if (reason.empty()) return {};
+  return QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
+}
+
+QVariant FieldGridModel::Guidance(const FieldRow& row) {
+  // Only the rows of keys the program knows; a note row has nothing to add.
+  if (FindField(row.key) == nullptr) return {};
+  QStringList lines;
+  if (!row.info.empty()) lines << FromAnsi(row.info);
+  const QVariant reason = Reason(row);
+  if (reason.isValid()) lines << reason.toString();
+  if (lines.isEmpty()) return {};
+  return lines.join(QLatin1Char('\n'));
 }
 
 QVariant FieldGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -62,6 +62,11 @@ class FieldGridModel : public QAbstractTableModel {
 
  private:
   const FieldRow* RowAt(int row) const;
+  // Why the row's stored value is red, when it is; for the screen reader too.
+  static QVariant Reason(const FieldRow& row);
+  // What the pointer resting on a key or value shows: the row's info text
+  // above the reason.
+  static QVariant Guidance(const FieldRow& row);
   void EmitRowChanged(int row);
   // After an edit is stored: the same rows with the values as stored.
   void RefreshValues();

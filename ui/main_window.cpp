@@ -72,6 +72,7 @@ void MainWindow::BuildButtonBar() {
     auto* button = new QToolButton(buttonBar_);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(QString::fromUtf8(caption));
+    button->setAccessibleName(button->text());
     button->setIcon(style()->standardIcon(picture));
     button->setIconSize(kButtonPictureSize);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -91,6 +92,8 @@ void MainWindow::BuildButtonBar() {
 void MainWindow::BuildGrid() {
   fieldGrid_ = new FieldGridView(this);
   fieldGrid_->setObjectName(QStringLiteral("fieldGrid"));
+  // A screen reader names the grid by the file whose keys it shows.
+  fieldGrid_->setAccessibleName(QStringLiteral("PELRAX_INTG.json"));
   fieldGrid_->setFont(GridFont());
   gridModel_ = new FieldGridModel(store_, GridFont(), TitleFont(), this);
   gridModel_->setObjectName(QStringLiteral("fieldGridModel"));

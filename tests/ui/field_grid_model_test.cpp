@@ -37,6 +37,8 @@ class FieldGridModelTest : public QObject {
   void markIsACheckBox();
   void reloadResetsTheModel();
   void closedTableShowsNoRows();
+  void reasonFollowsTheStoredMark_data();
+  void reasonFollowsTheStoredMark();
 
  private:
   int RowOf(const char* key) const {
@@ -55,6 +57,63 @@ class FieldGridModelTest : public QObject {
   std::unique_ptr<FieldGridModel> model_;
   std::unique_ptr<QAbstractItemModelTester> tester_;
 };
+
+void FieldGridModelTest::reasonFollowsTheStoredMark_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<bool>("valid");
+  QTest::addColumn<QString>("reason");
+  QTest::addColumn<QString>("info");
+  const auto row = [](const char* name, const char* key, bool valid, const char* reason,
+                      const char* info) {
+    QTest::newRow(name) << QString::fromUtf8(key) << valid << QString::fromUtf8(reason)
+                        << QString::fromUtf8(info);
+  };
+  row("<> invalid", "cvr_nummer", false, "Skal udfyldes.", "Firma/bruger CVR Nr");
+  row("JN invalid", "auto_login", false, "Skal være J eller N.", "J eller N");
+  row("KF invalid", "kvitteringFormat", false, "Skal være TXT, XML, ZQE eller JSON.",
+      "TXT, XML, ZQE eller JSON");
+  row("D0 invalid", "top", false, "Skal være et helt tal fra 0 til 4000.", "200");
+  row("D1 invalid", "minimize_delay_msek", false, "Skal være et helt tal fra 200 til 20000.",
+      "200");
+  row("D2 invalid", "delay_msek", false, "Skal være et helt tal fra 50 til 1000.", "300");
+  row("valid", "cvr_nummer", true, "", "Firma/bruger CVR Nr");
+  row("note row", "notat_1", false, "", "");
+  row("empty rule, no info", "zul_ecridsnr", false, "", "");
+  row("empty rule with info", "start_program", false, "", "Start af ekstra hjælpe program");
+  row("fixed value", "terminal_id", false, "", "Fast værdi: 000-000-000");
+}
+
+void FieldGridModelTest::reasonFollowsTheStoredMark() {
+  QFETCH(QString, key);
+  QFETCH(bool, valid);
+  QFETCH(QString, reason);
+  QFETCH(QString, info);
+  FieldRow stored = store_->Database.FindRow(key.toStdString()).value();
+  stored.valid = valid;
+  store_->Database.UpdateRow(stored);
+  model_->Reload();
+  const int row = RowOf(key.toUtf8().constData());
+  QVERIFY(row >= 0);
+
+  QStringList guidance;
+  if (!info.isEmpty()) guidance << info;
+  if (!reason.isEmpty()) guidance << reason;
+  for (const GridColumn column : {GridColumn::Key, GridColumn::Value}) {
+    const QModelIndex cell = model_->index(row, static_cast<int>(column));
+    QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), reason);
+    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), guidance.join(QLatin1Char('\n')));
+  }
+  for (const GridColumn column : {GridColumn::Valid, GridColumn::Info}) {
+    const QModelIndex cell = model_->index(row, static_cast<int>(column));
+    QVERIFY(!cell.data(Qt::AccessibleDescriptionRole).isValid());
+    QVERIFY(!cell.data(Qt::ToolTipRole).isValid());
+  }
+
+  // Typing changes no reason: only a command's validation does.
+  const QModelIndex value = model_->index(row, kValueColumn);
+  QVERIFY(model_->setData(value, QStringLiteral("J")));
+  QCOMPARE(value.data(Qt::AccessibleDescriptionRole).toString(), reason);
+}
 
 void FieldGridModelTest::init() {
   folder_ = std::make_unique<testing::ScratchFolder>();

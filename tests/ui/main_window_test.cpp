@@ -3,6 +3,7 @@
 // messages recorded by a dialogs double; the tests of the real Danish message
 // boxes, and of the keyboard as a box closes, answer the boxes themselves.
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -70,6 +71,7 @@ class MainWindowTest : public QObject {
 
   void windowShowsCaptionTitlesAndButtons();
   void windowKeepsItsWidthAndMinimumHeight();
+  void screenReaderHearsCaptionsTextsAndReasons();
   void firstStartShowsNoRows();
   void loadFillsAndValidatesTheGrid();
   void answerNoChangesNothing_data();
@@ -88,6 +90,7 @@ class MainWindowTest : public QObject {
   void keyboardStaysInTheGridAfterAnEditIsStored();
   void escapeAndUndoPutTheValueBack_data();
   void escapeAndUndoPutTheValueBack();
+  void escapeUndoesNoStoredEdit();
   void insertAndCtrlDeleteChangeNothing();
   void currentCellStaysInTheValueColumn();
   void passwordIsNeverShownInTheClear();
@@ -240,6 +243,46 @@ void MainWindowTest::windowShowsCaptionTitlesAndButtons() {
     QCOMPARE(button->iconSize(), QSize(16, 16));
     QVERIFY(!button->icon().isNull());
   }
+}
+
+// What a screen reader reads: the buttons' and titles' captions, each cell's
+// text (the password's mask), and why a red value is red.
+void MainWindowTest::screenReaderHearsCaptionsTextsAndReasons() {
+  PutSetupFile(testing::WithEntries(CompleteFile(), {{"cvr_nummer", "\"\""}}));
+  StartForm();
+  Load();
+  for (const char* name : {"exitButton", "loadButton", "saveButton"}) {
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Button(name));
+    QCOMPARE(button->text(QAccessible::Name), Button(name)->text());
+  }
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Grid());
+  QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("PELRAX_INTG.json"));
+  QAccessibleTableInterface* table = grid->tableInterface();
+  QVERIFY(table != nullptr);
+  QCOMPARE(table->rowCount(), kCatalogueRows);
+  for (int column = 0; column < kGridColumnCount; ++column) {
+    QCOMPARE(table->columnDescription(column),
+             Model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+  }
+  for (int row = 0; row < kCatalogueRows; ++row) {
+    for (const GridColumn column : {GridColumn::Key, GridColumn::Info, GridColumn::Value}) {
+      const QModelIndex index = Model()->index(row, static_cast<int>(column));
+      QCOMPARE(table->cellAt(row, index.column())->text(QAccessible::Name),
+               index.data().toString());
+    }
+  }
+  const int password = RowOf("password");
+  const std::string secret = form_->Store().Database.FindRow("password").value().value;
+  QVERIFY(!secret.empty());
+  QCOMPARE(table->cellAt(password, kValueColumn)->text(QAccessible::Name),
+           QString(static_cast<qsizetype>(secret.size()), QLatin1Char('*')));
+  const int cvr = RowOf("cvr_nummer");
+  for (const GridColumn column : {GridColumn::Key, GridColumn::Value}) {
+    QCOMPARE(table->cellAt(cvr, static_cast<int>(column))->text(QAccessible::Description),
+             QStringLiteral("Skal udfyldes."));
+  }
+  QCOMPARE(table->cellAt(RowOf("firmanavn"), kValueColumn)->text(QAccessible::Description),
+           QString());
 }
 
 void MainWindowTest::windowKeepsItsWidthAndMinimumHeight() {
@@ -608,6 +651,32 @@ void MainWindowTest::escapeAndUndoPutTheValueBack() {
 
   QCOMPARE(Value(company), QString::fromStdString(kCompanyName));
   QCOMPARE(AnsiToUtf8(form_->Store().Database.FindRow("firmanavn").value().value), kCompanyName);
+}
+
+// Escape drops only the value being typed: a second Escape does nothing, and
+// an edit stored when its row was left stays stored.
+void MainWindowTest::escapeUndoesNoStoredEdit() {
+  PutSetupFile(CompleteFile());
+  StartForm();
+  Load();
+  const int company = RowOf("firmanavn");
+  ClickCell(company, GridColumn::Value);
+  testing::TypeText(QStringLiteral("Ny Butik"));
+  testing::PressKey(Qt::Key_Return);
+  testing::PressKey(Qt::Key_Up);
+  QCOMPARE(Grid()->currentIndex().row(), company);
+  testing::PressKey(Qt::Key_Escape);
+  testing::PressKey(Qt::Key_Escape);
+  QVERIFY(!Grid()->IsEditing());
+  QCOMPARE(Value(company), QStringLiteral("Ny Butik"));
+
+  testing::TypeText(QStringLiteral("x"));
+  QVERIFY(Grid()->IsEditing());
+  testing::PressKey(Qt::Key_Escape);
+  testing::PressKey(Qt::Key_Escape);
+  QVERIFY(!Grid()->IsEditing());
+  QCOMPARE(Value(company), QStringLiteral("Ny Butik"));
+  QCOMPARE(form_->Store().Database.FindRow("firmanavn").value().value, std::string("Ny Butik"));
 }
 
 void MainWindowTest::insertAndCtrlDeleteChangeNothing() {
