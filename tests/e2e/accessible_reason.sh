@@ -8,12 +8,8 @@ set -euo pipefail
 
 if [[ "${1:-}" != --inside-x ]]; then
   program=$1 setup_file=$2
-  for tool in xvfb-run xdotool dbus-run-session /usr/bin/python3; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "missing $tool; scripts/setup-debian.sh installs it" >&2
-      exit 1
-    fi
-  done
+  source "$(dirname "$0")/window_driver.sh"
+  require_tools xvfb-run xdotool dbus-run-session /usr/bin/python3
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
   cp "$program" "$scratch/PELRAX_JSON"
@@ -36,8 +32,5 @@ sleep 0.5
 /usr/bin/python3 "$here/read_accessible.py" Pelrax_json cvr_nummer 'Skal udfyldes.'
 /usr/bin/python3 "$here/read_accessible.py" Pelrax_json firmanavn ''
 click_button "$window" Afslut
-for _ in $(seq 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
+wait_for_exit
 echo "a screen reader reads why a value is red"

@@ -8,12 +8,8 @@ set -euo pipefail
 
 if [[ "${1:-}" != --inside-x ]]; then
   program=$1 setup_file=$2
-  for tool in xvfb-run xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "missing $tool; scripts/setup-debian.sh installs it" >&2
-      exit 1
-    fi
-  done
+  source "$(dirname "$0")/window_driver.sh"
+  require_tools xvfb-run xdotool setxkbmap
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
   cp "$program" "$scratch/PELRAX_JSON"
@@ -52,28 +48,8 @@ click_button "$window" Gem
 answer_with_return 'Bekræft'
 answer_with_return 'Pelrax_json'
 
-stamp='^"notat" {23}: "JSON Setup er opdateret [0-9]{2}-[0-9]{2}-[0-9]{4}  [0-9]{2}.[0-9]{2}.[0-9]{2}"'$'\r$'
-written="$folder/PELRAX_INTG.json"
-if ! grep -qE "$stamp" "$written"; then
-  echo "the written file has no well-formed stamp line:" >&2
-  tail -n 3 "$written" | cat -A >&2
-  exit 1
-fi
-if ! cmp <(grep -vE "$stamp" "$written") <(grep -vE "$stamp" "$expected"); then
-  echo "the written file differs from $expected:" >&2
-  diff <(grep -vE "$stamp" "$written" | cat -A) <(grep -vE "$stamp" "$expected" | cat -A) >&2 ||
-    true
-  exit 1
-fi
+compare_setup_file "$folder/PELRAX_INTG.json" "$expected" "save"
 
 click_button "$window" Afslut
-for _ in $(seq 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
-  echo "the program did not end after Afslut" >&2
-  exit 1
-fi
-wait "$program_pid"
+wait_for_exit
 echo "load, edit and save through the window wrote the expected file"

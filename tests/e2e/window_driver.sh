@@ -1,6 +1,49 @@
 # Helpers that drive the program's window in an X server with xdotool.
 # Sourced by the end-to-end test and by scripts/screenshot.sh.
 
+# Fails unless every tool named is on the PATH.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "missing $tool; scripts/setup-debian.sh installs it" >&2
+      exit 1
+    fi
+  done
+}
+
+# Compares the written setup file with the expected one byte for byte, its
+# stamp line aside, which must be well formed. LABEL names the step.
+compare_setup_file() {
+  local written=$1 expected=$2 label=$3
+  local stamp='^"notat" {23}: "JSON Setup er opdateret [0-9]{2}-[0-9]{2}-[0-9]{4}  [0-9]{2}.[0-9]{2}.[0-9]{2}"'$'\r$'
+  if ! grep -qE "$stamp" "$written"; then
+    echo "$label: the written file has no well-formed stamp line:" >&2
+    tail -n 3 "$written" | cat -A >&2
+    exit 1
+  fi
+  if ! cmp <(grep -vE "$stamp" "$written") <(grep -vE "$stamp" "$expected"); then
+    echo "$label: the written file differs from $expected:" >&2
+    diff <(grep -vE "$stamp" "$written" | cat -A) <(grep -vE "$stamp" "$expected" | cat -A) >&2 ||
+      true
+    exit 1
+  fi
+}
+
+# Waits for the program started by start_program to end after its window
+# closed.
+wait_for_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program_pid" 2>/dev/null; then
+    echo "the program did not end" >&2
+    return 1
+  fi
+  wait "$program_pid"
+}
+
 # The main window's caption, as a pattern for xdotool.
 readonly MAIN_WINDOW_NAME='PELRAX INTG v\. 1\.14 #01\.05   JSON fil setup  1\.10'
 

@@ -9,12 +9,8 @@ set -euo pipefail
 
 if [[ "${1:-}" != --inside-x ]]; then
   exe=$1 setup_file=$2 prefix=$3 shots=${4:-}
-  for tool in xvfb-run xdotool wine; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "missing $tool; scripts/setup-debian.sh installs it" >&2
-      exit 1
-    fi
-  done
+  source "$(dirname "$0")/window_driver.sh"
+  require_tools xvfb-run xdotool wine
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
   folder="$scratch/Kasse Ærø"
@@ -40,19 +36,8 @@ source "$here/wine_window_driver.sh"
 prepare_wine "$prefix"
 written="$folder/PELRAX_INTG.json"
 
-stamp='^"notat" {23}: "JSON Setup er opdateret [0-9]{2}-[0-9]{2}-[0-9]{4}  [0-9]{2}.[0-9]{2}.[0-9]{2}"'$'\r$'
 compare_with_expected() {
-  if ! grep -qE "$stamp" "$written"; then
-    echo "$1: the written file has no well-formed stamp line:" >&2
-    tail -n 3 "$written" | cat -A >&2
-    exit 1
-  fi
-  if ! cmp <(grep -vE "$stamp" "$written") <(grep -vE "$stamp" "$expected"); then
-    echo "$1: the written file differs from $expected:" >&2
-    diff <(grep -vE "$stamp" "$written" | cat -A) <(grep -vE "$stamp" "$expected" | cat -A) >&2 ||
-      true
-    exit 1
-  fi
+  compare_setup_file "$written" "$expected" "$1"
 }
 
 screenshot() {

@@ -71,16 +71,3 @@ answer_box_with_return() {
   echo "box '$name' did not close" >&2
   return 1
 }
-
-# Waits for the program to end after its window closed.
-wait_for_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$program_pid" 2>/dev/null; then
-    echo "the program did not end" >&2
-    return 1
-  fi
-  wait "$program_pid"
-}
