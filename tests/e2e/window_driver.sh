@@ -82,16 +82,17 @@ answer_with_return() {
 }
 
 # Clicks a button of the bar: left edges 4, 167 and 330, each 125 by 35,
-# 4 pixels below the top of the window.
+# 4 pixels below the top of the client area, which starts LEFT and TOP
+# pixels into the window (none by default).
 click_button() {
-  local window=$1 button=$2 x
+  local window=$1 button=$2 left=${3:-0} top=${4:-0} x
   case $button in
     Afslut) x=66 ;;
     Indlæs) x=229 ;;
     Gem) x=392 ;;
     *) echo "no button $button" >&2; return 1 ;;
   esac
-  xdotool mousemove --window "$window" "$x" 21 click 1
+  xdotool mousemove --window "$window" $((left + x)) $((top + 21)) click 1
 }
 
 # Starts the program in FOLDER, ends it again when the script exits, and

@@ -37,15 +37,8 @@ client_offset() {
 
 # Clicks a button of the bar at its place in the client area.
 click_client_button() {
-  local window=$1 button=$2 x
-  case $button in
-    Afslut) x=66 ;;
-    Indlæs) x=229 ;;
-    Gem) x=392 ;;
-    *) echo "no button $button" >&2; return 1 ;;
-  esac
-  client_offset "$window"
-  xdotool mousemove --window "$window" $((client_left + x)) $((client_top + 21)) click 1
+  client_offset "$1"
+  click_button "$1" "$2" "$client_left" "$client_top"
 }
 
 # Starts the .exe in FOLDER under Wine and waits for its window: sets
