@@ -20,6 +20,10 @@ void ValidateField(FieldStore& store, std::string_view ansiKey, std::string_view
   const std::optional<RuleOutcome> outcome = ApplyRule(ruleCode, row->value);
   if (!outcome) return;
 
+  const bool sameValue = !outcome->value || *outcome->value == row->value;
+  // A row that already holds the outcome is left alone: a save after a load
+  // then writes no row at all.
+  if (sameValue && row->valid == outcome->ok) return;
   if (outcome->value) row->value = *outcome->value;
   row->valid = outcome->ok;
   store.Database.UpdateRow(*row);

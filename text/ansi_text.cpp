@@ -60,6 +60,13 @@ std::size_t DecodeOne(std::string_view text, std::size_t pos, char32_t& codePoin
   return length;
 }
 
+// How many bytes at the start of text are plain ASCII, the same in both sets.
+std::size_t AsciiRunLength(std::string_view text) {
+  std::size_t length = 0;
+  while (length < text.size() && static_cast<unsigned char>(text[length]) < 0x80) ++length;
+  return length;
+}
+
 void AppendUtf8(std::string& out, char32_t codePoint) {
   if (codePoint < 0x80) {
     out.push_back(static_cast<char>(codePoint));
@@ -96,10 +103,11 @@ std::string Utf8ToAnsi(std::string_view utf8) {
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    const auto byte = static_cast<unsigned char>(utf8[pos]);
-    if (byte < 0x80) {  // the common case: plain ASCII passes as it is
-      out.push_back(static_cast<char>(byte));
-      ++pos;
+    // The common case: a run of plain ASCII passes as it is, in one piece.
+    const std::size_t ascii = AsciiRunLength(utf8.substr(pos));
+    if (ascii > 0) {
+      out.append(utf8.substr(pos, ascii));
+      pos += ascii;
       continue;
     }
     char32_t codePoint = 0;
@@ -111,7 +119,14 @@ std::string Utf8ToAnsi(std::string_view utf8) {
 }
 
 void AppendAnsiAsUtf8(std::string& out, std::string_view ansi) {
-  for (const char c : ansi) AppendUtf8(out, AnsiToCodePoint(static_cast<unsigned char>(c)));
+  while (!ansi.empty()) {
+    const std::size_t ascii = AsciiRunLength(ansi);
+    out.append(ansi.substr(0, ascii));
+    ansi.remove_prefix(ascii);
+    if (ansi.empty()) break;
+    AppendUtf8(out, AnsiToCodePoint(static_cast<unsigned char>(ansi.front())));
+    ansi.remove_prefix(1);
+  }
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {
