@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick fonts-wine
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick fonts-wine
   dbus at-spi2-core python3-pyatspi
   g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev tcl make gcc xz-utils
 )

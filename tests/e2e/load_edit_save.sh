@@ -9,7 +9,7 @@ set -euo pipefail
 if [[ "${1:-}" != --inside-x ]]; then
   program=$1 setup_file=$2
   source "$(dirname "$0")/window_driver.sh"
-  require_tools xvfb-run xdotool setxkbmap
+  require_tools xvfb-run xdotool xmodmap
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
   cp "$program" "$scratch/PELRAX_JSON"
@@ -32,13 +32,17 @@ answer_with_return 'Bekræft'
 
 # Keyboard only from here: the grid stands on the first value and has the
 # keyboard back as the question closes; firmanavn is the fourth row. Two
-# values in a row, Enter after each, on a Danish keyboard: xdotool finds Æ, Ø
-# and Å on their own keys, with Shift for the capitals. (On a map that lacks a
-# letter, xdotool borrows a spare key for it, which loses letters when the
-# program reads the key after the map was put back.)
-setxkbmap dk
+# values in a row, Enter after each. The Danish letters get keys of their own
+# first: for a letter missing from the map xdotool borrows a spare key for a
+# moment, and a program that reads the key after the map was put back loses
+# the letter. (Xvfb keeps its US map for xdotool's keyboard whatever
+# setxkbmap says.) The capitals go as Shift with their key, as on a keyboard.
+xmodmap -e 'keycode 200 = ae AE' -e 'keycode 201 = oslash Oslash' -e 'keycode 202 = aring Aring'
 xdotool key Down Down Down
-xdotool type --delay 30 'Ærø ØÅ Købmand'
+xdotool key shift+ae
+xdotool type --delay 30 'rø '
+xdotool key shift+oslash shift+aring
+xdotool type --delay 30 ' Købmand'
 xdotool key Return
 xdotool type --delay 30 '87654321'
 xdotool key Return
