@@ -28,6 +28,26 @@ constexpr int kValidCharacters = 3;
 constexpr int kInfoCharacters = 30;
 constexpr int kValueCharacters = 65;
 
+// The dialogs while a command runs: before a notice, the grid is brought to
+// the table as it now stands, so that the message ("se markering") speaks of
+// what the user sees behind it.
+class CommandDialogs final : public UserDialogs {
+ public:
+  CommandDialogs(UserDialogs& dialogs, std::function<void()> showTable)
+      : dialogs_(dialogs), showTable_(std::move(showTable)) {}
+
+  bool Confirm(std::string_view utf8Question) override { return dialogs_.Confirm(utf8Question); }
+  void Notify(std::string_view utf8Text) override {
+    showTable_();
+    dialogs_.Notify(utf8Text);
+  }
+  void ShowError(std::string_view utf8Message) override { dialogs_.ShowError(utf8Message); }
+
+ private:
+  UserDialogs& dialogs_;
+  std::function<void()> showTable_;
+};
+
 }  // namespace
 
 MainWindow::MainWindow(std::filesystem::path programFolder, UserDialogs* dialogs, QWidget* parent)
@@ -140,22 +160,27 @@ void MainWindow::ExitClicked() {
 }
 
 void MainWindow::LoadClicked() {
-  RunCommand([this](GridState& grid) { return RunLoadCommand(store_, dialogs_, grid); });
+  RunCommand([this](UserDialogs& dialogs, GridState& grid) {
+    return RunLoadCommand(store_, dialogs, grid);
+  });
 }
 
 void MainWindow::SaveClicked() {
-  RunCommand([this](GridState& grid) { return RunSaveCommand(store_, dialogs_, grid); });
+  RunCommand([this](UserDialogs& dialogs, GridState& grid) {
+    return RunSaveCommand(store_, dialogs, grid);
+  });
 }
 
-void MainWindow::RunCommand(const std::function<bool(GridState&)>& command) {
+void MainWindow::RunCommand(const std::function<bool(UserDialogs&, GridState&)>& command) {
   const int rowBefore = fieldGrid_->currentIndex().row();
   GridState grid;
   grid.pendingEdit = gridModel_->PendingEdit();
   grid.currentRow = gridModel_->SequenceOfRow(rowBefore);
   bool wentAhead = false;
   std::optional<std::string> error;
+  CommandDialogs dialogs(dialogs_, [&] { ShowTableAsStored(grid.currentRow, rowBefore); });
   try {
-    wentAhead = command(grid);
+    wentAhead = command(dialogs, grid);
   } catch (const std::exception& raised) {
     wentAhead = true;
     error = raised.what();

@@ -5,13 +5,18 @@ namespace pelrax::testing {
 RecordingDialogs::RecordingDialogs(std::vector<bool> answers, bool otherwise)
     : answers_(answers.begin(), answers.end()), otherwise_(otherwise) {}
 
+void RecordingDialogs::Record(Kind kind, std::string_view text) {
+  shown_.push_back({kind, std::string(text)});
+  if (look_) look_(shown_.back());
+}
+
 void RecordingDialogs::SetAnswers(std::vector<bool> answers, bool otherwise) {
   answers_.assign(answers.begin(), answers.end());
   otherwise_ = otherwise;
 }
 
 bool RecordingDialogs::Confirm(std::string_view utf8Question) {
-  shown_.push_back({Kind::Question, std::string(utf8Question)});
+  Record(Kind::Question, utf8Question);
   if (answers_.empty()) return otherwise_;
   const bool answer = answers_.front();
   answers_.pop_front();
@@ -19,11 +24,11 @@ bool RecordingDialogs::Confirm(std::string_view utf8Question) {
 }
 
 void RecordingDialogs::Notify(std::string_view utf8Text) {
-  shown_.push_back({Kind::Notice, std::string(utf8Text)});
+  Record(Kind::Notice, utf8Text);
 }
 
 void RecordingDialogs::ShowError(std::string_view utf8Message) {
-  shown_.push_back({Kind::Error, std::string(utf8Message)});
+  Record(Kind::Error, utf8Message);
 }
 
 std::vector<std::string> RecordingDialogs::TextsOf(Kind kind) const {

@@ -78,6 +78,7 @@ class MainWindowTest : public QObject {
   void answerNoChangesNothing();
   void saveWritesTheFileAndReports();
   void saveEndsOnTheLastRowWithTheTopRowWhole();
+  void gridShowsTheOutcomeWhileTheSaveMessageIsOpen();
   void messageBoxesSpeakDanish();
   void questionIsAnsweredYesOnlyByJa_data();
   void questionIsAnsweredYesOnlyByJa();
@@ -349,6 +350,44 @@ void MainWindowTest::saveWritesTheFileAndReports() {
   CompareWithStampAside(testing::FileBytes(SetupFile()), CompleteFile());
   // After the save the grid stands on the last row.
   QCOMPARE(Grid()->currentIndex(), Model()->index(kCatalogueRows - 1, kValueColumn));
+}
+
+// The messages of a save speak of the grid behind them ("se markering"):
+// while one is open, the grid already shows the rows as the save left them.
+void MainWindowTest::gridShowsTheOutcomeWhileTheSaveMessageIsOpen() {
+  PutSetupFile(CompleteFile());
+  StartForm();
+  Load();
+  const int company = RowOf("firmanavn");
+  ClickCell(company, GridColumn::Value);
+  testing::PressKey(Qt::Key_F2);
+  testing::PressKey(Qt::Key_A, Qt::ControlModifier);
+  testing::PressKey(Qt::Key_Backspace);
+  testing::PressKey(Qt::Key_Return);
+
+  QStringList seen;
+  dialogs_->WhileShown([&](const Shown& shown) {
+    if (shown.kind != Kind::Notice) return;
+    const QModelIndex key = Model()->index(company, static_cast<int>(GridColumn::Key));
+    seen << QStringLiteral("%1 %2 row %3")
+                .arg(key.data(Qt::ForegroundRole).value<QColor>().name(),
+                     key.siblingAtColumn(static_cast<int>(GridColumn::Valid))
+                                 .data(Qt::CheckStateRole)
+                                 .value<Qt::CheckState>() == Qt::Checked
+                         ? QStringLiteral("ticked")
+                         : QStringLiteral("empty"))
+                .arg(Grid()->currentIndex().row());
+  });
+  QCOMPARE(Click("saveButton"), (std::vector<Shown>{{Kind::Question, kSaveQuestion},
+                                                    {Kind::Notice, kInvalidRowsMessage}}));
+  ClickCell(company, GridColumn::Value);
+  testing::TypeText(QStringLiteral("Ny Butik"));
+  testing::PressKey(Qt::Key_Return);
+  Save();
+  dialogs_->WhileShown({});
+
+  QCOMPARE(seen, QStringList({QStringLiteral("#ff0000 empty row %1").arg(company + 1),
+                              QStringLiteral("#000080 ticked row %1").arg(kCatalogueRows - 1)}));
 }
 
 void MainWindowTest::saveEndsOnTheLastRowWithTheTopRowWhole() {

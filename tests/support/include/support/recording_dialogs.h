@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ class RecordingDialogs final : public UserDialogs {
   void Notify(std::string_view utf8Text) override;
   void ShowError(std::string_view utf8Message) override;
 
+  // Runs while each question, notice or error is on screen, as a user would
+  // look at the window behind it.
+  void WhileShown(std::function<void(const Shown&)> look) { look_ = std::move(look); }
+
   const std::vector<Shown>& AllShown() const { return shown_; }
   std::vector<std::string> Questions() const { return TextsOf(Kind::Question); }
   std::vector<std::string> Notices() const { return TextsOf(Kind::Notice); }
@@ -40,10 +45,12 @@ class RecordingDialogs final : public UserDialogs {
 
  private:
   std::vector<std::string> TextsOf(Kind kind) const;
+  void Record(Kind kind, std::string_view text);
 
   std::deque<bool> answers_;
   bool otherwise_;
   std::vector<Shown> shown_;
+  std::function<void(const Shown&)> look_;
 };
 
 }  // namespace pelrax::testing
