@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Qt's base module for 64-bit Windows (mingw-w64, POSIX threads),
 # static and release, from Debian's own qt6-base source package, and installs
-# it under a cache folder outside the clone. The build takes about 40 minutes
+# it under a cache folder outside the clone. The build takes 20 to 40 minutes
 # on 2 cores, so it runs only when the cache lacks this exact configuration.
 # Prints the installed prefix on its last line.
 set -euo pipefail
@@ -41,7 +41,7 @@ if [[ -f "$prefix/.complete" ]]; then
   exit 0
 fi
 
-echo "Building Qt $qt_version for Windows into $home (about 40 minutes on 2 cores)" >&2
+echo "Building Qt $qt_version for Windows into $home (20 to 40 minutes on 2 cores)" >&2
 rm -rf "$home"
 mkdir -p "$home/src"
 grep -v CROSSCOMPILING_EMULATOR cmake/mingw-w64-x86_64.cmake >"$home/mingw-w64-x86_64.cmake"
@@ -57,7 +57,6 @@ cmake -S "$src" -B "$home/build" -G Ninja \
 }
 
 # Ninja's own progress, thinned to one line in fifty so that CI logs stay short.
-set -o pipefail
 cmake --build "$home/build" -j "$(nproc)" 2>&1 | tee "$home/build.log" |
   awk '/^\[[0-9]+\/[0-9]+\]/ { split(substr($1, 2), n, "/"); if (n[1] % 50 == 0 || n[1] == n[2]) { print "qt: " $1; fflush() } next }
        /error|FAILED/ { print; fflush() }' >&2

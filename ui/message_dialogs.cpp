@@ -17,16 +17,20 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Runs the modal box, then gives the activation back to the window it was
-// shown over, as Windows does for an owned box. Without that, an X server with
+// After a modal box: gives the activation back to the window it was shown
+// over, as Windows does for an owned box. Without that, an X server with
 // no window manager leaves the input focus on the root window: the keys still
 // reach the program's window under the pointer, but Qt never sees it become
 // active again, so no widget in it has the application's focus. The grid then
 // loses the keyboard for good when its first editor closes (the item view
 // takes the focus back from an editor only when the editor "has focus").
+void GiveActivationBack(QWidget* owner) {
+  if (owner != nullptr && owner->window()->isVisible()) owner->window()->activateWindow();
+}
+
 void RunModal(QMessageBox& box, QWidget* owner) {
   box.exec();
-  if (owner != nullptr && owner->window()->isVisible()) owner->window()->activateWindow();
+  GiveActivationBack(owner);
 }
 
 void ShowWithOneOk(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
@@ -65,7 +69,7 @@ void ShowErrorBox(QWidget* parent, const std::string& utf8Message) {
         parent != nullptr ? reinterpret_cast<HWND>(parent->window()->winId()) : nullptr;
     MessageBoxW(owner, reinterpret_cast<const wchar_t*>(text.utf16()),
                 reinterpret_cast<const wchar_t*>(ApplicationTitle().utf16()), MB_OK | MB_ICONSTOP);
-    if (parent != nullptr && parent->window()->isVisible()) parent->window()->activateWindow();
+    GiveActivationBack(parent);
     return;
   }
 #endif

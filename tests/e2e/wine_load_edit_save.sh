@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives the Windows program under Wine in a real X server as a person does,
 # keyboard and mouse only, from a program folder with Danish letters in its
-# name: load, type a value, save, exit; a second start shows the rows again;
+# name: load, type two values, save, exit; a second start shows the rows again;
 # a read-only and a missing setup file give their messages and the window
 # stays usable. Compares the written file byte for byte, stamp line aside.
 #   wine_load_edit_save.sh EXE SETUP_FILE WINE_PREFIX [SHOT_DIR]
@@ -17,9 +17,10 @@ if [[ "${1:-}" != --inside-x ]]; then
   mkdir -p "$folder"
   cp "$exe" "$folder/PELRAX_JSON.exe"
   cp "$setup_file" "$folder/PELRAX_INTG.json"
-  # What the save must write: the setup file with the one value typed below.
+  # What the save must write: the setup file with the two values typed below.
   expected="$scratch/expected.json"
-  sed 's/^\("firmanavn" *: \)"[^"]*"/\1"Ny Butik ApS"/' "$setup_file" >"$expected"
+  sed -e 's/^\("firmanavn" *: \)"[^"]*"/\1"Ny Butik ApS"/' \
+    -e 's/^\("cvr_nummer" *: \)"[^"]*"/\1"87654321"/' "$setup_file" >"$expected"
   if cmp -s "$setup_file" "$expected"; then
     echo "the setup file has no firmanavn line to change" >&2
     exit 1
@@ -44,7 +45,7 @@ screenshot() {
   if [[ -n $shots ]]; then import -window root "$shots/$1.png"; fi
 }
 
-echo "-- load, type a value, save, exit"
+echo "-- load, type two values, save, exit"
 start_wine_program "$folder"
 title=$(xdotool getwindowname "$window")
 if [[ $title != "PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10" ]]; then
@@ -58,6 +59,8 @@ sleep 0.3
 # fourth row.
 xdotool key Down Down Down
 xdotool type --delay 30 'Ny Butik ApS'
+xdotool key Return
+xdotool type --delay 30 '87654321'
 xdotool key Return
 sleep 0.3
 click_client_button "$window" Gem
