@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/file_replace.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_reader.h"
 
@@ -13,8 +14,11 @@ void TakeSetupFileValues(FieldStore& store, Notices& notices) {
   FieldDatabase& table = store.Database;
   bool opened = true;
   bool failed = false;
+  const auto path = SetupFilePath(store.Folder());
+  // A save killed halfway may have left the file under its backup's name.
+  platform::RecoverInterruptedReplace(path);
   try {
-    opened = ReadSetupFile(SetupFilePath(store.Folder()), [&table](const SetupFileEntry& entry) {
+    opened = ReadSetupFile(path, [&table](const SetupFileEntry& entry) {
       std::optional<FieldRow> row = table.FindRow(entry.Key());
       if (!row) return;
       row->value = entry.Value();

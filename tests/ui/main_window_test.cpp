@@ -73,6 +73,7 @@ class MainWindowTest : public QObject {
   void windowKeepsItsWidthAndMinimumHeight();
   void screenReaderHearsCaptionsTextsAndReasons();
   void firstStartShowsNoRows();
+  void saveBeforeAnyLoadSaysTheTableIsEmptyAndWritesNothing();
   void loadFillsAndValidatesTheGrid();
   void answerNoChangesNothing_data();
   void answerNoChangesNothing();
@@ -301,6 +302,23 @@ void MainWindowTest::firstStartShowsNoRows() {
   QCOMPARE(Model()->columnCount(), kGridColumnCount);
   QVERIFY(std::filesystem::exists(Folder() / "PELRAX_JSON.db"));
   QVERIFY(dialogs_->AllShown().empty());
+}
+
+// A technician who copies the program into a till's folder and saves at
+// once must not wipe the till's setup.
+void MainWindowTest::saveBeforeAnyLoadSaysTheTableIsEmptyAndWritesNothing() {
+  PutSetupFile(CompleteFile());
+  StartFormWithMessageBoxes();
+  const QList<SeenDialog> save =
+      RunCommand("saveButton", {Answer::Click("Ja"), Answer::Click("OK")});
+  QCOMPARE(save.size(), 2);
+  QCOMPARE(save[1].title, kTitle);
+  QCOMPARE(save[1].text, QStringLiteral("Tabellen er tom. Indlæs JSON filen før den gemmes."));
+  QCOMPARE(save[1].icon, QMessageBox::NoIcon);
+  QCOMPARE(save[1].buttons, QStringList({QStringLiteral("OK")}));
+  QCOMPARE(testing::FileBytes(SetupFile()), QByteArray::fromStdString(CompleteFile()));
+  QVERIFY(!std::filesystem::exists(Folder() / "PELRAX_INTG.json.bak"));
+  QCOMPARE(Model()->rowCount(), 0);
 }
 
 void MainWindowTest::loadFillsAndValidatesTheGrid() {
