@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/file_replace.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_reader.h"
 
@@ -15,8 +14,6 @@ void TakeSetupFileValues(FieldStore& store, Notices& notices) {
   bool opened = true;
   bool failed = false;
   const auto path = SetupFilePath(store.Folder());
-  // A save killed halfway may have left the file under its backup's name.
-  platform::RecoverInterruptedReplace(path);
   try {
     opened = ReadSetupFile(path, [&table](const SetupFileEntry& entry) {
       std::optional<FieldRow> row = table.FindRow(entry.Key());

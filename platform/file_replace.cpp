@@ -21,9 +21,8 @@ struct SwapResult {
 };
 
 // One swap, and after a failure whatever puts a whole file back in place:
-// a system that moved the old file away and then stopped (Windows reports it
-// as ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) gets its backup back, or failing
-// that the new content.
+// a swap that moved the old file away and then stopped gets the backup
+// back, or failing that the new content.
 SwapResult SwapAndMend(const std::filesystem::path& target,
                        const std::filesystem::path& replacement,
                        const std::filesystem::path& backup, SwapStep swap) {
@@ -47,18 +46,29 @@ std::filesystem::path BackupPathOf(const std::filesystem::path& target) {
   return backup;
 }
 
-void RecoverInterruptedReplace(const std::filesystem::path& path) {
-  const std::filesystem::path target = LongPathForm(path);
-  if (FileExists(target) || !FileExists(BackupPathOf(target))) return;
-  if (!HasLeftoverTemporaryFiles(target)) return;
-  // A failure leaves the file missing, which the caller reports as usual.
-  MoveOver(BackupPathOf(target), target);
+int SystemSwap(const std::filesystem::path& target, const std::filesystem::path& replacement,
+               const std::filesystem::path& backup) {
+  // The backup is a copy, not a hard link: a link would share the old
+  // file's locks, so that another program reading it would block the
+  // backup's rename. The copy takes the backup's place only once the new
+  // file is in place, so that a failed save leaves the older backup.
+  std::filesystem::path copy = backup;
+  copy += ".new";
+  int error = CopyFileTo(target, copy);
+  if (error == 0) error = MoveOver(replacement, target);
+  if (error != 0) {
+    RemoveFile(copy);
+    return error;
+  }
+  // The save stands even where the backup cannot be renamed (held open, or
+  // marked read-only); a copy left behind is cleared by the next save.
+  if (MoveOver(copy, backup) != 0) RemoveFile(copy);
+  return 0;
 }
 
 void ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes,
                         ContentWriter write, SwapStep swap) {
   const std::filesystem::path target = LongPathForm(path);
-  RecoverInterruptedReplace(target);
   // A rename succeeds over a missing or a read-only file, so both are tested
   // first: the replace fails as deleting the file would.
   if (const int error = CheckReplaceable(target)) throw FileError(error);

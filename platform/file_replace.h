@@ -16,16 +16,17 @@ void WriteAllToFile(NativeFile file, std::string_view bytes);
 // that fails part-way, as a full disk does.
 using ContentWriter = void (*)(NativeFile file, std::string_view bytes);
 
-// The system's step that puts replacement in place of target and keeps the
-// old file as backup, replacing an older backup. Returns 0, or the system's
-// error number with what the system documents for that error left on disk.
-// Tests put a step in place that fails as the system can.
+// The step that puts replacement in place of target and keeps the old file
+// as backup, replacing an older backup. Returns 0, or the system's error
+// number with whatever the failing call left on disk. Tests put a step in
+// place that fails, or stops halfway.
 using SwapStep = int (*)(const std::filesystem::path& target,
                          const std::filesystem::path& replacement,
                          const std::filesystem::path& backup);
 
-// On Windows ReplaceFileW, which gives the new file the old one's attributes
-// and access list; elsewhere a hard link as the backup, then a rename.
+// The old file is copied to the backup, then the replacement is renamed
+// over the old file in one step, which no kill can split: the file is never
+// missing, not even for an instant.
 int SystemSwap(const std::filesystem::path& target, const std::filesystem::path& replacement,
                const std::filesystem::path& backup);
 
@@ -34,10 +35,10 @@ std::filesystem::path BackupPathOf(const std::filesystem::path& target);
 
 // Replaces the content of the existing file at path with bytes. The new
 // content goes to a temporary file in the same folder, created for its owner
-// only, put on the disk and given what the reader needs of the old file,
-// which then takes the file's place while the old file becomes the backup.
-// So the folder holds at every instant the complete old file or the
-// complete new one.
+// only, put on the disk and given what the reader needs of the old file;
+// the old file is kept as the backup, and the new one takes its place. So
+// the folder holds at every instant the complete old file or the complete
+// new one.
 //
 // Throws FileError, leaving the old file as it was and no temporary file
 // behind, when the file is missing, when it is marked read-only, or when any
@@ -47,10 +48,5 @@ std::filesystem::path BackupPathOf(const std::filesystem::path& target);
 // killed replace of the same file left beside it, and no other file.
 void ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes,
                         ContentWriter write = WriteAllToFile, SwapStep swap = SystemSwap);
-
-// Puts the backup back where a replace was killed between moving the old file
-// away and moving the new one in: the file missing, its backup and a
-// temporary file of its own beside it. Otherwise does nothing.
-void RecoverInterruptedReplace(const std::filesystem::path& path);
 
 }  // namespace pelrax::platform

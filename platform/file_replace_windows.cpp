@@ -18,15 +18,4 @@ void WriteAllToFile(NativeFile file, std::string_view bytes) {
   }
 }
 
-int SystemSwap(const std::filesystem::path& target, const std::filesystem::path& replacement,
-               const std::filesystem::path& backup) {
-  // The new file gets the old one's attributes and access list; the old one
-  // becomes the backup, replacing an older backup.
-  if (!ReplaceFileW(target.c_str(), replacement.c_str(), backup.c_str(),
-                    REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
-    return static_cast<int>(GetLastError());
-  }
-  return 0;
-}
-
 }  // namespace pelrax::platform

@@ -24,6 +24,9 @@ bool FileExists(const std::filesystem::path& path);
 // Renames from to to, replacing a file there, as one step that lasts.
 int MoveOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Copies the file at from to a file at to, replacing one there.
+int CopyFileTo(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Removes the file; false when it stays.
 bool RemoveFile(const std::filesystem::path& path);
 

@@ -47,6 +47,12 @@ int MoveOver(const std::filesystem::path& from, const std::filesystem::path& to)
   return 0;
 }
 
+int CopyFileTo(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code error;
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+  return error.value();
+}
+
 bool RemoveFile(const std::filesystem::path& path) {
   return ::unlink(path.c_str()) == 0;
 }

@@ -37,6 +37,11 @@ int MoveOver(const std::filesystem::path& from, const std::filesystem::path& to)
   return 0;
 }
 
+int CopyFileTo(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (!CopyFileW(from.c_str(), to.c_str(), FALSE)) return static_cast<int>(GetLastError());
+  return 0;
+}
+
 bool RemoveFile(const std::filesystem::path& path) {
   return DeleteFileW(path.c_str()) != 0;
 }

@@ -24,7 +24,8 @@ using testing::FolderListing;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
-// A lasting refusal, as each system numbers it.
+// A refusal, as each system numbers it: on Windows the failures that
+// ReplaceFileW documents, with what each leaves on disk.
 #ifdef _WIN32
 constexpr int kRefusedBeforeAnyMove = 1175;  // ERROR_UNABLE_TO_REMOVE_REPLACED
 constexpr int kRefusedAfterBackup = 1177;    // ERROR_UNABLE_TO_MOVE_REPLACEMENT_2
@@ -123,25 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedSwap{"WentThroughButSaidNo", WentThroughButSaidNo, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(SafeReplaceTest, KilledBetweenTheTwoMovesTheBackupComesBack) {
-  // What a replace killed inside the swap leaves: the old file under the
-  // backup's name, the new one under its temporary name.
-  WriteBytes(Backup(), "old\r\n");
-  WriteBytes(folder.path() / "PELRAX_INTG.json.Ab12Cd.tmp", "new\r\n");
-  platform::RecoverInterruptedReplace(Target());
-  EXPECT_EQ(ReadBytes(Target()), "old\r\n");
-
-  platform::ReplaceFileContent(Target(), "next\r\n");
-  EXPECT_EQ(FolderListing(folder.path()),
-            (std::set<std::string>{"PELRAX_INTG.json", "PELRAX_INTG.json.bak"}));
-}
-
 TEST_F(SafeReplaceTest, AMissingFileWithOnlyABackupStaysMissing) {
   // The user removed the setup file: a save must still fail, not bring back
   // the backup.
   WriteBytes(Backup(), "old\r\n");
-  platform::RecoverInterruptedReplace(Target());
-  EXPECT_FALSE(platform::FileExists(Target()));
   EXPECT_THROW(platform::ReplaceFileContent(Target(), "new\r\n"), platform::FileError);
   EXPECT_FALSE(platform::FileExists(Target()));
   EXPECT_EQ(ReadBytes(Backup()), "old\r\n");
