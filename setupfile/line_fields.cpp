@@ -99,9 +99,19 @@ std::string_view DecodeLine(std::string_view utf8Line, std::string& storage) {
 }
 
 LineFields SplitAtFirstColon(std::string_view line) {
-  const std::size_t colon = line.find(':');
+  return SplitAtColon(line, line.find(':'));
+}
+
+LineFields SplitAtColon(std::string_view line, std::size_t colon) {
   if (colon == std::string_view::npos) return {std::string_view(), line};
   return {line.substr(0, colon), line.substr(colon + 1)};
+}
+
+// Decoding narrows the characters before a colon, which moves it: a decoded
+// line is searched again.
+LineFields FieldsOf(const ScannedLine& line, std::string& storage) {
+  if (line.plainAscii) return SplitAtColon(line.bytes, line.firstColon);
+  return SplitAtFirstColon(DecodeLine(line.bytes, storage));
 }
 
 std::string_view CleanField(std::string_view text, FieldScratch& scratch) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,14 @@ struct LineFields {
 // The text before the first colon and the text after it; a line without a
 // colon gives an empty key and the whole line as the value.
 LineFields SplitAtFirstColon(std::string_view line);
+
+// The same for a line whose first colon is known: at colon, or npos for none.
+LineFields SplitAtColon(std::string_view line, std::size_t colon);
+
+// The fields of a line as the reader hands it out: a plain ASCII line is
+// split where the reader saw its first colon, any other is decoded into
+// storage first.
+LineFields FieldsOf(const ScannedLine& line, std::string& storage);
 
 // Room for one cleaned text of a line.
 using FieldScratch = std::array<char, LineReader::kLineWidth>;

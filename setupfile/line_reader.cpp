@@ -1,6 +1,7 @@
 #include "setupfile/line_reader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -12,11 +13,18 @@ namespace {
 constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
 constexpr char kEndOfFileMark = '\x1A';
+constexpr char kColon = ':';
+
+// One word of line feeds after the block's bytes: a search reads whole words
+// and always meets one of them at the block's end.
+constexpr std::size_t kStopBytes = byte_scan::kWordBytes;
 
 }  // namespace
 
 LineReader::LineReader(ByteSource source, std::size_t blockSize)
-    : source_(std::move(source)), block_(std::max<std::size_t>(blockSize, 1)) {}
+    : source_(std::move(source)),
+      blockSize_(std::max<std::size_t>(blockSize, 1)),
+      block_(std::make_unique_for_overwrite<char[]>(blockSize_ + kStopBytes)) {}
 
 LineReader::LineReader(platform::SharedReadFile& file, std::size_t blockSize)
     : LineReader([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); },
@@ -33,11 +41,12 @@ LineReader::ByteSource BytesInMemory(std::string_view bytes) {
 
 bool LineReader::FillBlock() {
   begin_ = 0;
-  end_ = source_(block_.data(), block_.size());
+  end_ = source_(block_.get(), blockSize_);
+  std::memset(block_.get() + end_, kLineFeed, kStopBytes);
   return end_ > 0;
 }
 
-bool LineReader::Next(std::string_view& line) {
+bool LineReader::Next(ScannedLine& line) {
   if (finished_) return false;
   if (begin_ == end_ && !FillBlock()) {
     finished_ = true;
@@ -47,25 +56,62 @@ bool LineReader::Next(std::string_view& line) {
   return NextByteByByte(line);
 }
 
-// The common line: ends in the block, is short enough, and holds no byte that
-// needs a rule of its own but a carriage return just before its line feed.
-// It is handed out where it lies, without a copy.
-bool LineReader::NextInBlock(std::string_view& line) {
-  const char* start = block_.data() + begin_;
-  const std::size_t window = std::min(end_ - begin_, kLineWidth + 2);
-  const auto* feed = static_cast<const char*>(std::memchr(start, kLineFeed, window));
-  if (feed == nullptr) return false;
-  std::string_view bytes(start, static_cast<std::size_t>(feed - start));
-  if (!bytes.empty() && bytes.back() == kCarriageReturn) bytes.remove_suffix(1);
-  if (bytes.size() > kLineWidth || HoldsEitherByte(bytes, kCarriageReturn, kEndOfFileMark))
-    return false;
-  begin_ += static_cast<std::size_t>(feed - start) + 1;
-  line = bytes;
+bool LineReader::Next(std::string_view& line) {
+  ScannedLine scanned;
+  if (!Next(scanned)) return false;
+  line = scanned.bytes;
   return true;
 }
 
-bool LineReader::NextByteByByte(std::string_view& line) {
+// The common line: ends in the block, is short enough, and holds no byte that
+// needs a rule of its own but a carriage return just before its line feed.
+// It is handed out where it lies, without a copy. One pass over its words
+// finds its end, its first colon and whether it is plain ASCII.
+bool LineReader::NextInBlock(ScannedLine& line) {
+  using namespace byte_scan;
+  constexpr std::uint64_t kColons = kOnes * static_cast<unsigned char>(kColon);
+  const char* start = block_.get() + begin_;
+  const std::size_t available = end_ - begin_;
+  std::size_t colon = std::string_view::npos;
+  std::uint64_t high = 0;
+  // The words up to the line feed of the widest line, after a carriage return.
+  for (std::size_t at = 0; at < kLineWidth + 2; at += kWordBytes) {
+    const std::uint64_t word = LoadWord(start + at);
+    if (colon == std::string_view::npos) {
+      if (const std::uint64_t colons = ZeroByteMarks(word ^ kColons))
+        colon = at + MarkedByte(colons);
+    }
+    // A control character is rare but for the line end; blanks such as a tab
+    // are passed, and so are the false marks above a true one.
+    for (std::uint64_t controls = ControlByteMarks(word); controls != 0; controls &= controls - 1) {
+      const std::size_t length = at + MarkedByte(controls);
+      const char c = start[length];
+      std::size_t lineEnd = length;  // the line feed
+      if (c == kCarriageReturn && start[length + 1] == kLineFeed) {
+        lineEnd = length + 1;
+      } else if (c == kCarriageReturn || c == kEndOfFileMark) {
+        return false;
+      } else if (c != kLineFeed) {
+        continue;
+      }
+      // A line feed after the block's bytes: the line goes on in the next block.
+      if (lineEnd >= available || length > kLineWidth) return false;
+      high |= word & BytesBelow(length - at);
+      line.bytes = std::string_view(start, length);
+      line.firstColon = colon < length ? colon : std::string_view::npos;
+      line.plainAscii = (high & kHighBits) == 0;
+      begin_ += lineEnd + 1;
+      return true;
+    }
+    high |= word;
+  }
+  return false;
+}
+
+bool LineReader::NextByteByByte(ScannedLine& line) {
   std::size_t length = 0;
+  std::size_t colon = std::string_view::npos;
+  unsigned char high = 0;
   bool started = false;  // a byte other than a carriage return was read
   while (begin_ < end_ || FillBlock()) {
     const char c = block_[begin_++];
@@ -77,9 +123,15 @@ bool LineReader::NextByteByByte(std::string_view& line) {
       return false;
     }
     started = true;
-    if (length < kLineWidth) line_[length++] = c;
+    if (length < kLineWidth) {
+      if (c == kColon && colon == std::string_view::npos) colon = length;
+      high |= static_cast<unsigned char>(c);
+      line_[length++] = c;
+    }
   }
-  line = std::string_view(line_.data(), length);
+  line.bytes = std::string_view(line_.data(), length);
+  line.firstColon = colon;
+  line.plainAscii = (high & 0x80) == 0;
   return true;
 }
 
