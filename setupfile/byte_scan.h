@@ -36,6 +36,11 @@ inline std::uint64_t ControlByteMarks(std::uint64_t word) {
   return (word - kOnes * 0x20) & ~word & kHighBits;
 }
 
+// Marks exactly the bytes above 32, those that trimming keeps.
+inline std::uint64_t NonBlankMarks(std::uint64_t word) {
+  return (((word & ~kHighBits) + kOnes * (0x80 - 0x21)) | word) & kHighBits;
+}
+
 // The place in word of the byte of a mark, the first byte being the lowest.
 inline std::size_t MarkedByte(std::uint64_t marks) {
   return static_cast<std::size_t>(std::countr_zero(marks)) / 8;

@@ -1,5 +1,6 @@
 #include "setupfile/line_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -17,54 +18,90 @@ namespace {
 // double quotes, its first comma and its first colon. Deleting quotes moves
 // no comma or colon out of first place, so one pass finds them all, in
 // ascending order.
-struct Deletions {
+class Deletions {
+ public:
+  // Adds the character at place if cleaning deletes it; true once all five
+  // are found.
+  bool Take(char c, std::size_t place) {
+    if (c == '"') {
+      if (quotes_ == 3) return false;
+      ++quotes_;
+    } else if (c == ',' || c == ':') {
+      bool& seen = c == ',' ? comma_ : colon_;
+      if (std::exchange(seen, true)) return false;
+    } else {
+      return false;
+    }
+    at[count++] = place;
+    return count == at.size();
+  }
+
   std::array<std::size_t, 5> at{};
   std::size_t count = 0;
+
+ private:
+  int quotes_ = 0;
+  bool comma_ = false;
+  bool colon_ = false;
 };
 
-// Which characters cleaning acts on.
-constexpr std::array<bool, 256> kCleanedOut = [] {
-  std::array<bool, 256> table{};
-  table['"'] = table[','] = table[':'] = true;
-  return table;
-}();
-
-// The position of the first double quote, comma or colon at or after from,
-// or the text's size. Eight bytes at a time: every line's key is scanned.
-std::size_t NextCleanedOut(std::string_view text, std::size_t from) {
+// Marks the double quotes, commas and colons of word, with false marks as
+// ZeroByteMarks has them: each marked byte is looked at again.
+std::uint64_t CleanedOutMarks(std::uint64_t word) {
   using namespace byte_scan;
-  static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
-  constexpr std::uint64_t kQuotes = kOnes * '"';
-  constexpr std::uint64_t kCommas = kOnes * ',';
-  constexpr std::uint64_t kColons = kOnes * ':';
-  std::size_t i = from;
-  for (; i + 8 <= text.size(); i += 8) {
-    const std::uint64_t word = LoadWord(text.data() + i);
-    // The lowest mark is exact; a false one stands only above a true one.
-    const std::uint64_t marks = ZeroByteMarks(word ^ kQuotes) | ZeroByteMarks(word ^ kCommas) |
-                                ZeroByteMarks(word ^ kColons);
-    if (marks != 0) return i + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
-  }
-  for (; i < text.size(); ++i) {
-    if (kCleanedOut[static_cast<unsigned char>(text[i])]) return i;
-  }
-  return text.size();
+  return ZeroByteMarks(word ^ (kOnes * '"')) | ZeroByteMarks(word ^ (kOnes * ',')) |
+         ZeroByteMarks(word ^ (kOnes * ':'));
 }
 
+// Whether text holds no double quote, comma or colon.
+bool HoldsNoneCleanedOut(std::string_view text) {
+  using namespace byte_scan;
+  if (text.size() < kWordBytes) {
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return c == '"' || c == ',' || c == ':'; });
+  }
+  std::uint64_t marks = 0;
+  for (std::size_t i = 0; i + kWordBytes < text.size(); i += kWordBytes) {
+    marks |= CleanedOutMarks(LoadWord(text.data() + i));
+  }
+  return (marks | CleanedOutMarks(LoadWord(text.data() + text.size() - kWordBytes))) == 0;
+}
+
+// Eight bytes at a time, as every line's key is cleaned; a text whose size is
+// no multiple of eight ends with its last eight bytes, less those seen.
 Deletions FindDeletions(std::string_view text) {
+  using namespace byte_scan;
   Deletions deletions;
-  int quotes = 0;
-  bool comma = false;
-  bool colon = false;
-  for (std::size_t i = NextCleanedOut(text, 0); i < text.size(); i = NextCleanedOut(text, i + 1)) {
-    const char c = text[i];
-    if ((c == '"' && quotes++ < 3) || (c == ',' && !std::exchange(comma, true)) ||
-        (c == ':' && !std::exchange(colon, true))) {
-      deletions.at[deletions.count++] = i;
-      if (deletions.count == deletions.at.size()) break;
+  if (text.size() < kWordBytes) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (deletions.Take(text[i], i)) break;
+    }
+    return deletions;
+  }
+  for (std::size_t i = 0; i < text.size(); i += kWordBytes) {
+    const std::size_t at = std::min(i, text.size() - kWordBytes);
+    const std::uint64_t marks = CleanedOutMarks(LoadWord(text.data() + at)) & ~BytesBelow(i - at);
+    for (std::uint64_t left = marks; left != 0; left &= left - 1) {
+      const std::size_t place = at + MarkedByte(left);
+      if (deletions.Take(text[place], place)) return deletions;
     }
   }
   return deletions;
+}
+
+// TrimBlanks, with the end found eight bytes at a time: the writer pads every
+// key with blanks to line the values up.
+std::string_view TrimmedByWords(std::string_view text) {
+  using namespace byte_scan;
+  std::size_t end = text.size();
+  while (end >= kWordBytes) {
+    if (const std::uint64_t kept = NonBlankMarks(LoadWord(text.data() + end - kWordBytes))) {
+      end -= static_cast<std::size_t>(std::countl_zero(kept)) / 8;
+      break;
+    }
+    end -= kWordBytes;
+  }
+  return TrimBlanks(text.substr(0, end));
 }
 
 // The text without the deleted characters. Where they all stand at the ends,
@@ -118,7 +155,12 @@ std::string_view CleanField(std::string_view text, FieldScratch& scratch) {
   if (text.size() > scratch.size()) {
     throw std::length_error("A field of a setup file line is longer than a line can be");
   }
-  text = TrimBlanks(text);
+  text = TrimmedByWords(text);
+  // The commonest field, a quoted text: only its two quotes go.
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+    const std::string_view quoted = text.substr(1, text.size() - 2);
+    if (HoldsNoneCleanedOut(quoted)) return TrimBlanks(quoted);
+  }
   return TrimBlanks(Delete(text, FindDeletions(text), scratch));
 }
 
