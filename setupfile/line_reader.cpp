@@ -110,8 +110,6 @@ bool LineReader::NextInBlock(ScannedLine& line) {
 
 bool LineReader::NextByteByByte(ScannedLine& line) {
   std::size_t length = 0;
-  std::size_t colon = std::string_view::npos;
-  unsigned char high = 0;
   bool started = false;  // a byte other than a carriage return was read
   while (begin_ < end_ || FillBlock()) {
     const char c = block_[begin_++];
@@ -123,15 +121,13 @@ bool LineReader::NextByteByByte(ScannedLine& line) {
       return false;
     }
     started = true;
-    if (length < kLineWidth) {
-      if (c == kColon && colon == std::string_view::npos) colon = length;
-      high |= static_cast<unsigned char>(c);
-      line_[length++] = c;
-    }
+    if (length < kLineWidth) line_[length++] = c;
   }
+  // The bytes taken are looked at again only here, on the rare line that
+  // needs this path.
   line.bytes = std::string_view(line_.data(), length);
-  line.firstColon = colon;
-  line.plainAscii = (high & 0x80) == 0;
+  line.firstColon = line.bytes.find(kColon);
+  line.plainAscii = !HoldsByteAbove127(line.bytes);
   return true;
 }
 

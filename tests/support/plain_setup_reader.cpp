@@ -11,43 +11,19 @@ namespace {
 constexpr std::size_t kLineWidth = 250;
 constexpr char kEndOfFileMark = '\x1A';
 
-// A line's bytes up to its line feed or an end mark, or to the end of the
-// file, and what ended it.
-struct RawLine {
-  std::string bytes;
-  bool endedByMark = false;
-};
-
-RawLine TakeRawLine(std::string_view bytes, std::size_t& pos) {
-  RawLine line;
-  while (pos < bytes.size()) {
-    const char c = bytes[pos++];
-    if (c == '\n') break;
-    if (c == kEndOfFileMark) {
-      line.endedByMark = true;
-      break;
-    }
-    line.bytes += c;
-  }
-  return line;
-}
-
-std::string WithoutCarriageReturns(const std::string& text) {
-  std::string kept;
-  for (const char c : text) {
-    if (c != '\r') kept += c;
-  }
-  return kept;
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
 }
 
 bool IsNoteOrStamp(const std::string& line) {
   return line.size() >= 6 && line.substr(1, 5) == "notat";
 }
 
-std::string Trimmed(std::string text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.erase(0, 1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.pop_back();
-  return text;
+void Trim(std::string& text) {
+  while (!text.empty() && IsBlank(text.back())) text.pop_back();
+  std::size_t blanks = 0;
+  while (blanks < text.size() && IsBlank(text[blanks])) ++blanks;
+  text.erase(0, blanks);
 }
 
 void EraseFirst(std::string& text, char c) {
@@ -55,13 +31,14 @@ void EraseFirst(std::string& text, char c) {
 }
 
 std::string Cleaned(std::string text) {
-  text = Trimmed(text);
+  Trim(text);
   EraseFirst(text, '"');
   EraseFirst(text, '"');
   EraseFirst(text, '"');
   EraseFirst(text, ',');
   EraseFirst(text, ':');
-  return Trimmed(text);
+  Trim(text);
+  return text;
 }
 
 }  // namespace
@@ -70,12 +47,19 @@ SetupEntries PlainSetupEntries(std::string_view bytes) {
   SetupEntries entries;
   std::size_t pos = 0;
   while (pos < bytes.size()) {
-    const RawLine raw = TakeRawLine(bytes, pos);
-    std::string line = WithoutCarriageReturns(raw.bytes);
+    // The line runs to its line feed, an end mark or the end of the file.
+    std::size_t end = pos;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != kEndOfFileMark) ++end;
+    std::string line(bytes.substr(pos, end - pos));
+    const bool endedByMark = end < bytes.size() && bytes[end] == kEndOfFileMark;
+    pos = end + 1;
+
+    std::erase(line, '\r');
     // A line that starts with the end mark ends the reading.
-    if (raw.endedByMark && line.empty()) break;
-    line = line.substr(0, kLineWidth);
+    if (endedByMark && line.empty()) break;
+    if (line.size() > kLineWidth) line.resize(kLineWidth);
     if (IsNoteOrStamp(line)) continue;
+
     const std::string text = Utf8ToAnsi(line);
     const auto colon = text.find(':');
     if (colon == std::string::npos) {
