@@ -1,10 +1,12 @@
 #include "setupfile/line_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
 
+#include "setupfile/byte_chunk.h"
 #include "setupfile/byte_scan.h"
 
 namespace pelrax {
@@ -15,9 +17,13 @@ constexpr char kCarriageReturn = '\r';
 constexpr char kEndOfFileMark = '\x1A';
 constexpr char kColon = ':';
 
-// One word of line feeds after the block's bytes: a search reads whole words
+// A chunk of line feeds after the block's bytes: a search reads whole chunks
 // and always meets one of them at the block's end.
-constexpr std::size_t kStopBytes = byte_scan::kWordBytes;
+constexpr std::size_t kStopBytes = ByteChunk::kSize;
+
+std::size_t FirstBit(std::uint32_t bits) {
+  return static_cast<std::size_t>(std::countr_zero(bits));
+}
 
 }  // namespace
 
@@ -65,45 +71,42 @@ bool LineReader::Next(std::string_view& line) {
 
 // The common line: ends in the block, is short enough, and holds no byte that
 // needs a rule of its own but a carriage return just before its line feed.
-// It is handed out where it lies, without a copy. One pass over its words
+// It is handed out where it lies, without a copy. One pass over its chunks
 // finds its end, its first colon and whether it is plain ASCII.
 bool LineReader::NextInBlock(ScannedLine& line) {
-  using namespace byte_scan;
-  constexpr std::uint64_t kColons = kOnes * static_cast<unsigned char>(kColon);
   const char* start = block_.get() + begin_;
   const std::size_t available = end_ - begin_;
   std::size_t colon = std::string_view::npos;
-  std::uint64_t high = 0;
-  // The words up to the line feed of the widest line, after a carriage return.
-  for (std::size_t at = 0; at < kLineWidth + 2; at += kWordBytes) {
-    const std::uint64_t word = LoadWord(start + at);
+  std::uint32_t high = 0;
+  // The chunks up to the line feed of the widest line, after a carriage return.
+  for (std::size_t at = 0; at < kLineWidth + 2; at += ByteChunk::kSize) {
+    const ByteChunk chunk(start + at);
     if (colon == std::string_view::npos) {
-      if (const std::uint64_t colons = ZeroByteMarks(word ^ kColons))
-        colon = at + MarkedByte(colons);
+      if (const std::uint32_t colons = chunk.Equal(kColon)) colon = at + FirstBit(colons);
     }
     // A control character is rare but for the line end; blanks such as a tab
-    // are passed, and so are the false marks above a true one.
-    for (std::uint64_t controls = ControlByteMarks(word); controls != 0; controls &= controls - 1) {
-      const std::size_t length = at + MarkedByte(controls);
+    // are passed.
+    for (std::uint32_t controls = chunk.Controls(); controls != 0; controls &= controls - 1) {
+      const std::size_t length = at + FirstBit(controls);
       const char c = start[length];
-      std::size_t lineEnd = length;  // the line feed
+      std::size_t lineFeed = length;
       if (c == kCarriageReturn && start[length + 1] == kLineFeed) {
-        lineEnd = length + 1;
+        lineFeed = length + 1;
       } else if (c == kCarriageReturn || c == kEndOfFileMark) {
         return false;
       } else if (c != kLineFeed) {
         continue;
       }
       // A line feed after the block's bytes: the line goes on in the next block.
-      if (lineEnd >= available || length > kLineWidth) return false;
-      high |= word & BytesBelow(length - at);
+      if (lineFeed >= available || length > kLineWidth) return false;
+      high |= chunk.High() & ((std::uint32_t{1} << (length - at)) - 1);
       line.bytes = std::string_view(start, length);
       line.firstColon = colon < length ? colon : std::string_view::npos;
-      line.plainAscii = (high & kHighBits) == 0;
-      begin_ += lineEnd + 1;
+      line.plainAscii = high == 0;
+      begin_ += lineFeed + 1;
       return true;
     }
-    high |= word;
+    high |= chunk.High();
   }
   return false;
 }
