@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "setupfile/byte_chunk.h"
 #include "setupfile/byte_scan.h"
 #include "setupfile/text_trim.h"
 #include "text/ansi_text.h"
@@ -45,61 +46,61 @@ class Deletions {
   bool colon_ = false;
 };
 
-// Marks the double quotes, commas and colons of word, with false marks as
-// ZeroByteMarks has them: each marked byte is looked at again.
-std::uint64_t CleanedOutMarks(std::uint64_t word) {
-  using namespace byte_scan;
-  return ZeroByteMarks(word ^ (kOnes * '"')) | ZeroByteMarks(word ^ (kOnes * ',')) |
-         ZeroByteMarks(word ^ (kOnes * ':'));
+bool IsCleanedOut(char c) {
+  return c == '"' || c == ',' || c == ':';
 }
 
-// Whether text holds no double quote, comma or colon.
+// The double quotes, commas and colons of a chunk.
+std::uint32_t CleanedOut(const ByteChunk& chunk) {
+  return chunk.Equal('"') | chunk.Equal(',') | chunk.Equal(':');
+}
+
+std::uint32_t BitsBelow(std::size_t place) {
+  return (std::uint32_t{1} << place) - 1;
+}
+
+// The texts below are taken a chunk at a time, as every line's key is
+// cleaned; a text whose size is no multiple of a chunk ends with its last
+// chunk, less the bytes seen already. A text shorter than a chunk is taken
+// byte by byte.
+
 bool HoldsNoneCleanedOut(std::string_view text) {
-  using namespace byte_scan;
-  if (text.size() < kWordBytes) {
-    return std::none_of(text.begin(), text.end(),
-                        [](char c) { return c == '"' || c == ',' || c == ':'; });
+  if (text.size() < ByteChunk::kSize) return std::none_of(text.begin(), text.end(), IsCleanedOut);
+  std::uint32_t found = 0;
+  for (std::size_t at = 0; at + ByteChunk::kSize < text.size(); at += ByteChunk::kSize) {
+    found |= CleanedOut(ByteChunk(text.data() + at));
   }
-  std::uint64_t marks = 0;
-  for (std::size_t i = 0; i + kWordBytes < text.size(); i += kWordBytes) {
-    marks |= CleanedOutMarks(LoadWord(text.data() + i));
-  }
-  return (marks | CleanedOutMarks(LoadWord(text.data() + text.size() - kWordBytes))) == 0;
+  return (found | CleanedOut(ByteChunk(text.data() + text.size() - ByteChunk::kSize))) == 0;
 }
 
-// Eight bytes at a time, as every line's key is cleaned; a text whose size is
-// no multiple of eight ends with its last eight bytes, less those seen.
 Deletions FindDeletions(std::string_view text) {
-  using namespace byte_scan;
   Deletions deletions;
-  if (text.size() < kWordBytes) {
+  if (text.size() < ByteChunk::kSize) {
     for (std::size_t i = 0; i < text.size(); ++i) {
       if (deletions.Take(text[i], i)) break;
     }
     return deletions;
   }
-  for (std::size_t i = 0; i < text.size(); i += kWordBytes) {
-    const std::size_t at = std::min(i, text.size() - kWordBytes);
-    const std::uint64_t marks = CleanedOutMarks(LoadWord(text.data() + at)) & ~BytesBelow(i - at);
-    for (std::uint64_t left = marks; left != 0; left &= left - 1) {
-      const std::size_t place = at + MarkedByte(left);
+  for (std::size_t i = 0; i < text.size(); i += ByteChunk::kSize) {
+    const std::size_t at = std::min(i, text.size() - ByteChunk::kSize);
+    const std::uint32_t found = CleanedOut(ByteChunk(text.data() + at)) & ~BitsBelow(i - at);
+    for (std::uint32_t left = found; left != 0; left &= left - 1) {
+      const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(left));
       if (deletions.Take(text[place], place)) return deletions;
     }
   }
   return deletions;
 }
 
-// TrimBlanks, with the end found eight bytes at a time: the writer pads every
-// key with blanks to line the values up.
-std::string_view TrimmedByWords(std::string_view text) {
-  using namespace byte_scan;
+// TrimBlanks, with the end found a chunk at a time: the writer pads every key
+// with blanks to line the values up.
+std::string_view TrimmedByChunks(std::string_view text) {
   std::size_t end = text.size();
-  while (end >= kWordBytes) {
-    if (const std::uint64_t kept = NonBlankMarks(LoadWord(text.data() + end - kWordBytes))) {
-      end -= static_cast<std::size_t>(std::countl_zero(kept)) / 8;
+  for (; end >= ByteChunk::kSize; end -= ByteChunk::kSize) {
+    if (const std::uint32_t kept = ByteChunk(text.data() + end - ByteChunk::kSize).NonBlanks()) {
+      end -= ByteChunk::kSize - 1 - static_cast<std::size_t>(std::bit_width(kept) - 1);
       break;
     }
-    end -= kWordBytes;
   }
   return TrimBlanks(text.substr(0, end));
 }
@@ -139,23 +140,11 @@ LineFields SplitAtFirstColon(std::string_view line) {
   return SplitAtColon(line, line.find(':'));
 }
 
-LineFields SplitAtColon(std::string_view line, std::size_t colon) {
-  if (colon == std::string_view::npos) return {std::string_view(), line};
-  return {line.substr(0, colon), line.substr(colon + 1)};
-}
-
-// Decoding narrows the characters before a colon, which moves it: a decoded
-// line is searched again.
-LineFields FieldsOf(const ScannedLine& line, std::string& storage) {
-  if (line.plainAscii) return SplitAtColon(line.bytes, line.firstColon);
-  return SplitAtFirstColon(DecodeLine(line.bytes, storage));
-}
-
 std::string_view CleanField(std::string_view text, FieldScratch& scratch) {
   if (text.size() > scratch.size()) {
     throw std::length_error("A field of a setup file line is longer than a line can be");
   }
-  text = TrimmedByWords(text);
+  text = TrimmedByChunks(text);
   // The commonest field, a quoted text: only its two quotes go.
   if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
     const std::string_view quoted = text.substr(1, text.size() - 2);
