@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
+// PELRAX_PORTABLE_CHUNKS builds the portable chunk on x86 too, to test the
+// reader on it.
+#if defined(__SSE2__) && !defined(PELRAX_PORTABLE_CHUNKS)
+#define PELRAX_SSE2_CHUNKS 1
 #include <emmintrin.h>
 #endif
 
@@ -61,7 +64,7 @@ class WordPairChunk {
   std::uint64_t high_ = 0;
 };
 
-#if defined(__SSE2__)
+#if defined(PELRAX_SSE2_CHUNKS)
 class Sse2Chunk {
  public:
   static constexpr std::size_t kSize = 16;

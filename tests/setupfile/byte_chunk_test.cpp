@@ -23,7 +23,7 @@ std::uint32_t BitsOf(const std::array<char, 16>& bytes, Holds holds) {
 template <typename Chunk>
 class ByteChunkTest : public ::testing::Test {};
 
-#if defined(__SSE2__)
+#if defined(PELRAX_SSE2_CHUNKS)
 using ChunkKinds = ::testing::Types<WordPairChunk, Sse2Chunk>;
 #else
 using ChunkKinds = ::testing::Types<WordPairChunk>;
