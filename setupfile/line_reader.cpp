@@ -59,7 +59,7 @@ bool LineReader::Next(ScannedLine& line) {
     return false;
   }
   if (NextInBlock(line)) return true;
-  return NextByteByByte(line);
+  return NextInRuns(line);
 }
 
 bool LineReader::Next(std::string_view& line) {
@@ -111,20 +111,40 @@ bool LineReader::NextInBlock(ScannedLine& line) {
   return false;
 }
 
-bool LineReader::NextByteByByte(ScannedLine& line) {
+// Where the next line feed, carriage return or end mark stands in the block
+// from pos on; the line feeds after the block's bytes stop the search at its
+// end.
+std::size_t LineReader::NextRuleByte(std::size_t pos) const {
+  for (std::size_t at = pos;; at += ByteChunk::kSize) {
+    const ByteChunk chunk(block_.get() + at);
+    const std::uint32_t found =
+        chunk.Equal(kLineFeed) | chunk.Equal(kCarriageReturn) | chunk.Equal(kEndOfFileMark);
+    if (found != 0) return std::min(at + FirstBit(found), end_);
+  }
+}
+
+// Any other line, taken in runs of the bytes between those with a rule of
+// their own, across blocks.
+bool LineReader::NextInRuns(ScannedLine& line) {
   std::size_t length = 0;
   bool started = false;  // a byte other than a carriage return was read
   while (begin_ < end_ || FillBlock()) {
+    const std::size_t stop = NextRuleByte(begin_);
+    if (stop > begin_) {
+      started = true;
+      const std::size_t taken = std::min(stop - begin_, kLineWidth - length);
+      std::memcpy(line_.data() + length, block_.get() + begin_, taken);
+      length += taken;
+      begin_ = stop;
+      if (begin_ == end_) continue;
+    }
     const char c = block_[begin_++];
     if (c == kLineFeed) break;
     if (c == kCarriageReturn) continue;
-    if (c == kEndOfFileMark) {
-      if (started) break;
-      finished_ = true;
-      return false;
-    }
-    started = true;
-    if (length < kLineWidth) line_[length++] = c;
+    // The end mark: it ends a line, or the reading where no line started.
+    if (started) break;
+    finished_ = true;
+    return false;
   }
   // The bytes taken are looked at again only here, on the rare line that
   // needs this path.

@@ -43,7 +43,8 @@ class LineReader {
  private:
   bool FillBlock();
   bool NextInBlock(ScannedLine& line);
-  bool NextByteByByte(ScannedLine& line);
+  bool NextInRuns(ScannedLine& line);
+  std::size_t NextRuleByte(std::size_t pos) const;
 
   ByteSource source_;
   std::size_t blockSize_;
