@@ -5,6 +5,7 @@
 // x86-64; elsewhere two 64-bit words do the same, a few steps more.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -23,6 +24,7 @@ namespace pelrax {
 class WordPairChunk {
  public:
   static constexpr std::size_t kSize = 16;
+  static_assert(std::endian::native == std::endian::little, "byte i is the i-th lowest of a word");
 
   explicit WordPairChunk(const char* bytes) {
     std::memcpy(&low_, bytes, sizeof low_);

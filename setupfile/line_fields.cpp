@@ -98,7 +98,7 @@ std::string_view TrimmedByChunks(std::string_view text) {
   std::size_t end = text.size();
   for (; end >= ByteChunk::kSize; end -= ByteChunk::kSize) {
     if (const std::uint32_t kept = ByteChunk(text.data() + end - ByteChunk::kSize).NonBlanks()) {
-      end -= ByteChunk::kSize - 1 - static_cast<std::size_t>(std::bit_width(kept) - 1);
+      end -= ByteChunk::kSize - static_cast<std::size_t>(std::bit_width(kept));
       break;
     }
   }
