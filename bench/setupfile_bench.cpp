@@ -90,8 +90,9 @@ const std::filesystem::path& LargeFileFolder() {
 }
 
 // The reader over a large file of keys that the table does not hold: bytes
-// per second, and a peak memory that does not grow with the file (run one
-// size alone under /usr/bin/time -v to see it).
+// per second, at least half those of BM_WcLinesLargeFile in the same run, and
+// a peak memory that does not grow with the file (run one size alone under
+// /usr/bin/time -v to see it).
 void BM_ReadLargeFile(benchmark::State& state) {
   const auto size = static_cast<std::size_t>(state.range(0));
   const auto path = LargeFile(LargeFileFolder(), size);
