@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "fields/field_definitions.h"
-#include "setupfile/setup_file_writer.h"
+#include "setupfile/pad_right.h"
 
 namespace pelrax {
 namespace {
