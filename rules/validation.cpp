@@ -2,10 +2,16 @@
 
 #include <optional>
 
+#include "fields/field_definitions.h"
 #include "rules/field_rule.h"
-#include "rules/rule_table.h"
 
 namespace pelrax {
+
+std::optional<std::string_view> RuleCodeOf(std::string_view key) {
+  const FieldDefinition* field = FindField(key);
+  if (field == nullptr) return std::nullopt;
+  return field->ruleCode;
+}
 
 void ValidateKey(FieldStore& store, std::string_view ansiKey) {
   if (const auto ruleCode = RuleCodeOf(ansiKey)) ValidateField(store, ansiKey, *ruleCode);

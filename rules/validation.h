@@ -1,10 +1,16 @@
+// Checks the rows of the field table by the rules of their keys.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "store/field_store.h"
 
 namespace pelrax {
+
+// The rule code the field definitions give key, compared exactly and with
+// letter case; none for a key they do not hold and for a note row.
+std::optional<std::string_view> RuleCodeOf(std::string_view key);
 
 // Applies the rule of key, if the field definitions give it one, to the row
 // the table finds for key (letter case ignored).

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "fields/rule_definitions.h"
 #include "rules/integer_text.h"
 #include "rules_fixture.h"
 #include "text/ansi_text.h"
@@ -202,6 +203,16 @@ TEST_F(RulesTest, ValidateKeyOfAKeyWithoutRowChangesNothing) {
   EXPECT_NO_THROW(ValidateKey(store, "top"));
   EXPECT_NO_THROW(ValidateKey(store, "ukendt"));
   EXPECT_EQ(store.Database.ReadRows(), before);
+}
+
+TEST(RuleCodeOfTest, ComparesKeysWithLetterCase) {
+  EXPECT_EQ(RuleCodeOf("top"), kRulePopupPosition);
+  EXPECT_EQ(RuleCodeOf("dan_LogFil"), kRuleYesNo);
+  EXPECT_EQ(RuleCodeOf("password"), kRuleAnyValue);
+  EXPECT_EQ(RuleCodeOf("TOP"), std::nullopt);
+  EXPECT_EQ(RuleCodeOf("dan_logfil"), std::nullopt);
+  EXPECT_EQ(RuleCodeOf("notat_1"), std::nullopt);
+  EXPECT_EQ(RuleCodeOf("notat"), std::nullopt);
 }
 
 }  // namespace
