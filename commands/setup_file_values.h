@@ -4,7 +4,7 @@
 
 #include "commands/notices.h"
 #include "setupfile/setup_file_writer.h"
-#include "store/field_store.h"
+#include "store/field_database.h"
 
 namespace pelrax {
 
@@ -18,10 +18,10 @@ inline constexpr const char* kFileNotLoadedMessage = "JSON filen kunne ikke indl
 // cannot be opened; "JSON filen kunne ikke indlæses. " when storing a value
 // fails, the rows stored before that entry keeping their values and the rest
 // of the file left unread.
-void TakeSetupFileValues(FieldStore& store, Notices& notices);
+void TakeSetupFileValues(FieldDatabase& store, Notices& notices);
 
 // Replaces the setup file in the store's folder with the table's rows in
 // LbNr order; raises SetupFileError as WriteSetupFile does.
-void WriteTableToSetupFile(FieldStore& store, const StampClock& clock);
+void WriteTableToSetupFile(FieldDatabase& store, const StampClock& clock);
 
 }  // namespace pelrax

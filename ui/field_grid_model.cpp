@@ -36,7 +36,8 @@ const char* TitleOf(GridColumn column) {
 
 }  // namespace
 
-FieldGridModel::FieldGridModel(FieldStore& store, QFont gridFont, QFont titleFont, QObject* parent)
+FieldGridModel::FieldGridModel(FieldDatabase& store, QFont gridFont, QFont titleFont,
+                               QObject* parent)
     : QAbstractTableModel(parent),
       store_(store),
       gridFont_(std::move(gridFont)),
@@ -190,7 +191,7 @@ void FieldGridModel::Reload() {
   pendingValue_.clear();
   rows_.clear();
   try {
-    if (store_.Database.IsOpen()) rows_ = store_.Database.ReadRows();
+    if (store_.IsOpen()) rows_ = store_.ReadRows();
   } catch (...) {
     endResetModel();
     throw;
@@ -201,7 +202,7 @@ void FieldGridModel::Reload() {
 void FieldGridModel::RefreshValues() {
   std::vector<FieldRow> stored;
   try {
-    stored = store_.Database.ReadRows();
+    stored = store_.ReadRows();
   } catch (const std::exception& error) {
     emit storeFailed(QString::fromStdString(error.what()));
     return;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "commands/commands.h"
+#include "store/field_table.h"
 #include "ui/application_setup.h"
 #include "ui/field_grid_model.h"
 #include "ui/field_grid_view.h"
@@ -164,7 +165,7 @@ void MainWindow::FitIntoWorkArea() {
 
 void MainWindow::OpenTable() {
   try {
-    OpenFieldStore(store_, programFolder_);
+    OpenFieldTable(store_, programFolder_);
   } catch (const std::exception& error) {
     // Shown once the window is up; the window opens with an empty grid.
     ShowErrorLater(QString::fromStdString(error.what()));

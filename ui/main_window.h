@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "commands/commands.h"
-#include "store/field_store.h"
+#include "store/field_database.h"
 #include "ui/message_dialogs.h"
 
 class QGroupBox;
@@ -41,7 +41,7 @@ class MainWindow : public QWidget {
                       QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  FieldStore& Store() { return store_; }
+  FieldDatabase& Store() { return store_; }
   FieldGridView* Grid() const { return fieldGrid_; }
   FieldGridModel* GridModel() const { return gridModel_; }
 
@@ -72,7 +72,7 @@ class MainWindow : public QWidget {
   void ShowErrorLater(const QString& message);
 
   std::filesystem::path programFolder_;
-  FieldStore store_;
+  FieldDatabase store_;
   MessageBoxDialogs messageBoxes_;
   UserDialogs& dialogs_;
   bool shown_ = false;

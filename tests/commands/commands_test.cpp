@@ -19,6 +19,7 @@
 #include "rules/integer_text.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
+#include "store/field_table.h"
 #include "store/store_error.h"
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
@@ -74,7 +75,7 @@ struct RowState {
 
 class CommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override { OpenFieldStore(store, folder.path()); }
+  void SetUp() override { OpenFieldTable(store, folder.path()); }
 
   fs::path SetupFile() const { return SetupFilePath(folder.path()); }
 
@@ -91,7 +92,7 @@ class CommandsTest : public ::testing::Test {
 
   std::vector<RowState> Rows() {
     std::vector<RowState> rows;
-    for (const FieldRow& row : store.Database.ReadRows()) {
+    for (const FieldRow& row : store.ReadRows()) {
       rows.push_back({row.key, row.value, row.valid});
     }
     return rows;
@@ -107,12 +108,12 @@ class CommandsTest : public ::testing::Test {
 
   // The rows as the next start of the program finds them.
   std::vector<RowState> RowsAfterRestart() {
-    OpenFieldStore(store, folder.path());
+    OpenFieldTable(store, folder.path());
     return Rows();
   }
 
   std::int64_t SequenceOf(std::string_view key) {
-    for (const FieldRow& row : store.Database.ReadRows()) {
+    for (const FieldRow& row : store.ReadRows()) {
       if (row.key == key) return row.sequence;
     }
     ADD_FAILURE() << "no row " << key;
@@ -121,7 +122,7 @@ class CommandsTest : public ::testing::Test {
 
   // The key's row as the grid shows it while utf8Value is being typed into it.
   FieldRow Typed(std::string_view key, std::string_view utf8Value) {
-    for (FieldRow row : store.Database.ReadRows()) {
+    for (FieldRow row : store.ReadRows()) {
       if (row.key == key) {
         row.value = Utf8ToAnsi(utf8Value);
         return row;
@@ -138,22 +139,22 @@ class CommandsTest : public ::testing::Test {
 
   // Marks every row of a key invalid, so that a later validation shows.
   void MarkEveryKeyInvalid() {
-    for (FieldRow row : store.Database.ReadRows()) {
+    for (FieldRow row : store.ReadRows()) {
       if (row.key.starts_with("notat_")) continue;
       row.valid = false;
-      store.Database.UpdateRow(row);
+      store.UpdateRow(row);
     }
   }
 
   testing::ScratchFolder folder;
-  FieldStore store;
+  FieldDatabase store;
   FixedClock clock;
 };
 
 // Either command, with the question it asks.
 struct CommandCase {
   const char* name;
-  std::function<bool(FieldStore&, UserDialogs&, GridState&)> run;
+  std::function<bool(FieldDatabase&, UserDialogs&, GridState&)> run;
   std::string question;
 };
 
@@ -184,10 +185,10 @@ TEST_P(AnswerNoTest, ChangesNothing) {
 }
 
 const CommandCase kCommandCases[] = {
-    {"Load", [](FieldStore& s, UserDialogs& d, GridState& g) { return RunLoadCommand(s, d, g); },
+    {"Load", [](FieldDatabase& s, UserDialogs& d, GridState& g) { return RunLoadCommand(s, d, g); },
      kLoadQuestionText},
     {"Save",
-     [](FieldStore& s, UserDialogs& d, GridState& g) {
+     [](FieldDatabase& s, UserDialogs& d, GridState& g) {
        return RunSaveCommand(s, d, g, FixedClock());
      },
      kSaveQuestionText},
@@ -200,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, AnswerNoTest, ::testing::ValuesIn(kCommandCas
 class ClosedTableTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(ClosedTableTest, FailsAfterTheQuestionSayingTheTableIsClosed) {
-  FieldStore closed;
+  FieldDatabase closed;
   RecordingDialogs yes({}, true);
   GridState grid;
   const std::string message = RaisedMessage<StoreError>([&] { GetParam().run(closed, yes, grid); });
@@ -330,7 +331,7 @@ TEST_F(CommandsTest, LoadDiscardsEveryEarlierEdit) {
   EditInGrid("firmanavn", "Andet firma");
   EditInGrid("top", "abc");
   EditInGrid("notat_4", "Egen note");
-  store.Database.DeleteRow(SequenceOf("color_back"));
+  store.DeleteRow(SequenceOf("color_back"));
   GridState grid;
   grid.pendingEdit = Typed("auto_login", "x");
 

@@ -130,9 +130,9 @@ TEST_F(RulesTest, ValidateFieldFindsTheKeyWithoutRegardToCase) {
 TEST_F(RulesTest, ValidateFieldOnAMissingKeyChangesNothingAndRaisesNothing) {
   InsertRow("alfa", "");
   InsertRow("zulu", "");
-  const auto before = store.Database.ReadRows();
+  const auto before = store.ReadRows();
   EXPECT_NO_THROW(ValidateField(store, "felt", "D0"));
-  EXPECT_EQ(store.Database.ReadRows(), before);
+  EXPECT_EQ(store.ReadRows(), before);
 }
 
 // Each key reaches the rule of its code; note rows and keys the table does
@@ -199,10 +199,10 @@ TEST_F(RulesTest, ValidateKeyOfAKeyInOtherCaseChangesNothing) {
 
 TEST_F(RulesTest, ValidateKeyOfAKeyWithoutRowChangesNothing) {
   InsertRow("felt", "");
-  const auto before = store.Database.ReadRows();
+  const auto before = store.ReadRows();
   EXPECT_NO_THROW(ValidateKey(store, "top"));
   EXPECT_NO_THROW(ValidateKey(store, "ukendt"));
-  EXPECT_EQ(store.Database.ReadRows(), before);
+  EXPECT_EQ(store.ReadRows(), before);
 }
 
 TEST(RuleCodeOfTest, ComparesKeysWithLetterCase) {

@@ -101,7 +101,7 @@ class CatalogueTest : public StoreTest {
 
 TEST_F(CatalogueTest, FillGivesTheCatalogueRowsInOrder) {
   Fill();
-  const std::vector<FieldRow> rows = store.Database.ReadRows();
+  const std::vector<FieldRow> rows = store.ReadRows();
   ASSERT_EQ(rows.size(), std::size(kExpected));
   for (std::size_t i = 0; i < std::size(kExpected); ++i) {
     const ExpectedRow& expected = kExpected[i];
@@ -142,17 +142,17 @@ INSTANTIATE_TEST_SUITE_P(Keys, FieldDefinitionOfRowTest, ::testing::ValuesIn(kEx
 // The rows the fill stores are the rows the catalogue gives, in that order.
 TEST_F(CatalogueTest, FillStoresTheCatalogueRows) {
   Fill();
-  std::vector<FieldRow> stored = store.Database.ReadRows();
+  std::vector<FieldRow> stored = store.ReadRows();
   for (FieldRow& row : stored) row.sequence = 0;
   EXPECT_EQ(stored, CatalogueRows());
 }
 
 TEST_F(CatalogueTest, BlanksInTheTextsAreExact) {
   Fill();
-  const std::string separator = store.Database.FindRow("notat_2").value().value;
+  const std::string separator = store.FindRow("notat_2").value().value;
   EXPECT_EQ(separator.size(), 93u);
   EXPECT_EQ(std::count(separator.begin(), separator.end(), '*'), 47);
-  EXPECT_EQ(store.Database.FindRow("commandlineSplit").value().info, "~  ;  , ");
+  EXPECT_EQ(store.FindRow("commandlineSplit").value().info, "~  ;  , ");
 }
 
 TEST_F(CatalogueTest, AKeyAlreadyPresentInAnyCaseAddsNothing) {
@@ -162,7 +162,7 @@ TEST_F(CatalogueTest, AKeyAlreadyPresentInAnyCaseAddsNothing) {
   ASSERT_EQ(keys.size(), 47u);
   EXPECT_EQ(keys.front(), "TOP");
   EXPECT_EQ(std::count(keys.begin(), keys.end(), "top"), 0);
-  EXPECT_EQ(store.Database.ReadRows().front().info, "");
+  EXPECT_EQ(store.ReadRows().front().info, "");
 }
 
 // Every fill numbers its notes from 1, and a note is inserted even where
@@ -180,7 +180,7 @@ TEST_F(CatalogueTest, EachFillNumbersItsNotesFromOne) {
 
 TEST_F(CatalogueTest, RefillAfterDeletingEverythingNamesTheNotesAgain) {
   Fill();
-  store.Database.DeleteAllRows();
+  store.DeleteAllRows();
   Fill();
   const std::vector<std::string> keys = Keys();
   ASSERT_EQ(keys.size(), 47u);

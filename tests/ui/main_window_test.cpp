@@ -276,7 +276,7 @@ void MainWindowTest::screenReaderHearsCaptionsTextsAndReasons() {
     }
   }
   const int password = RowOf("password");
-  const std::string secret = form_->Store().Database.FindRow("password").value().value;
+  const std::string secret = form_->Store().FindRow("password").value().value;
   QVERIFY(!secret.empty());
   QCOMPARE(table->cellAt(password, kValueColumn)->text(QAccessible::Name),
            QString(static_cast<qsizetype>(secret.size()), QLatin1Char('*')));
@@ -570,7 +570,7 @@ void MainWindowTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
   QCOMPARE(Grid()->currentIndex(), Model()->index(company + 1, kValueColumn));
   QVERIFY(!Grid()->IsEditing());
   // Leaving the row stored it.
-  QCOMPARE(form_->Store().Database.FindRow("firmanavn").value().value, std::string("Ny Butik ApS"));
+  QCOMPARE(form_->Store().FindRow("firmanavn").value().value, std::string("Ny Butik ApS"));
 
   const int last = kCatalogueRows - 1;
   ClickCell(last, GridColumn::Value);
@@ -604,7 +604,7 @@ void MainWindowTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
 
   for (int offset = 0; offset < typed.size(); ++offset) {
     const std::string key = Model()->index(first + offset, 0).data().toString().toStdString();
-    const std::optional<FieldRow> row = form_->Store().Database.FindRow(key);
+    const std::optional<FieldRow> row = form_->Store().FindRow(key);
     QVERIFY(row);
     QCOMPARE(QString::fromStdString(AnsiToUtf8(row->value)), typed[offset]);
   }
@@ -638,7 +638,7 @@ void MainWindowTest::loadThatStopsShowsTheRowsAsStored() {
 
   const int topRow = RowOf("top");
   QCOMPARE(Grid()->currentIndex(), Model()->index(topRow, kValueColumn));
-  const std::vector<FieldRow> stored = form_->Store().Database.ReadRows();
+  const std::vector<FieldRow> stored = form_->Store().ReadRows();
   QCOMPARE(Model()->rowCount(), static_cast<int>(stored.size()));
   int validKeys = 0;
   for (int row = 0; row < Model()->rowCount(); ++row) {
@@ -743,7 +743,7 @@ void MainWindowTest::escapeAndUndoPutTheValueBack() {
   }
 
   QCOMPARE(Value(company), QString::fromStdString(kCompanyName));
-  QCOMPARE(AnsiToUtf8(form_->Store().Database.FindRow("firmanavn").value().value), kCompanyName);
+  QCOMPARE(AnsiToUtf8(form_->Store().FindRow("firmanavn").value().value), kCompanyName);
 }
 
 // Escape drops only the value being typed: a second Escape does nothing, and
@@ -769,7 +769,7 @@ void MainWindowTest::escapeUndoesNoStoredEdit() {
   testing::PressKey(Qt::Key_Escape);
   QVERIFY(!Grid()->IsEditing());
   QCOMPARE(Value(company), QStringLiteral("Ny Butik"));
-  QCOMPARE(form_->Store().Database.FindRow("firmanavn").value().value, std::string("Ny Butik"));
+  QCOMPARE(form_->Store().FindRow("firmanavn").value().value, std::string("Ny Butik"));
 }
 
 void MainWindowTest::insertAndCtrlDeleteChangeNothing() {
