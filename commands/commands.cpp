@@ -115,8 +115,8 @@ bool RunSaveCommand(FieldDatabase& store, UserDialogs& dialogs, GridState& grid,
 std::string ErrorBoxText(const std::string& utf8Message) {
   // The last byte of a UTF-8 letter outside ASCII is above the full stop as
   // well, so the byte test agrees with one on the character.
-  if (!utf8Message.empty() && static_cast<unsigned char>(utf8Message.back()) > '.') {
-    return utf8Message + '.';
+  if (!utf8Message.empty() && static_cast<unsigned char>(utf8Message.back()) > kErrorBoxFullStop) {
+    return utf8Message + kErrorBoxFullStop;
   }
   return utf8Message;
 }

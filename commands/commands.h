@@ -9,20 +9,9 @@
 #include "setupfile/setup_file_writer.h"
 #include "store/field_database.h"
 #include "store/field_row.h"
+#include "text/danish_texts.h"
 
 namespace pelrax {
-
-inline constexpr const char* kLoadQuestion = "Indlæs PELRAX_INTG.JSON Setup fil. ";
-inline constexpr const char* kSaveQuestion = "Gem og overskriv PELRAX_INTG.JSON Setup fil. ";
-inline constexpr const char* kSavedMessage =
-    "PELRAX_INTG.JSON filen er udlæst, kontroller setup sammen med PELRAX_INTG og en Dankort "
-    "terminal.";
-inline constexpr const char* kInvalidRowsMessage =
-    "Der er fejl i et eller flere felter, se markering og ret fejlen.";
-// A save before any load would write a file without entries over the till's
-// setup, so it writes nothing and says why.
-inline constexpr const char* kEmptyTableMessage =
-    "Tabellen er tom. Indlæs JSON filen før den gemmes.";
 
 // What the grid hands a command, and what the command hands back.
 struct GridState {

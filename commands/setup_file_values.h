@@ -5,11 +5,9 @@
 #include "commands/notices.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/field_database.h"
+#include "text/danish_texts.h"
 
 namespace pelrax {
-
-inline constexpr const char* kFileNotFoundMessage = "Fil er ikke fundet";
-inline constexpr const char* kFileNotLoadedMessage = "JSON filen kunne ikke indlæses. ";
 
 // Stores the value of each entry of the setup file in the store's folder in
 // the row its key names (letter case ignored); a later entry with the same

@@ -6,6 +6,7 @@
 #include "commands/grid_edit.h"
 #include "fields/field_definitions.h"
 #include "text/ansi_text.h"
+#include "text/danish_texts.h"
 
 namespace pelrax {
 namespace {
@@ -23,13 +24,13 @@ GridColumn ColumnOf(const QModelIndex& index) {
 const char* TitleOf(GridColumn column) {
   switch (column) {
     case GridColumn::Key:
-      return "Felt";
+      return kKeyColumnTitle;
     case GridColumn::Valid:
-      return "Ok";
+      return kValidColumnTitle;
     case GridColumn::Info:
-      return "FeltInfo / Standard værdier";
+      return kInfoColumnTitle;
     case GridColumn::Value:
-      return "Data / værdi";
+      return kValueColumnTitle;
   }
   return "";
 }

@@ -19,8 +19,6 @@ namespace pelrax {
 class FieldGridModel;
 class FieldGridView;
 
-inline constexpr const char* kMainWindowCaption =
-    "PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10";
 inline constexpr int kClientWidth = 1008;
 inline constexpr int kClientHeight = 701;
 
