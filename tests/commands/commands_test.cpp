@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -16,11 +17,15 @@
 #include <vector>
 
 #include "commands/grid_edit.h"
+#include "rules/field_rule.h"
 #include "rules/integer_text.h"
+#include "rules/validation.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
+#include "store/catalogue.h"
 #include "store/field_table.h"
 #include "store/store_error.h"
+#include "support/catalogue_counts.h"
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
 #include "support/recording_dialogs.h"
@@ -223,7 +228,7 @@ TEST_F(CommandsTest, LoadOfACompleteValidFileShowsNothingAndMarksEveryRowValid) 
   EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
   EXPECT_EQ(grid.currentRow, SequenceOf("terminal_id"));
   const std::vector<RowState> rows = RowsAfterRestart();
-  ASSERT_EQ(rows.size(), 47u);
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(testing::CatalogueRowCount()));
   for (const RowState& row : rows) EXPECT_EQ(row.valid, true) << row;
   EXPECT_EQ(Row("firmanavn").value, "Bageriet \xC6r\xF8 ApS");
   EXPECT_EQ(Row("top").value, "200");
@@ -242,59 +247,32 @@ TEST_F(CommandsTest, LoadWithoutSetupFileStopsAtTopWithTheConversionError) {
   EXPECT_THAT(yes.Notices(), ::testing::ElementsAre("Fil er ikke fundet"));
   EXPECT_EQ(grid.currentRow, SequenceOf("top"));
 
-  // Validated up to color_text; from top on, what the catalogue gave.
-  const std::vector<std::pair<std::string, std::optional<bool>>> expected = {
-      {"terminal_id", true},
-      {"tid_snr_nummer", true},
-      {"notat_1", true},
-      {"firmanavn", false},
-      {"cvr_nummer", false},
-      {"zul_ecrid", false},
-      {"notat_2", true},
-      {"password", true},
-      {"zul_ecridsnr", true},
-      {"notat_3", true},
-      {"from_pos_map", false},
-      {"from_pos_file", false},
-      {"to_pos_map", false},
-      {"to_pos_file_us", false},
-      {"to_pos_file_ms", false},
-      {"to_pos_file_status", false},
-      {"nota_arkiv_map", false},
-      {"tuvo_log_arkiv_map", false},
-      {"to_pos_map_info", false},
-      {"start_program", true},
-      {"notat_4", true},
-      {"color_frame", false},
-      {"color_back", false},
-      {"color_text", false},
-      {"top", kUnset},
-      {"left", kUnset},
-      {"notat_5", true},
-      {"auto_login", kUnset},
-      {"auto_login_reboot", kUnset},
-      {"notat_6", true},
-      {"minimize_delay_msek", kUnset},
-      {"notat_7", true},
-      {"delay_msek", kUnset},
-      {"notat_8", true},
-      {"notat_9", true},
-      {"kvitteringFormat", kUnset},
-      {"commandlineSplit", kUnset},
-      {"kvittering_CRLF", kUnset},
-      {"notat_10", true},
-      {"print_kvittering", kUnset},
-      {"fejl_status_info", kUnset},
-      {"card_status_info", kUnset},
-      {"skjul_info_popup", kUnset},
-      {"dan_infofil", kUnset},
-      {"dan_infofil_lbnr", kUnset},
-      {"dan_LogFil", kUnset},
-      {"log_CMD_MS", kUnset},
-  };
-  std::vector<std::pair<std::string, std::optional<bool>>> actual;
+  // Validated up to color_text: each row as its rule finds the value the
+  // catalogue gave it; from top on, as the catalogue left it.
+  using KeyMark = std::pair<std::string, std::optional<bool>>;
+  std::vector<KeyMark> expected;
+  bool reachedTop = false;
+  for (const FieldRow& row : CatalogueRows()) {
+    reachedTop = reachedTop || row.key == "top";
+    std::optional<bool> valid = row.valid;
+    const std::optional<std::string_view> rule = RuleCodeOf(row.key);
+    if (!reachedTop && rule) valid = ApplyRule(*rule, row.value).value().ok;
+    expected.emplace_back(row.key, valid);
+  }
+  std::vector<KeyMark> actual;
   for (const RowState& row : RowsAfterRestart()) actual.emplace_back(row.key, row.valid);
   EXPECT_EQ(actual, expected);
+
+  // Some of them by name: empty and required, anything goes, fixed, the
+  // note, the first row not reached and the last.
+  const std::vector<KeyMark> named = {
+      {"firmanavn", false}, {"color_text", false},  {"start_program", true},
+      {"password", true},   {"terminal_id", true},  {"notat_1", true},
+      {"top", kUnset},      {"auto_login", kUnset}, {testing::LastCatalogueKey(), kUnset},
+  };
+  for (const KeyMark& row : named) {
+    EXPECT_NE(std::find(actual.begin(), actual.end(), row), actual.end()) << row.first;
+  }
 }
 
 TEST_F(CommandsTest, ACommandEndedByAnErrorLeavesTheNextOneWorking) {

@@ -11,11 +11,14 @@
 
 #include "fields/field_definitions.h"
 #include "store_fixture.h"
+#include "support/catalogue_counts.h"
 #include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {
 
+using testing::CatalogueRowCount;
+using testing::NoteRowCount;
 using testing::StoreTest;
 
 // One row of the catalogue with what its field definition says besides.
@@ -159,7 +162,7 @@ TEST_F(CatalogueTest, AKeyAlreadyPresentInAnyCaseAddsNothing) {
   InsertKeys({"TOP"});
   Fill();
   const std::vector<std::string> keys = Keys();
-  ASSERT_EQ(keys.size(), 47u);
+  ASSERT_EQ(keys.size(), static_cast<std::size_t>(CatalogueRowCount()));
   EXPECT_EQ(keys.front(), "TOP");
   EXPECT_EQ(std::count(keys.begin(), keys.end(), "top"), 0);
   EXPECT_EQ(store.ReadRows().front().info, "");
@@ -171,11 +174,13 @@ TEST_F(CatalogueTest, EachFillNumbersItsNotesFromOne) {
   Fill();
   Fill();
   const std::vector<std::string> keys = Keys();
-  ASSERT_EQ(keys.size(), 57u);
-  std::vector<std::string> added(keys.begin() + 47, keys.end());
-  EXPECT_EQ(added,
-            (std::vector<std::string>{"notat_1", "notat_2", "notat_3", "notat_4", "notat_5",
-                                      "notat_6", "notat_7", "notat_8", "notat_9", "notat_10"}));
+  ASSERT_EQ(keys.size(), static_cast<std::size_t>(CatalogueRowCount() + NoteRowCount()));
+  const std::vector<std::string> added(keys.begin() + CatalogueRowCount(), keys.end());
+  std::vector<std::string> notes;
+  for (int number = 1; number <= NoteRowCount(); ++number) {
+    notes.push_back("notat_" + std::to_string(number));
+  }
+  EXPECT_EQ(added, notes);
 }
 
 TEST_F(CatalogueTest, RefillAfterDeletingEverythingNamesTheNotesAgain) {
@@ -183,9 +188,12 @@ TEST_F(CatalogueTest, RefillAfterDeletingEverythingNamesTheNotesAgain) {
   store.DeleteAllRows();
   Fill();
   const std::vector<std::string> keys = Keys();
-  ASSERT_EQ(keys.size(), 47u);
+  std::vector<std::string> catalogueKeys;
+  for (const FieldRow& row : CatalogueRows()) catalogueKeys.push_back(row.key);
+  ASSERT_EQ(keys, catalogueKeys);
   EXPECT_EQ(keys[2], "notat_1");
-  EXPECT_EQ(keys[38], "notat_10");
+  EXPECT_NE(std::find(keys.begin(), keys.end(), "notat_" + std::to_string(NoteRowCount())),
+            keys.end());
 }
 
 }  // namespace

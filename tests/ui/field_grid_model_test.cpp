@@ -8,13 +8,14 @@
 
 #include "store/catalogue.h"
 #include "store/field_table.h"
+#include "support/catalogue_counts.h"
 #include "support/scratch_folder.h"
 #include "ui/field_grid_model.h"
 
 namespace pelrax {
 namespace {
 
-constexpr int kCatalogueRows = 47;
+const int kCatalogueRows = testing::CatalogueRowCount();
 constexpr int kValueColumn = static_cast<int>(GridColumn::Value);
 
 }  // namespace
@@ -142,7 +143,8 @@ void FieldGridModelTest::showsTheRowsOfTheTable() {
   QCOMPARE(model_->index(0, 0).data().toString(), QStringLiteral("terminal_id"));
   QCOMPARE(model_->index(0, kValueColumn).data().toString(), QStringLiteral("000-000-000"));
   QCOMPARE(model_->index(0, 2).data().toString(), QStringLiteral("Fast værdi: 000-000-000"));
-  QCOMPARE(model_->index(kCatalogueRows - 1, 0).data().toString(), QStringLiteral("log_CMD_MS"));
+  QCOMPARE(model_->index(kCatalogueRows - 1, 0).data().toString(),
+           QString::fromStdString(testing::LastCatalogueKey()));
   QCOMPARE(model_->index(0, 1).data().toString(), QString());
 }
 

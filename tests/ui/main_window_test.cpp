@@ -17,6 +17,7 @@
 #include "commands/commands.h"
 #include "gui_test_support.h"
 #include "setupfile/setup_file.h"
+#include "support/catalogue_counts.h"
 #include "support/file_bytes.h"
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
@@ -40,7 +41,7 @@ using Shown = RecordingDialogs::Shown;
 
 const QString kTitle = QStringLiteral("Pelrax_json");
 const std::string kCompanyName = "Bageriet Ærø ApS";
-constexpr int kCatalogueRows = 47;
+const int kCatalogueRows = testing::CatalogueRowCount();
 constexpr int kValueColumn = static_cast<int>(GridColumn::Value);
 
 // Every key with a valid value, and the same with firmanavn typed anew.
