@@ -105,6 +105,15 @@ class CatalogueTest : public StoreTest {
 TEST_F(CatalogueTest, FillGivesTheCatalogueRowsInOrder) {
   Fill();
   const std::vector<FieldRow> rows = store.ReadRows();
+  // Names the first row that kExpected lacks, as after a new definition.
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i < std::size(kExpected) && rows[i].key == kExpected[i].key) continue;
+    ADD_FAILURE() << "row " << i + 1 << " of the fill is " << rows[i].key
+                  << ", where kExpected has "
+                  << (i < std::size(kExpected) ? kExpected[i].key : "no row")
+                  << ": every key of the field definitions needs its row here, in their order";
+    break;
+  }
   ASSERT_EQ(rows.size(), std::size(kExpected));
   for (std::size_t i = 0; i < std::size(kExpected); ++i) {
     const ExpectedRow& expected = kExpected[i];
