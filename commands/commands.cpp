@@ -10,6 +10,7 @@
 #include "store/catalogue.h"
 #include "store/commit_even_on_error.h"
 #include "store/store_error.h"
+#include "text/danish_texts.h"
 #include "text/letter_case.h"
 
 namespace pelrax {

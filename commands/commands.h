@@ -9,7 +9,6 @@
 #include "setupfile/setup_file_writer.h"
 #include "store/field_database.h"
 #include "store/field_row.h"
-#include "text/danish_texts.h"
 
 namespace pelrax {
 

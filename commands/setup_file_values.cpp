@@ -6,6 +6,7 @@
 
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_reader.h"
+#include "text/danish_texts.h"
 
 namespace pelrax {
 

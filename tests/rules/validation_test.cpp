@@ -188,7 +188,7 @@ const KeyCase kKeyCases[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, ValidateKeyTest, ::testing::ValuesIn(kKeyCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// The rule table compares keys with letter case, though the row would be found.
+// The rule lookup compares keys with letter case, though the row would be found.
 TEST_F(RulesTest, ValidateKeyOfAKeyInOtherCaseChangesNothing) {
   FillTheCatalogue();
   SetData("top", "abc");

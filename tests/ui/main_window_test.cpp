@@ -22,6 +22,7 @@
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 #include "text/ansi_text.h"
+#include "text/danish_texts.h"
 #include "ui/application_setup.h"
 #include "ui/cell_look.h"
 #include "ui/field_grid_model.h"
