@@ -17,10 +17,12 @@
 #include "commands/commands.h"
 #include "gui_test_support.h"
 #include "setupfile/setup_file.h"
+#include "support/catalogue_counts.h"
 #include "support/file_bytes.h"
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 #include "text/ansi_text.h"
+#include "text/danish_texts.h"
 #include "ui/application_setup.h"
 #include "ui/cell_look.h"
 #include "ui/field_grid_model.h"
@@ -40,7 +42,7 @@ using Shown = RecordingDialogs::Shown;
 
 const QString kTitle = QStringLiteral("Pelrax_json");
 const std::string kCompanyName = "Bageriet Ærø ApS";
-constexpr int kCatalogueRows = 47;
+const int kCatalogueRows = testing::CatalogueRowCount();
 constexpr int kValueColumn = static_cast<int>(GridColumn::Value);
 
 // Every key with a valid value, and the same with firmanavn typed anew.
@@ -276,7 +278,7 @@ void MainWindowTest::screenReaderHearsCaptionsTextsAndReasons() {
     }
   }
   const int password = RowOf("password");
-  const std::string secret = form_->Store().Database.FindRow("password").value().value;
+  const std::string secret = form_->Store().FindRow("password").value().value;
   QVERIFY(!secret.empty());
   QCOMPARE(table->cellAt(password, kValueColumn)->text(QAccessible::Name),
            QString(static_cast<qsizetype>(secret.size()), QLatin1Char('*')));
@@ -570,7 +572,7 @@ void MainWindowTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
   QCOMPARE(Grid()->currentIndex(), Model()->index(company + 1, kValueColumn));
   QVERIFY(!Grid()->IsEditing());
   // Leaving the row stored it.
-  QCOMPARE(form_->Store().Database.FindRow("firmanavn").value().value, std::string("Ny Butik ApS"));
+  QCOMPARE(form_->Store().FindRow("firmanavn").value().value, std::string("Ny Butik ApS"));
 
   const int last = kCatalogueRows - 1;
   ClickCell(last, GridColumn::Value);
@@ -604,7 +606,7 @@ void MainWindowTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
 
   for (int offset = 0; offset < typed.size(); ++offset) {
     const std::string key = Model()->index(first + offset, 0).data().toString().toStdString();
-    const std::optional<FieldRow> row = form_->Store().Database.FindRow(key);
+    const std::optional<FieldRow> row = form_->Store().FindRow(key);
     QVERIFY(row);
     QCOMPARE(QString::fromStdString(AnsiToUtf8(row->value)), typed[offset]);
   }
@@ -638,7 +640,7 @@ void MainWindowTest::loadThatStopsShowsTheRowsAsStored() {
 
   const int topRow = RowOf("top");
   QCOMPARE(Grid()->currentIndex(), Model()->index(topRow, kValueColumn));
-  const std::vector<FieldRow> stored = form_->Store().Database.ReadRows();
+  const std::vector<FieldRow> stored = form_->Store().ReadRows();
   QCOMPARE(Model()->rowCount(), static_cast<int>(stored.size()));
   int validKeys = 0;
   for (int row = 0; row < Model()->rowCount(); ++row) {
@@ -743,7 +745,7 @@ void MainWindowTest::escapeAndUndoPutTheValueBack() {
   }
 
   QCOMPARE(Value(company), QString::fromStdString(kCompanyName));
-  QCOMPARE(AnsiToUtf8(form_->Store().Database.FindRow("firmanavn").value().value), kCompanyName);
+  QCOMPARE(AnsiToUtf8(form_->Store().FindRow("firmanavn").value().value), kCompanyName);
 }
 
 // Escape drops only the value being typed: a second Escape does nothing, and
@@ -769,7 +771,7 @@ void MainWindowTest::escapeUndoesNoStoredEdit() {
   testing::PressKey(Qt::Key_Escape);
   QVERIFY(!Grid()->IsEditing());
   QCOMPARE(Value(company), QStringLiteral("Ny Butik"));
-  QCOMPARE(form_->Store().Database.FindRow("firmanavn").value().value, std::string("Ny Butik"));
+  QCOMPARE(form_->Store().FindRow("firmanavn").value().value, std::string("Ny Butik"));
 }
 
 void MainWindowTest::insertAndCtrlDeleteChangeNothing() {
