@@ -47,7 +47,7 @@ undeclared() {
     for header in winsock2.h ws2tcpip.h windows.h shlobj.h shellapi.h shlwapi.h uxtheme.h \
       dwmapi.h imm.h mmsystem.h wtsapi32.h userenv.h lm.h authz.h winver.h commdlg.h ole2.h \
       oleauto.h d3d9.h dxgi.h d3d11.h dwrite.h shellscalingapi.h commctrl.h setupapi.h \
-      wincrypt.h winspool.h; do
+      wincrypt.h winspool.h aclapi.h ntsecapi.h; do
       echo "#include <$header>"
     done
     echo 'void take_every_address(void) {'

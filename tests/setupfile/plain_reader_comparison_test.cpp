@@ -105,9 +105,16 @@ TEST(PlainReaderComparisonTest, FastReaderTakesTheEntriesOfThePlainReader) {
       if (entries == expected) continue;
       std::string shown;
       for (std::size_t i = 0; i < std::max(entries.size(), expected.size()); ++i) {
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on the
+        // chain of + for mingw.
         const auto side = [i](const testing::SetupEntries& all) {
-          return i < all.size() ? "[" + Escaped(all[i].first) + "] [" + Escaped(all[i].second) + "]"
-                                : std::string("none");
+          if (i >= all.size()) return std::string("none");
+          std::string text = "[";
+          text += Escaped(all[i].first);
+          text += "] [";
+          text += Escaped(all[i].second);
+          text += ']';
+          return text;
         };
         if (side(entries) == side(expected)) continue;
         shown =

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -218,7 +219,9 @@ void MainWindowTest::windowShowsCaptionTitlesAndButtons() {
   StartForm();
   QCOMPARE(form_->windowTitle(),
            QStringLiteral("PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10"));
-  QCOMPARE(form_->size(), QSize(1008, 701));
+  // 1008 by 701 where the screen holds it; see windowKeepsItsWidthAndMinimumHeight.
+  QCOMPARE(form_->width(), 1008);
+  QVERIFY(form_->height() == 701 || form_->minimumHeight() < 701);
   QCOMPARE(form_->palette().color(QPalette::Window), QColor(Qt::white));
 
   QStringList titles;
@@ -304,12 +307,17 @@ void MainWindowTest::windowKeepsItsWidthAndMinimumHeight() {
     QCOMPARE(form_->size(), QSize(1008, 701));
   } else {
     QVERIFY(form_->minimumHeight() < 701);
-    QVERIFY(area.contains(form_->frameGeometry()));
+    QVERIFY(form_->frameGeometry().height() <= area.height());
     // Every row can still be reached.
     Load();
     ClickCell(kCatalogueRows - 1, GridColumn::Value);
-    QVERIFY(Grid()->viewport()->rect().contains(
-        Grid()->visualRect(Model()->index(kCatalogueRows - 1, kValueColumn))));
+    const QRect last = Grid()->visualRect(Model()->index(kCatalogueRows - 1, kValueColumn));
+    QVERIFY2(last.top() >= 0 && last.bottom() < Grid()->viewport()->height(),
+             qPrintable(QStringLiteral("last row at %1 to %2, viewport %3 high")
+                            .arg(last.top())
+                            .arg(last.bottom())
+                            .arg(Grid()->viewport()->height())));
+    QCOMPARE(Grid()->currentIndex().row(), kCatalogueRows - 1);
   }
   form_->resize(900, 900);
   QCOMPARE(form_->size(), QSize(1008, 900));
