@@ -80,7 +80,9 @@ FieldGridView::FieldGridView(QWidget* parent)
   setSelectionMode(QAbstractItemView::NoSelection);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
-  setWordWrap(true);
+  // One line a row, elided where it is too long: Qt 5 would wrap a long note
+  // onto a second line that the row cuts in half.
+  setWordWrap(false);
   setShowGrid(true);
   setSortingEnabled(false);
   setTabKeyNavigation(true);
@@ -100,7 +102,7 @@ FieldGridView::FieldGridView(QWidget* parent)
   fixedColumns_->verticalHeader()->hide();
   fixedColumns_->setSelectionMode(QAbstractItemView::NoSelection);
   fixedColumns_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  fixedColumns_->setWordWrap(true);
+  fixedColumns_->setWordWrap(false);
   fixedColumns_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   fixedColumns_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   fixedColumns_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
