@@ -79,6 +79,10 @@ void SaveToSetupFile(FieldStore& store, Notices& notices, GridState& grid,
   RequireOpenTable(store);
   // A value still being typed is stored, so that it is validated and written.
   StorePendingEdit(store, grid);
+  if (store.Database.ReadRows().empty()) {
+    notices.Notify(kEmptyTableMessage);
+    return;
+  }
   bool allValid = false;
   {
     CommitEvenOnError transaction(store.Database);

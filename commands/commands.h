@@ -19,6 +19,10 @@ inline constexpr const char* kSavedMessage =
     "terminal.";
 inline constexpr const char* kInvalidRowsMessage =
     "Der er fejl i et eller flere felter, se markering og ret fejlen.";
+// A save before any load would write a file without entries over the till's
+// setup, so it writes nothing and says why.
+inline constexpr const char* kEmptyTableMessage =
+    "Tabellen er tom. Indlæs JSON filen før den gemmes.";
 
 // What the grid hands a command, and what the command hands back.
 struct GridState {
@@ -37,8 +41,8 @@ void ReloadFromSetupFile(FieldStore& store, Notices& notices, GridState& grid);
 
 // The save sequence after the question: validate every row in FeltNavn
 // order (letter case ignored), then write the setup file and report success,
-// or report the invalid rows. Once the file is being written the last row
-// becomes current.
+// or report the invalid rows. An empty table is reported and writes nothing. Once the file is being
+// written the last row becomes current.
 void SaveToSetupFile(FieldStore& store, Notices& notices, GridState& grid,
                      const StampClock& clock = SystemStampClock());
 

@@ -13,8 +13,9 @@ void TakeSetupFileValues(FieldStore& store, Notices& notices) {
   FieldDatabase& table = store.Database;
   bool opened = true;
   bool failed = false;
+  const auto path = SetupFilePath(store.Folder());
   try {
-    opened = ReadSetupFile(SetupFilePath(store.Folder()), [&table](const SetupFileEntry& entry) {
+    opened = ReadSetupFile(path, [&table](const SetupFileEntry& entry) {
       std::optional<FieldRow> row = table.FindRow(entry.Key());
       if (!row) return;
       row->value = entry.Value();

@@ -9,9 +9,13 @@ namespace pelrax::platform {
 // The folder that holds the running program file.
 std::filesystem::path ProgramFolder();
 
-// Creates an empty file readable and writable by its owner only, if it does
-// not exist yet. Best effort: a failure shows when the file is opened.
-void CreateOwnerOnlyFile(const std::filesystem::path& path);
+// Prepares the field table's file before the store opens it. On POSIX it
+// creates the file, if it does not exist yet, readable and writable by its
+// owner only. On Windows it does nothing: the store creates the file, which
+// takes the access list that the program folder hands down, as the setup
+// file beside it does (the same password stands there in the clear for the
+// reader program). Best effort: a failure shows when the file is opened.
+void CreateTableFile(const std::filesystem::path& path);
 
 // The time separator of the user's regional settings: on Windows the
 // locale's, elsewhere the one in the time format of the locale's LC_TIME.

@@ -1,10 +1,13 @@
 // A file opened for reading while other programs may read it too, but not
-// write it.
+// write it. On Windows a file that another program holds for a moment is
+// waited for, about a second.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+
+#include "platform/native_file.h"
 
 namespace pelrax::platform {
 
@@ -26,17 +29,11 @@ class SharedReadFile {
   std::size_t Read(char* buffer, std::size_t size);
 
  private:
-#ifdef _WIN32
-  using Handle = void*;
-  static constexpr Handle kClosed = nullptr;
-#else
-  using Handle = int;
-  static constexpr Handle kClosed = -1;
-#endif
-  explicit SharedReadFile(Handle handle) : handle_(handle) {}
+  explicit SharedReadFile(NativeFile handle) : handle_(handle), open_(true) {}
   void Close() noexcept;
 
-  Handle handle_ = kClosed;
+  NativeFile handle_{};
+  bool open_ = false;
 };
 
 }  // namespace pelrax::platform

@@ -92,8 +92,8 @@ void FieldDatabase::Open() {
     throw StoreError("Cannot open the table " + std::string(kFieldTableName) + " in " +
                      PathText(directory_) + ": the folder does not exist");
   }
-  // The table holds the till's password: the file is its owner's alone.
-  platform::CreateOwnerOnlyFile(path);
+  // The table holds the till's password: on POSIX the file is its owner's alone.
+  platform::CreateTableFile(path);
 
   sqlite3* raw = nullptr;
   const int code = sqlite3_open_v2(PathText(path).c_str(), &raw,

@@ -42,6 +42,18 @@ QString ApplicationTitleFromFileName(const QString& programFileName) {
   return name.left(1) + name.mid(1).toLower();
 }
 
+void PrepareHighDpiScaling() {
+  // Qt 6 scales by itself; Qt 5, which the Windows program is built on for
+  // Windows 7 and 8.1, only when told.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+  QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+  QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
+  // 1.25 and 1.5 as they are, not rounded to 1 and 2.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
 void PrepareApplication(const QString& programFileName) {
   InstallLanguageControl();
   // The name alone, not the display name: Qt appends a display name to every

@@ -11,6 +11,10 @@ namespace pelrax {
 // extension, every letter after the first in lower case ("Pelrax_json").
 QString ApplicationTitleFromFileName(const QString& programFileName);
 
+// Scales the window with the screen's setting (125 %, 150 %) by its exact
+// factor. Runs before the application object is made.
+void PrepareHighDpiScaling();
+
 // Installs LanguageControl, sets the title from programFileName and the
 // program's icon, and registers the window's fonts where the system lacks them.
 void PrepareApplication(const QString& programFileName);

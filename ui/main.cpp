@@ -10,6 +10,7 @@
 int main(int argc, char* argv[]) {
   // Qt sees the program's name only, so no option on the command line counts.
   int qtArgc = argc > 0 ? 1 : 0;
+  pelrax::PrepareHighDpiScaling();
   QApplication application(qtArgc, argv);
   pelrax::PrepareApplication(QCoreApplication::applicationFilePath());
 

@@ -50,6 +50,11 @@ class CommandDialogs final : public UserDialogs {
 
 }  // namespace
 
+int FittedMinimumHeight(int workAreaHeight, int frameHeight) {
+  constexpr int kLeast = kButtonBarHeight + 120;
+  return std::clamp(workAreaHeight - frameHeight, kLeast, kClientHeight);
+}
+
 MainWindow::MainWindow(std::filesystem::path programFolder, UserDialogs* dialogs, QWidget* parent)
     : QWidget(parent),
       programFolder_(std::move(programFolder)),
@@ -133,15 +138,28 @@ void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_ || event->spontaneous()) return;
   shown_ = true;
-  if (QScreen* screen = this->screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  FitIntoWorkArea();
   // The new window takes the keyboard, as on Windows, also where no window
   // manager hands it over.
   activateWindow();
   OpenTable();
+}
+
+void MainWindow::FitIntoWorkArea() {
+  QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const int frameHeight = frameGeometry().height() - height();
+  const int least = FittedMinimumHeight(area.height(), frameHeight);
+  if (least < minimumHeight()) {
+    setMinimumHeight(least);
+    resize(width(), least);
+  }
+  QRect frame = frameGeometry();
+  frame.moveCenter(area.center());
+  // The caption stays on the screen, where the user can take hold of it.
+  frame.moveTop(std::max(frame.top(), area.top()));
+  move(frame.topLeft());
 }
 
 void MainWindow::OpenTable() {

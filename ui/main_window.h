@@ -24,6 +24,12 @@ inline constexpr const char* kMainWindowCaption =
 inline constexpr int kClientWidth = 1008;
 inline constexpr int kClientHeight = 701;
 
+// The window's least client height on a screen whose work area leaves
+// workAreaHeight for it, the frame's frameHeight included: kClientHeight, or
+// what the work area holds where that is less, down to the button bar and a
+// few rows; the grid then scrolls.
+int FittedMinimumHeight(int workAreaHeight, int frameHeight);
+
 class MainWindow : public QWidget {
   Q_OBJECT
 
@@ -57,6 +63,9 @@ class MainWindow : public QWidget {
   // command names or else on the row it was on.
   void RunCommand(const std::function<bool(UserDialogs&, GridState&)>& command);
   void ShowTableAsStored(std::optional<std::int64_t> currentRow, int fallbackRow);
+  // Makes the window fit a screen too low for it: a 1024×768 till, or a
+  // laptop at 150 %.
+  void FitIntoWorkArea();
   void BuildButtonBar();
   void BuildGrid();
   // For failures inside the grid's own event handling: the box comes after.

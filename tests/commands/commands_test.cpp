@@ -449,20 +449,20 @@ TEST_F(CommandsTest, LoadEditSaveWritesTheEditedFile) {
   EXPECT_EQ(ReadBytes(SetupFile()), edited);
 }
 
-// An empty table counts as all valid.
-TEST_F(CommandsTest, SaveOfAnEmptyTableWritesAFileWithoutEntries) {
+// A save before any load would wipe the till's setup with a file of no
+// entries: it says so and leaves the file as it is.
+TEST_F(CommandsTest, SaveOfAnEmptyTableSaysSoAndLeavesTheFile) {
   PutSetupFile(Fixture("complete.json"));
 
   RecordingDialogs yes({}, true);
   GridState grid;
   RunSaveCommand(store, yes, grid, clock);
 
-  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText));
+  EXPECT_THAT(yes.Notices(),
+              ::testing::ElementsAre("Tabellen er tom. Indlæs JSON filen før den gemmes."));
   EXPECT_FALSE(grid.currentRow);
-  EXPECT_EQ(ReadBytes(SetupFile()),
-            "{\r\n"
-            "\"notat\"                       : \"JSON Setup er opdateret 13-12-2024  19:31:05\"\r\n"
-            "}\r\n");
+  EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
+  EXPECT_FALSE(fs::exists(folder.path() / "PELRAX_INTG.json.bak"));
 }
 
 // An edit of a note row, stored as the row is left or still being typed when

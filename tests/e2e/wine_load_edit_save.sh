@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Drives the Windows program under Wine in a real X server as a person does,
 # keyboard and mouse only, from a program folder with Danish letters in its
-# name: load, type two values, save, exit; a second start shows the rows again;
-# a read-only and a missing setup file give their messages and the window
-# stays usable. Compares the written file byte for byte, stamp line aside.
+# name: a save before any load writes nothing; load, type two values, save,
+# exit; a second start shows the rows again; a read-only and a missing setup
+# file give their messages and the window stays usable. Compares the written
+# file byte for byte, stamp line aside.
 #   wine_load_edit_save.sh EXE SETUP_FILE WINE_PREFIX [SHOT_DIR]
 set -euo pipefail
 
@@ -45,13 +46,31 @@ screenshot() {
   if [[ -n $shots ]]; then import -window root "$shots/$1.png"; fi
 }
 
-echo "-- load, type two values, save, exit"
+# Fails unless the setup file holds exactly the bytes of FILE.
+require_unchanged() {
+  if ! cmp -s "$1" "$written"; then
+    echo "$2: the setup file was changed" >&2
+    exit 1
+  fi
+}
+
+echo "-- a save before any load: the notice, and the till's setup stays"
 start_wine_program "$folder"
 title=$(xdotool getwindowname "$window")
 if [[ $title != "PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10" ]]; then
   echo "the window's caption reads '$title'" >&2
   exit 1
 fi
+click_client_button "$window" Gem
+answer_with_return 'Bekræft'
+answer_box_with_return 'Pelrax_json'
+require_unchanged "$setup_file" "save of the empty table"
+if [[ -e "$written.bak" ]]; then
+  echo "a save of the empty table made a backup" >&2
+  exit 1
+fi
+
+echo "-- load, type two values, save, exit"
 click_client_button "$window" Indlæs
 answer_with_return 'Bekræft'
 sleep 0.3
@@ -70,6 +89,10 @@ screenshot wine-saved
 click_client_button "$window" Afslut
 wait_for_exit
 compare_with_expected "save"
+if ! cmp -s "$setup_file" "$written.bak"; then
+  echo "the save did not keep the file it replaced as PELRAX_INTG.json.bak" >&2
+  exit 1
+fi
 if [[ ! -f "$folder/PELRAX_JSON.db" ]]; then
   echo "no field table PELRAX_JSON.db beside the program" >&2
   exit 1
@@ -90,6 +113,11 @@ echo "-- a read-only setup file: the error box, the file kept"
 before=$(mktemp)
 cp "$written" "$before"
 chmod a-w "$written"
+# A changed value, so that a save that got through would show in the bytes.
+xdotool key ctrl+Home Down Down Down
+xdotool type --delay 30 'Skrivebeskyttet'
+xdotool key Return
+sleep 0.3
 click_client_button "$window" Gem
 answer_with_return 'Bekræft'
 wait_for_window 'Pelrax_json' >/dev/null
@@ -98,10 +126,7 @@ screenshot wine-read-only
 xdotool key Return
 wait_until_gone 'Pelrax_json'
 chmod u+w "$written"
-if ! cmp -s "$before" "$written"; then
-  echo "the read-only setup file was changed" >&2
-  exit 1
-fi
+require_unchanged "$before" "read-only setup file"
 click_client_button "$window" Afslut
 wait_for_exit
 

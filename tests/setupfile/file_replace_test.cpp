@@ -65,7 +65,8 @@ TEST_F(FileReplaceTest, NewContentIsWrittenForTheOwnerOnlyThenGetsTheOldPermissi
   EXPECT_EQ(modeWhileWriting, 0600u);
   EXPECT_EQ(std::filesystem::status(Target()).permissions(), std::filesystem::perms(0644));
   EXPECT_EQ(ReadBytes(Target()), "new\r\n");
-  EXPECT_EQ(FolderListing(folder.path()), std::set<std::string>{"PELRAX_INTG.json"});
+  EXPECT_EQ(FolderListing(folder.path()),
+            (std::set<std::string>{"PELRAX_INTG.json", "PELRAX_INTG.json.bak"}));
 }
 
 TEST_F(FileReplaceTest, FolderInPlaceOfTheFileFailsAndLeavesNoTemporaryFile) {

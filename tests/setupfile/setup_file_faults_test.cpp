@@ -117,6 +117,16 @@ TEST(KilledSaveTest, LeavesTheCompleteOldOrNewFileAndTheWholeTable) {
     OpenFieldStore(store, folder.path());
     ASSERT_EQ(Keys(store), keys) << "after kill " << kill;
   }
+
+  // The next save clears what the kills left, and keeps the backup.
+  FieldStore store;
+  OpenFieldStore(store, folder.path());
+  WriteTableToSetupFile(store, FixedClock());
+  for (const std::string& name : FolderListing(folder.path())) {
+    EXPECT_TRUE(name == "PELRAX_INTG.json" || name == "PELRAX_INTG.json.bak" ||
+                name.starts_with("PELRAX_JSON.db"))
+        << "left behind: " << name;
+  }
 }
 
 constexpr int kCannotMount = 77;

@@ -171,21 +171,17 @@ TEST_P(LeftoverTest, TheNextSaveRemovesOnlyItsOwnTemporaryFiles) {
             CrLfLines({"{", "\"firmanavn\"                   : \"ny\",", kStampLine, "}"}));
 }
 
+// Either system's pattern: the Windows program's, and the mkostemps one.
 const LeftoverCase kLeftoverCases[] = {
-#ifdef _WIN32
-    LeftoverCase{"OwnTemporaryFile", "PELRAX_INTG.json.4711-123456789-0.tmp", true},
+    LeftoverCase{"ProcessTicksAttempt", "PELRAX_INTG.json.4711-123456789-0.tmp", true},
     LeftoverCase{"OtherAttempt", "PELRAX_INTG.json.4711-123456789-12.tmp", true},
     LeftoverCase{"TwoRunsOfDigits", "PELRAX_INTG.json.4711-123456789.tmp", false},
-    LeftoverCase{"LettersInTheMark", "PELRAX_INTG.json.4711-12345678x-0.tmp", false},
-    LeftoverCase{"TheOtherSystemsPattern", "PELRAX_INTG.json.a1B2c3.tmp", false},
-#else
-    LeftoverCase{"OwnTemporaryFile", "PELRAX_INTG.json.a1B2c3.tmp", true},
+    LeftoverCase{"LettersInTheRuns", "PELRAX_INTG.json.4711-12345678x-0.tmp", false},
+    LeftoverCase{"SixLettersOrDigits", "PELRAX_INTG.json.a1B2c3.tmp", true},
     LeftoverCase{"DigitsOnly", "PELRAX_INTG.json.123456.tmp", true},
     LeftoverCase{"FiveCharacterMark", "PELRAX_INTG.json.a1B2c.tmp", false},
     LeftoverCase{"SevenCharacterMark", "PELRAX_INTG.json.a1B2c3d.tmp", false},
     LeftoverCase{"OtherCharacterInTheMark", "PELRAX_INTG.json.a1_2c3.tmp", false},
-    LeftoverCase{"TheOtherSystemsPattern", "PELRAX_INTG.json.4711-123456789-0.tmp", false},
-#endif
     LeftoverCase{"AnotherFilesTemporaryFile", "PELRAX_JSON.db.a1B2c3.tmp", false},
     LeftoverCase{"OtherLetterCase", "pelrax_intg.json.a1B2c3.tmp", false},
     LeftoverCase{"MoreAfterTheSuffix", "PELRAX_INTG.json.a1B2c3.tmp.bak", false},

@@ -71,8 +71,11 @@ class MainWindowTest : public QObject {
 
   void windowShowsCaptionTitlesAndButtons();
   void windowKeepsItsWidthAndMinimumHeight();
+  void minimumHeightGivesWayToALowWorkArea_data();
+  void minimumHeightGivesWayToALowWorkArea();
   void screenReaderHearsCaptionsTextsAndReasons();
   void firstStartShowsNoRows();
+  void saveBeforeAnyLoadSaysTheTableIsEmptyAndWritesNothing();
   void loadFillsAndValidatesTheGrid();
   void answerNoChangesNothing_data();
   void answerNoChangesNothing();
@@ -286,12 +289,46 @@ void MainWindowTest::screenReaderHearsCaptionsTextsAndReasons() {
            QString());
 }
 
+// The width is fixed and the height never less than at the start, unless
+// the screen's work area is lower than that: then the window fits the work
+// area, and the grid scrolls. The tests run on a screen of each kind.
 void MainWindowTest::windowKeepsItsWidthAndMinimumHeight() {
+  PutSetupFile(CompleteFile());
   StartForm();
-  form_->resize(1200, 500);
-  QCOMPARE(form_->size(), QSize(1008, 701));
+  const QRect area = form_->screen()->availableGeometry();
+  const int frameHeight = form_->frameGeometry().height() - form_->height();
+  if (area.height() >= 701 + frameHeight) {
+    form_->resize(1200, 500);
+    QCOMPARE(form_->size(), QSize(1008, 701));
+  } else {
+    QVERIFY(form_->minimumHeight() < 701);
+    QVERIFY(area.contains(form_->frameGeometry()));
+    // Every row can still be reached.
+    Load();
+    ClickCell(kCatalogueRows - 1, GridColumn::Value);
+    QVERIFY(Grid()->viewport()->rect().contains(
+        Grid()->visualRect(Model()->index(kCatalogueRows - 1, kValueColumn))));
+  }
   form_->resize(900, 900);
   QCOMPARE(form_->size(), QSize(1008, 900));
+}
+
+void MainWindowTest::minimumHeightGivesWayToALowWorkArea_data() {
+  QTest::addColumn<int>("workArea");
+  QTest::addColumn<int>("frame");
+  QTest::addColumn<int>("minimum");
+  QTest::newRow("1920x1080 at 100 %") << 1040 << 39 << 701;
+  QTest::newRow("exactly enough") << 740 << 39 << 701;
+  QTest::newRow("1024x768 till, 40-pixel taskbar") << 728 << 39 << 689;
+  QTest::newRow("1920x1080 laptop at 150 %") << 690 << 31 << 659;
+  QTest::newRow("a screen lower than the bar and a few rows") << 120 << 30 << 163;
+}
+
+void MainWindowTest::minimumHeightGivesWayToALowWorkArea() {
+  QFETCH(int, workArea);
+  QFETCH(int, frame);
+  QFETCH(int, minimum);
+  QCOMPARE(FittedMinimumHeight(workArea, frame), minimum);
 }
 
 void MainWindowTest::firstStartShowsNoRows() {
@@ -301,6 +338,23 @@ void MainWindowTest::firstStartShowsNoRows() {
   QCOMPARE(Model()->columnCount(), kGridColumnCount);
   QVERIFY(std::filesystem::exists(Folder() / "PELRAX_JSON.db"));
   QVERIFY(dialogs_->AllShown().empty());
+}
+
+// A technician who copies the program into a till's folder and saves at
+// once must not wipe the till's setup.
+void MainWindowTest::saveBeforeAnyLoadSaysTheTableIsEmptyAndWritesNothing() {
+  PutSetupFile(CompleteFile());
+  StartFormWithMessageBoxes();
+  const QList<SeenDialog> save =
+      RunCommand("saveButton", {Answer::Click("Ja"), Answer::Click("OK")});
+  QCOMPARE(save.size(), 2);
+  QCOMPARE(save[1].title, kTitle);
+  QCOMPARE(save[1].text, QStringLiteral("Tabellen er tom. Indlæs JSON filen før den gemmes."));
+  QCOMPARE(save[1].icon, QMessageBox::NoIcon);
+  QCOMPARE(save[1].buttons, QStringList({QStringLiteral("OK")}));
+  QCOMPARE(testing::FileBytes(SetupFile()), QByteArray::fromStdString(CompleteFile()));
+  QVERIFY(!std::filesystem::exists(Folder() / "PELRAX_INTG.json.bak"));
+  QCOMPARE(Model()->rowCount(), 0);
 }
 
 void MainWindowTest::loadFillsAndValidatesTheGrid() {

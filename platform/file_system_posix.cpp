@@ -1,0 +1,76 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+#include <thread>
+
+#include "platform/file_system.h"
+#include "platform/platform.h"
+
+namespace pelrax::platform {
+namespace {
+
+// Makes a rename in folder last.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  // Some file systems cannot sync a folder; the rename stands anyway.
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::filesystem::path LongPathForm(const std::filesystem::path& path) {
+  return path;
+}
+
+int CheckReplaceable(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return errno;
+  if (S_ISDIR(info.st_mode)) return EISDIR;
+  if (IsMarkedReadOnly(path)) return EACCES;
+  return 0;
+}
+
+bool FileExists(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+int MoveOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return errno;
+  SyncFolder(to.parent_path());
+  return 0;
+}
+
+int CopyFileTo(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code error;
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+  return error.value();
+}
+
+bool RemoveFile(const std::filesystem::path& path) {
+  return ::unlink(path.c_str()) == 0;
+}
+
+std::vector<std::string> FileNamesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+  if (!listing) return names;
+  while (const dirent* entry = ::readdir(listing.get())) names.emplace_back(entry->d_name);
+  return names;
+}
+
+bool IsBriefLock(int, const std::filesystem::path&) {
+  return false;
+}
+
+void Pause(std::chrono::milliseconds wait) {
+  std::this_thread::sleep_for(wait);
+}
+
+}  // namespace pelrax::platform

@@ -1,0 +1,40 @@
+// The new content's file while a replace writes it: a new file beside the
+// target under a name of its own (see temporary_names.h), removed again
+// unless the replace keeps it.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/native_file.h"
+
+namespace pelrax::platform {
+
+class TemporaryFile {
+ public:
+  // Creates the file beside target, for writing by its owner only; throws
+  // FileError when it cannot.
+  explicit TemporaryFile(const std::filesystem::path& target);
+  ~TemporaryFile();
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  NativeFile Handle() const { return handle_; }
+  const std::filesystem::path& Path() const { return path_; }
+
+  // Gives the file what the reader program needs to read it as it read
+  // target, puts its bytes on the disk and closes it. Throws FileError.
+  void Finish(const std::filesystem::path& target);
+
+  // The file now bears another name, or holds the only copy of the new
+  // content: it is not removed.
+  void Keep() { path_.clear(); }
+
+ private:
+  void Close() noexcept;
+
+  std::filesystem::path path_;
+  NativeFile handle_{};
+  bool open_ = false;
+};
+
+}  // namespace pelrax::platform

@@ -1,0 +1,26 @@
+// Plays another program that holds a file open: the till's reader program,
+// or an antivirus scan. Opens the file for reading with the share mode asked
+// for, signals the named event once it holds it, and keeps it open for the
+// time asked for.
+//
+//   hold_file.exe PATH none|read MILLISECONDS EVENT
+#include <cstdlib>
+#include <string>
+
+#include "platform/windows_api.h"
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 5) return 2;
+  const std::wstring share = argv[2];
+  const DWORD shareMode = share == L"read" ? FILE_SHARE_READ : 0;
+  const HANDLE file = CreateFileW(argv[1], GENERIC_READ, shareMode, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 3;
+  const HANDLE held = OpenEventW(EVENT_MODIFY_STATE, FALSE, argv[4]);
+  if (held == nullptr) return 4;
+  SetEvent(held);
+  Sleep(static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)));
+  CloseHandle(file);
+  CloseHandle(held);
+  return 0;
+}

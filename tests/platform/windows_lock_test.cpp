@@ -1,0 +1,235 @@
+// The setup file on a real till: another program holding it while a save or
+// a load runs, a save killed at any point, and a folder whose path passes
+// 260 characters. The other program is hold_file.exe or
+// save_until_killed.exe, beside this test.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "kill_contents.h"
+#include "platform/file_error.h"
+#include "platform/file_replace.h"
+#include "platform/file_system.h"
+#include "platform/platform.h"
+#include "platform/shared_read_file.h"
+#include "platform/temporary_names.h"
+#include "platform/windows_api.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+
+namespace pelrax {
+namespace {
+
+using testing::FolderListing;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+// A helper program of this test, killed when the test is done with it.
+class HelperProgram {
+ public:
+  // Starts program with arguments and waits until it signals its event.
+  HelperProgram(const wchar_t* program, const std::wstring& arguments) {
+    static int counter = 0;
+    const std::wstring event = L"Local\\pelrax-test-" + std::to_wstring(GetCurrentProcessId()) +
+                               L"-" + std::to_wstring(++counter);
+    signal_ = CreateEventW(nullptr, TRUE, FALSE, event.c_str());
+    std::wstring commandLine =
+        L"\"" + (platform::ProgramFolder() / program).native() + L"\" " + arguments + L" " + event;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+      ADD_FAILURE() << "cannot start the helper program, error " << GetLastError();
+      return;
+    }
+    CloseHandle(process.hThread);
+    process_ = process.hProcess;
+    const HANDLE either[] = {signal_, process_};
+    signalled_ = WaitForMultipleObjects(2, either, FALSE, 20000) == WAIT_OBJECT_0;
+  }
+  ~HelperProgram() {
+    Kill();
+    if (process_ != nullptr) CloseHandle(process_);
+    CloseHandle(signal_);
+  }
+  HelperProgram(const HelperProgram&) = delete;
+  HelperProgram& operator=(const HelperProgram&) = delete;
+
+  bool Signalled() const { return signalled_; }
+
+  void Kill() {
+    if (process_ == nullptr) return;
+    TerminateProcess(process_, 9);
+    WaitForSingleObject(process_, INFINITE);
+  }
+
+  // Waits for the program to end by itself.
+  void Join() {
+    if (process_ != nullptr) WaitForSingleObject(process_, INFINITE);
+  }
+
+ private:
+  HANDLE signal_ = nullptr;
+  HANDLE process_ = nullptr;
+  bool signalled_ = false;
+};
+
+std::wstring Quoted(const std::filesystem::path& path) {
+  return L"\"" + path.native() + L"\"";
+}
+
+// Another program holds the file open for milliseconds, sharing it for
+// reading only ("read") or not at all ("none").
+std::unique_ptr<HelperProgram> HoldFile(const std::filesystem::path& path, const wchar_t* share,
+                                        int milliseconds) {
+  auto holder = std::make_unique<HelperProgram>(
+      L"hold_file.exe", Quoted(path) + L" " + share + L" " + std::to_wstring(milliseconds));
+  EXPECT_TRUE(holder->Signalled()) << "the holding program did not open the file";
+  return holder;
+}
+
+std::string ReadAll(platform::SharedReadFile& file) {
+  std::string bytes;
+  char block[4096];
+  while (const std::size_t done = file.Read(block, sizeof block)) bytes.append(block, done);
+  return bytes;
+}
+
+class WindowsLockTest : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteBytes(Target(), "old\r\n"); }
+  std::filesystem::path Target() const { return folder.path() / "PELRAX_INTG.json"; }
+  std::filesystem::path Backup() const { return folder.path() / "PELRAX_INTG.json.bak"; }
+  testing::ScratchFolder folder;
+};
+
+TEST_F(WindowsLockTest, ASaveWaitsOutAHoldOfHalfASecond) {
+  const auto holder = HoldFile(Target(), L"read", 500);
+  platform::ReplaceFileContent(Target(), "new\r\n");
+  EXPECT_EQ(ReadBytes(Target()), "new\r\n");
+  EXPECT_EQ(ReadBytes(Backup()), "old\r\n");
+  holder->Join();
+  EXPECT_EQ(FolderListing(folder.path()),
+            (std::set<std::string>{"PELRAX_INTG.json", "PELRAX_INTG.json.bak"}));
+}
+
+TEST_F(WindowsLockTest, ASaveHeldOffThroughoutFailsWithTheSystemsTextAndKeepsTheOldFiles) {
+  WriteBytes(Backup(), "older\r\n");
+  {
+    const auto holder = HoldFile(Target(), L"read", 30000);
+    try {
+      platform::ReplaceFileContent(Target(), "new\r\n");
+      ADD_FAILURE() << "the save did not fail";
+    } catch (const platform::FileError& error) {
+      // Windows says either, depending on the call that meets the lock.
+      EXPECT_TRUE(error.Code() == ERROR_SHARING_VIOLATION || error.Code() == ERROR_ACCESS_DENIED)
+          << error.Code();
+      EXPECT_EQ(std::string(error.what()), platform::SystemErrorText(error.Code()));
+    }
+    EXPECT_EQ(ReadBytes(Target()), "old\r\n");
+    EXPECT_EQ(ReadBytes(Backup()), "older\r\n");
+    EXPECT_EQ(FolderListing(folder.path()),
+              (std::set<std::string>{"PELRAX_INTG.json", "PELRAX_INTG.json.bak"}));
+  }
+  // Once the other program lets go, the next save writes the file.
+  platform::ReplaceFileContent(Target(), "new\r\n");
+  EXPECT_EQ(ReadBytes(Target()), "new\r\n");
+}
+
+int sharingViolationsLeft = 0;
+
+// A swap that finds the file held for its first few tries.
+int HeldForAFewTries(const std::filesystem::path& target, const std::filesystem::path& replacement,
+                     const std::filesystem::path& backup) {
+  if (sharingViolationsLeft > 0) {
+    --sharingViolationsLeft;
+    return ERROR_SHARING_VIOLATION;
+  }
+  return platform::SystemSwap(target, replacement, backup);
+}
+
+TEST_F(WindowsLockTest, ALockThatEveryKindOfBriefHoldReportsIsTriedAgain) {
+  sharingViolationsLeft = 4;
+  platform::ReplaceFileContent(Target(), "new\r\n", platform::WriteAllToFile, HeldForAFewTries);
+  EXPECT_EQ(sharingViolationsLeft, 0);
+  EXPECT_EQ(ReadBytes(Target()), "new\r\n");
+}
+
+TEST_F(WindowsLockTest, ALoadWaitsOutAnExclusiveHoldOfHalfASecond) {
+  const auto holder = HoldFile(Target(), L"none", 500);
+  auto file = platform::SharedReadFile::Open(Target());
+  ASSERT_TRUE(file) << "the load gave up while the file was held for half a second";
+  EXPECT_EQ(ReadAll(*file), "old\r\n");
+}
+
+TEST_F(WindowsLockTest, ALoadGivesUpOnAFileHeldLonger) {
+  const auto holder = HoldFile(Target(), L"none", 30000);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(platform::SharedReadFile::Open(Target()));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+}
+
+TEST_F(WindowsLockTest, AMissingFileIsNotWaitedFor) {
+  EXPECT_FALSE(platform::SharedReadFile::Open(folder.path() / "missing.json"));
+}
+
+// A folder whose path with the temporary file's name passes 260 characters.
+TEST(WindowsLongPathTest, SaveAndLoadWorkInADeepFolder) {
+  testing::ScratchFolder scratch;
+  std::filesystem::path deep = scratch.path();
+  while (deep.native().size() < 280) deep /= L"Kasse 1 med et langt navn";
+  ASSERT_TRUE(std::filesystem::create_directories(platform::LongPathForm(deep)));
+  const auto target = deep / L"PELRAX_INTG.json";
+  {
+    std::FILE* file = _wfopen(platform::LongPathForm(target).c_str(), L"wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("old\r\n", file);
+    std::fclose(file);
+  }
+
+  platform::ReplaceFileContent(target, "new\r\n");
+  auto file = platform::SharedReadFile::Open(target);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(ReadAll(*file), "new\r\n");
+  EXPECT_TRUE(platform::FileExists(platform::LongPathForm(deep / L"PELRAX_INTG.json.bak")));
+  EXPECT_FALSE(platform::HasLeftoverTemporaryFiles(platform::LongPathForm(target)));
+  file.reset();
+  // The scratch folder's own clean-up cannot reach that deep.
+  std::error_code ignored;
+  std::filesystem::remove_all(platform::LongPathForm(scratch.path()) / L"Kasse 1 med et langt navn",
+                              ignored);
+}
+
+// Killed anywhere in saving, the program leaves the old or the new file,
+// never none.
+TEST(WindowsKilledSaveTest, LeavesAWholeFileAndTheNextSaveClearsEveryLeftover) {
+  testing::ScratchFolder folder;
+  const auto target = folder.path() / "PELRAX_INTG.json";
+  WriteBytes(target, testing::KilledSaveContentA());
+  std::mt19937 random(1312);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
+  for (int kill = 0; kill < 100; ++kill) {
+    HelperProgram saving(L"save_until_killed.exe", Quoted(target));
+    ASSERT_TRUE(saving.Signalled()) << "the saving program did not start, kill " << kill;
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    saving.Kill();
+
+    ASSERT_TRUE(platform::FileExists(target)) << "no setup file after kill " << kill;
+    const std::string text = ReadBytes(target);
+    ASSERT_TRUE(text == testing::KilledSaveContentA() || text == testing::KilledSaveContentB())
+        << "after kill " << kill << " the file holds " << text.size() << " bytes";
+  }
+
+  platform::ReplaceFileContent(target, "final\r\n");
+  EXPECT_EQ(ReadBytes(target), "final\r\n");
+  EXPECT_EQ(FolderListing(folder.path()),
+            (std::set<std::string>{"PELRAX_INTG.json", "PELRAX_INTG.json.bak"}));
+}
+
+}  // namespace
+}  // namespace pelrax
