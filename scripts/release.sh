@@ -21,12 +21,16 @@ tree=build-release/$commit
 find build-release -mindepth 1 -maxdepth 1 ! -name "$commit" -exec rm -rf {} + 2>/dev/null || true
 mkdir -p "$tree"
 git archive --format=tar "$commit" | tar -x -C "$tree"
+# The commit's time stands for "now" wherever a tool would write the time:
+# strip puts it in the program file's header.
+export SOURCE_DATE_EPOCH
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
 "$tree/scripts/build-windows.sh"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/build-windows/CMakeCache.txt")
 zip=dist/PELRAX_JSON-$version-windows.zip
 mkdir -p dist
 python3 "$tree/scripts/release-zip.py" "$tree/dist/PELRAX_JSON.exe" "$version" \
-  "$(git log -1 --format=%ct "$commit")" "$zip"
+  "$SOURCE_DATE_EPOCH" "$zip"
 echo "wrote $zip"
 sha256sum "$zip"
