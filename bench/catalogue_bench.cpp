@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "store/catalogue.h"
-#include "store/field_store.h"
+#include "store/field_table.h"
 #include "support/scratch_folder.h"
 
 namespace pelrax {
@@ -11,10 +11,10 @@ namespace {
 // catalogue, on a real database file.
 void BM_FillCatalogue(benchmark::State& state) {
   testing::ScratchFolder folder;
-  FieldStore store;
-  OpenFieldStore(store, folder.path());
+  FieldDatabase store;
+  OpenFieldTable(store, folder.path());
   for (auto _ : state) {
-    store.Database.DeleteAllRows();
+    store.DeleteAllRows();
     FillCatalogue(store);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "commands/commands.h"
 #include "setupfile/setup_file.h"
+#include "store/field_table.h"
 #include "support/file_bytes.h"
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
@@ -19,10 +20,10 @@ struct ProgramFolder {
   ProgramFolder() {
     // Every key with a valid value, as the writer lays it out.
     fs::copy_file(testing::DataFile("complete.json"), SetupFilePath(folder.path()));
-    OpenFieldStore(store, folder.path());
+    OpenFieldTable(store, folder.path());
   }
   testing::ScratchFolder folder;
-  FieldStore store;
+  FieldDatabase store;
   testing::RecordingDialogs dialogs{{}, true};
   GridState grid;
 };

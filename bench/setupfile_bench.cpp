@@ -14,7 +14,7 @@
 #include "setupfile/setup_file_reader.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/catalogue.h"
-#include "store/field_store.h"
+#include "store/field_table.h"
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 #include "support/table_builder.h"
@@ -28,8 +28,8 @@ using testing::FillWithTypicalValues;
 // The save's writer on the 47 catalogue rows, durable replace included.
 void BM_WriteSetupFile(benchmark::State& state) {
   testing::ScratchFolder folder;
-  FieldStore store;
-  OpenFieldStore(store, folder.path());
+  FieldDatabase store;
+  OpenFieldTable(store, folder.path());
   FillWithTypicalValues(store);
   std::ofstream(SetupFilePath(folder.path())).put('\n');
   for (auto _ : state) WriteTableToSetupFile(store, SystemStampClock());
@@ -53,8 +53,8 @@ BENCHMARK(BM_DurableReplace)
 // The load's reader: a full 47-key file into the filled table.
 void BM_ReadSetupFile(benchmark::State& state) {
   testing::ScratchFolder folder;
-  FieldStore store;
-  OpenFieldStore(store, folder.path());
+  FieldDatabase store;
+  OpenFieldTable(store, folder.path());
   FillWithTypicalValues(store);
   std::ofstream(SetupFilePath(folder.path())).put('\n');
   WriteTableToSetupFile(store, SystemStampClock());
@@ -90,8 +90,9 @@ const std::filesystem::path& LargeFileFolder() {
 }
 
 // The reader over a large file of keys that the table does not hold: bytes
-// per second, and a peak memory that does not grow with the file (run one
-// size alone under /usr/bin/time -v to see it).
+// per second, at least half those of BM_WcLinesLargeFile in the same run, and
+// a peak memory that does not grow with the file (run one size alone under
+// /usr/bin/time -v to see it).
 void BM_ReadLargeFile(benchmark::State& state) {
   const auto size = static_cast<std::size_t>(state.range(0));
   const auto path = LargeFile(LargeFileFolder(), size);

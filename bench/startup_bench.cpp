@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "store/catalogue.h"
-#include "store/field_store.h"
+#include "store/field_table.h"
 #include "support/scratch_folder.h"
 #include "ui/application_setup.h"
 #include "ui/main_window.h"
@@ -43,8 +43,8 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
   EnsureApplication();
   testing::ScratchFolder folder;
   {
-    FieldStore store;
-    OpenFieldStore(store, folder.path());
+    FieldDatabase store;
+    OpenFieldTable(store, folder.path());
     FillCatalogue(store);
   }
   for (auto _ : state) {

@@ -12,7 +12,7 @@ message(STATUS "Qt ${Qt${QT_VERSION_MAJOR}_VERSION}")
 # A static Qt links only the plugins it is told to: the tests' offscreen
 # platform.
 function(pelrax_import_offscreen_platform target)
-  get_target_property(qt_core_type Qt::Core TYPE)
+  get_target_property(qt_core_type Qt${QT_VERSION_MAJOR}::Core TYPE)
   if(qt_core_type STREQUAL "STATIC_LIBRARY")
     qt_import_plugins(${target} INCLUDE Qt${QT_VERSION_MAJOR}::QOffscreenIntegrationPlugin)
   endif()

@@ -10,36 +10,37 @@
 #include "store/catalogue.h"
 #include "store/commit_even_on_error.h"
 #include "store/store_error.h"
+#include "text/danish_texts.h"
 #include "text/letter_case.h"
 
 namespace pelrax {
 namespace {
 
 // A command on a table that failed to open at start stops with this error.
-void RequireOpenTable(const FieldStore& store) {
-  if (!store.Database.IsOpen()) {
+void RequireOpenTable(const FieldDatabase& store) {
+  if (!store.IsOpen()) {
     throw StoreError(std::string("Cannot refresh the table: the table ") + kFieldTableName +
                      " is closed");
   }
 }
 
 // Stores a value still being typed, in a transaction of its own.
-void StorePendingEdit(FieldStore& store, GridState& grid) {
+void StorePendingEdit(FieldDatabase& store, GridState& grid) {
   if (!grid.pendingEdit) return;
   const FieldRow edited = *std::exchange(grid.pendingEdit, std::nullopt);
   StoreGridEdit(store, edited);
 }
 
 // The row being validated is current, so that an error leaves it there.
-void ValidateInSequence(FieldStore& store, GridState& grid) {
-  for (const FieldRow& row : store.Database.ReadRows()) {
+void ValidateInSequence(FieldDatabase& store, GridState& grid) {
+  for (const FieldRow& row : store.ReadRows()) {
     grid.currentRow = row.sequence;
     ValidateKey(store, row.key);
   }
 }
 
-void ValidateInKeyOrder(FieldStore& store) {
-  std::vector<FieldRow> rows = store.Database.ReadRows();
+void ValidateInKeyOrder(FieldDatabase& store) {
+  std::vector<FieldRow> rows = store.ReadRows();
   // Stable: rows whose keys differ in letter case alone stay in LbNr order.
   std::stable_sort(rows.begin(), rows.end(), [](const FieldRow& a, const FieldRow& b) {
     return CompareIgnoringCase(a.key, b.key) < 0;
@@ -47,45 +48,45 @@ void ValidateInKeyOrder(FieldStore& store) {
   for (const FieldRow& row : rows) ValidateKey(store, row.key);
 }
 
-bool EveryRowValid(FieldStore& store) {
-  const std::vector<FieldRow> rows = store.Database.ReadRows();
+bool EveryRowValid(FieldDatabase& store) {
+  const std::vector<FieldRow> rows = store.ReadRows();
   return std::all_of(rows.begin(), rows.end(), [](const FieldRow& row) { return row.IsValid(); });
 }
 
-std::optional<std::int64_t> LastRow(FieldStore& store) {
-  const std::vector<FieldRow> rows = store.Database.ReadRows();
+std::optional<std::int64_t> LastRow(FieldDatabase& store) {
+  const std::vector<FieldRow> rows = store.ReadRows();
   if (rows.empty()) return std::nullopt;
   return rows.back().sequence;
 }
 
 }  // namespace
 
-void ReloadFromSetupFile(FieldStore& store, Notices& notices, GridState& grid) {
+void ReloadFromSetupFile(FieldDatabase& store, Notices& notices, GridState& grid) {
   RequireOpenTable(store);
   // A value still being typed is stored before everything goes.
   StorePendingEdit(store, grid);
-  CommitEvenOnError transaction(store.Database);
-  store.Database.DeleteAllRows();
+  CommitEvenOnError transaction(store);
+  store.DeleteAllRows();
   FillCatalogue(store);
   TakeSetupFileValues(store, notices);
   ValidateInSequence(store, grid);
-  const std::vector<FieldRow> rows = store.Database.ReadRows();
+  const std::vector<FieldRow> rows = store.ReadRows();
   if (!rows.empty()) grid.currentRow = rows.front().sequence;
   transaction.Commit();
 }
 
-void SaveToSetupFile(FieldStore& store, Notices& notices, GridState& grid,
+void SaveToSetupFile(FieldDatabase& store, Notices& notices, GridState& grid,
                      const StampClock& clock) {
   RequireOpenTable(store);
   // A value still being typed is stored, so that it is validated and written.
   StorePendingEdit(store, grid);
-  if (store.Database.ReadRows().empty()) {
+  if (store.ReadRows().empty()) {
     notices.Notify(kEmptyTableMessage);
     return;
   }
   bool allValid = false;
   {
-    CommitEvenOnError transaction(store.Database);
+    CommitEvenOnError transaction(store);
     ValidateInKeyOrder(store);
     allValid = EveryRowValid(store);
     transaction.Commit();
@@ -99,13 +100,13 @@ void SaveToSetupFile(FieldStore& store, Notices& notices, GridState& grid,
   notices.Notify(kSavedMessage);
 }
 
-bool RunLoadCommand(FieldStore& store, UserDialogs& dialogs, GridState& grid) {
+bool RunLoadCommand(FieldDatabase& store, UserDialogs& dialogs, GridState& grid) {
   if (!dialogs.Confirm(kLoadQuestion)) return false;
   ReloadFromSetupFile(store, dialogs, grid);
   return true;
 }
 
-bool RunSaveCommand(FieldStore& store, UserDialogs& dialogs, GridState& grid,
+bool RunSaveCommand(FieldDatabase& store, UserDialogs& dialogs, GridState& grid,
                     const StampClock& clock) {
   if (!dialogs.Confirm(kSaveQuestion)) return false;
   SaveToSetupFile(store, dialogs, grid, clock);
@@ -115,8 +116,8 @@ bool RunSaveCommand(FieldStore& store, UserDialogs& dialogs, GridState& grid,
 std::string ErrorBoxText(const std::string& utf8Message) {
   // The last byte of a UTF-8 letter outside ASCII is above the full stop as
   // well, so the byte test agrees with one on the character.
-  if (!utf8Message.empty() && static_cast<unsigned char>(utf8Message.back()) > '.') {
-    return utf8Message + '.';
+  if (!utf8Message.empty() && static_cast<unsigned char>(utf8Message.back()) > kErrorBoxFullStop) {
+    return utf8Message + kErrorBoxFullStop;
   }
   return utf8Message;
 }

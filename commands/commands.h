@@ -7,22 +7,10 @@
 
 #include "commands/user_dialogs.h"
 #include "setupfile/setup_file_writer.h"
+#include "store/field_database.h"
 #include "store/field_row.h"
-#include "store/field_store.h"
 
 namespace pelrax {
-
-inline constexpr const char* kLoadQuestion = "Indlæs PELRAX_INTG.JSON Setup fil. ";
-inline constexpr const char* kSaveQuestion = "Gem og overskriv PELRAX_INTG.JSON Setup fil. ";
-inline constexpr const char* kSavedMessage =
-    "PELRAX_INTG.JSON filen er udlæst, kontroller setup sammen med PELRAX_INTG og en Dankort "
-    "terminal.";
-inline constexpr const char* kInvalidRowsMessage =
-    "Der er fejl i et eller flere felter, se markering og ret fejlen.";
-// A save before any load would write a file without entries over the till's
-// setup, so it writes nothing and says why.
-inline constexpr const char* kEmptyTableMessage =
-    "Tabellen er tom. Indlæs JSON filen før den gemmes.";
 
 // What the grid hands a command, and what the command hands back.
 struct GridState {
@@ -37,19 +25,19 @@ struct GridState {
 // Rebuilds the table from the catalogue and the setup file and validates
 // every row in LbNr order. The first row becomes current; a validation that
 // raises leaves the failing row current, the rows before it validated.
-void ReloadFromSetupFile(FieldStore& store, Notices& notices, GridState& grid);
+void ReloadFromSetupFile(FieldDatabase& store, Notices& notices, GridState& grid);
 
 // The save sequence after the question: validate every row in FeltNavn
 // order (letter case ignored), then write the setup file and report success,
 // or report the invalid rows. An empty table is reported and writes nothing. Once the file is being
 // written the last row becomes current.
-void SaveToSetupFile(FieldStore& store, Notices& notices, GridState& grid,
+void SaveToSetupFile(FieldDatabase& store, Notices& notices, GridState& grid,
                      const StampClock& clock = SystemStampClock());
 
 // The buttons: each asks its question and goes ahead only on Yes, which it
 // returns. Errors pass out to the caller, which shows them in the error box.
-bool RunLoadCommand(FieldStore& store, UserDialogs& dialogs, GridState& grid);
-bool RunSaveCommand(FieldStore& store, UserDialogs& dialogs, GridState& grid,
+bool RunLoadCommand(FieldDatabase& store, UserDialogs& dialogs, GridState& grid);
+bool RunSaveCommand(FieldDatabase& store, UserDialogs& dialogs, GridState& grid,
                     const StampClock& clock = SystemStampClock());
 
 // The text the error box shows for an error: its message, with a full stop

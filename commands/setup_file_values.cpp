@@ -6,20 +6,20 @@
 
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_reader.h"
+#include "text/danish_texts.h"
 
 namespace pelrax {
 
-void TakeSetupFileValues(FieldStore& store, Notices& notices) {
-  FieldDatabase& table = store.Database;
+void TakeSetupFileValues(FieldDatabase& store, Notices& notices) {
   bool opened = true;
   bool failed = false;
-  const auto path = SetupFilePath(store.Folder());
+  const auto path = SetupFilePath(store.Directory());
   try {
-    opened = ReadSetupFile(path, [&table](const SetupFileEntry& entry) {
-      std::optional<FieldRow> row = table.FindRow(entry.Key());
+    opened = ReadSetupFile(path, [&store](const SetupFileEntry& entry) {
+      std::optional<FieldRow> row = store.FindRow(entry.Key());
       if (!row) return;
       row->value = entry.Value();
-      table.UpdateRow(*row);
+      store.UpdateRow(*row);
     });
   } catch (const std::exception&) {
     // The rows stored before the failing entry keep their values.
@@ -30,12 +30,12 @@ void TakeSetupFileValues(FieldStore& store, Notices& notices) {
   if (failed) notices.Notify(kFileNotLoadedMessage);
 }
 
-void WriteTableToSetupFile(FieldStore& store, const StampClock& clock) {
-  const std::vector<FieldRow> rows = store.Database.ReadRows();
+void WriteTableToSetupFile(FieldDatabase& store, const StampClock& clock) {
+  const std::vector<FieldRow> rows = store.ReadRows();
   std::vector<SetupEntry> entries;
   entries.reserve(rows.size());
   for (const FieldRow& row : rows) entries.push_back({row.key, row.value});
-  WriteSetupFile(SetupFilePath(store.Folder()), entries, clock);
+  WriteSetupFile(SetupFilePath(store.Directory()), entries, clock);
 }
 
 }  // namespace pelrax

@@ -4,24 +4,21 @@
 
 #include "commands/notices.h"
 #include "setupfile/setup_file_writer.h"
-#include "store/field_store.h"
+#include "store/field_database.h"
 
 namespace pelrax {
-
-inline constexpr const char* kFileNotFoundMessage = "Fil er ikke fundet";
-inline constexpr const char* kFileNotLoadedMessage = "JSON filen kunne ikke indlæses. ";
 
 // Stores the value of each entry of the setup file in the store's folder in
 // the row its key names (letter case ignored); a later entry with the same
 // key wins, an entry whose key names no row is passed over. Reports its own
-// failures through notices and returns: "Fil er ikke fundet" when the file
-// cannot be opened; "JSON filen kunne ikke indlæses. " when storing a value
-// fails, the rows stored before that entry keeping their values and the rest
-// of the file left unread.
-void TakeSetupFileValues(FieldStore& store, Notices& notices);
+// failures through notices and returns: kFileNotFoundMessage when the file
+// cannot be opened; kFileNotLoadedMessage when storing a value fails, the
+// rows stored before that entry keeping their values and the rest of the
+// file left unread.
+void TakeSetupFileValues(FieldDatabase& store, Notices& notices);
 
 // Replaces the setup file in the store's folder with the table's rows in
 // LbNr order; raises SetupFileError as WriteSetupFile does.
-void WriteTableToSetupFile(FieldStore& store, const StampClock& clock);
+void WriteTableToSetupFile(FieldDatabase& store, const StampClock& clock);
 
 }  // namespace pelrax

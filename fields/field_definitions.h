@@ -1,6 +1,7 @@
 // Everything the program knows about each setup key, one entry per key in the
 // order of the file: the catalogue fills the table from it, the rules, the
-// writer, the grid's colours and its mask read it. Adding a key is one line.
+// writer, the grid's colours and its mask read it. Adding a key is one line
+// here; the README's "Adding a setup key" says what goes with it.
 #pragma once
 
 #include <optional>

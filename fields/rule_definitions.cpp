@@ -1,5 +1,7 @@
 #include "fields/rule_definitions.h"
 
+#include "text/danish_texts.h"
+
 namespace pelrax {
 namespace {
 
@@ -8,32 +10,32 @@ constexpr std::string_view kReceiptFormatWords[] = {"TXT", "XML", "ZQE", "JSON"}
 
 constexpr RuleDefinition kRules[] = {
     {.code = kRuleAnyValue, .kind = RuleKind::AnyValue},
-    {.code = kRuleNotEmpty, .kind = RuleKind::NotEmpty, .reason = "Skal udfyldes."},
+    {.code = kRuleNotEmpty, .kind = RuleKind::NotEmpty, .reason = kMustBeFilledReason},
     {.code = kRuleYesNo,
      .kind = RuleKind::OneOfWords,
      .words = kYesNoWords,
-     .reason = "Skal være J eller N."},
+     .reason = kMustBeYesOrNoReason},
     {.code = kRuleReceiptFormat,
      .kind = RuleKind::OneOfWords,
      .words = kReceiptFormatWords,
-     .reason = "Skal være TXT, XML, ZQE eller JSON."},
+     .reason = kMustBeReceiptFormatReason},
     {.code = kRuleTerminalId, .kind = RuleKind::FixedValue, .fixedValue = kFixedTerminalId},
     {.code = kRuleTerminalNumber, .kind = RuleKind::FixedValue, .fixedValue = kFixedTerminalNumber},
     {.code = kRulePopupPosition,
      .kind = RuleKind::WithinBounds,
      .lowest = 0,
      .highest = 4000,
-     .reason = "Skal være et helt tal fra 0 til 4000."},
+     .reason = kMustBePopupPositionReason},
     {.code = kRuleMinimizeDelay,
      .kind = RuleKind::WithinBounds,
      .lowest = 200,
      .highest = 20000,
-     .reason = "Skal være et helt tal fra 200 til 20000."},
+     .reason = kMustBeMinimizeDelayReason},
     {.code = kRuleReadDelay,
      .kind = RuleKind::WithinBounds,
      .lowest = 50,
      .highest = 1000,
-     .reason = "Skal være et helt tal fra 50 til 1000."},
+     .reason = kMustBeReadDelayReason},
 };
 
 }  // namespace

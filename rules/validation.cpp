@@ -2,17 +2,23 @@
 
 #include <optional>
 
+#include "fields/field_definitions.h"
 #include "rules/field_rule.h"
-#include "rules/rule_table.h"
 
 namespace pelrax {
 
-void ValidateKey(FieldStore& store, std::string_view ansiKey) {
+std::optional<std::string_view> RuleCodeOf(std::string_view key) {
+  const FieldDefinition* field = FindField(key);
+  if (field == nullptr) return std::nullopt;
+  return field->ruleCode;
+}
+
+void ValidateKey(FieldDatabase& store, std::string_view ansiKey) {
   if (const auto ruleCode = RuleCodeOf(ansiKey)) ValidateField(store, ansiKey, *ruleCode);
 }
 
-void ValidateField(FieldStore& store, std::string_view ansiKey, std::string_view ruleCode) {
-  std::optional<FieldRow> row = store.Database.FindRow(ansiKey);
+void ValidateField(FieldDatabase& store, std::string_view ansiKey, std::string_view ruleCode) {
+  std::optional<FieldRow> row = store.FindRow(ansiKey);
   if (!row) return;
 
   // The outcome is worked out before anything is stored, so a value that is
@@ -26,7 +32,7 @@ void ValidateField(FieldStore& store, std::string_view ansiKey, std::string_view
   if (sameValue && row->valid == outcome->ok) return;
   if (outcome->value) row->value = *outcome->value;
   row->valid = outcome->ok;
-  store.Database.UpdateRow(*row);
+  store.UpdateRow(*row);
 }
 
 }  // namespace pelrax

@@ -1,18 +1,24 @@
+// Checks the rows of the field table by the rules of their keys.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
-#include "store/field_store.h"
+#include "store/field_database.h"
 
 namespace pelrax {
 
+// The rule code the field definitions give key, compared exactly and with
+// letter case; none for a key they do not hold and for a note row.
+std::optional<std::string_view> RuleCodeOf(std::string_view key);
+
 // Applies the rule of key, if the field definitions give it one, to the row
 // the table finds for key (letter case ignored).
-void ValidateKey(FieldStore& store, std::string_view ansiKey);
+void ValidateKey(FieldDatabase& store, std::string_view ansiKey);
 
 // Applies one rule code to the key's row; a code that is none of the nine
 // changes nothing. Raises ConversionError under D0, D1 and D2 for a value
 // that is not an integer, before the row is touched.
-void ValidateField(FieldStore& store, std::string_view ansiKey, std::string_view ruleCode);
+void ValidateField(FieldDatabase& store, std::string_view ansiKey, std::string_view ruleCode);
 
 }  // namespace pelrax

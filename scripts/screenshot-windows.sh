@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot-windows.png: the Windows program under Wine in Xvfb
 # after a load of the sample setup file, with one value left empty so that
-# the grid marks it in red.
-#   scripts/screenshot-windows.sh [EXE]     (default: dist/PELRAX_JSON.exe)
+# the grid marks it in red. At another screen scale (LOG_PIXELS 120 or 144,
+# that is 125 % or 150 %) it makes docs/screenshot-windows-125.png or -150.png.
+#   scripts/screenshot-windows.sh [EXE [LOG_PIXELS]]   (dist/PELRAX_JSON.exe, 96)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [[ "${1:-}" != --inside-x ]]; then
   exe=${1:-dist/PELRAX_JSON.exe}
+  export WINE_LOG_PIXELS=${2:-96}
+  name=screenshot-windows
+  if ((WINE_LOG_PIXELS != 96)); then name+="-$((WINE_LOG_PIXELS * 100 / 96))"; fi
   if [[ ! -f $exe ]]; then
     echo "no program at $exe; scripts/build-windows.sh builds it" >&2
     exit 1
@@ -18,9 +22,9 @@ if [[ "${1:-}" != --inside-x ]]; then
   sed 's/^\("cvr_nummer" *: \)"[^"]*"/\1""/' scripts/sample/PELRAX_INTG.json \
     >"$scratch/PELRAX_INTG.json"
   mkdir -p docs
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-x "$scratch" \
-    "$PWD/docs/screenshot-windows.png" "$PWD/build-windows/wineprefix-screenshot"
-  echo "wrote docs/screenshot-windows.png"
+  xvfb-run -a -s "-screen 0 1920x1200x24" "$0" --inside-x "$scratch" \
+    "$PWD/docs/$name.png" "$PWD/build-windows/wineprefix-screenshot-$WINE_LOG_PIXELS"
+  echo "wrote docs/$name.png"
   exit
 fi
 
@@ -34,7 +38,8 @@ click_client_button "$window" Indlæs
 answer_with_return 'Bekræft'
 # The mouse away from the buttons, so none is drawn raised.
 client_offset "$window"
-xdotool mousemove --window "$window" $((client_left + 900)) $((client_top + 20))
+xdotool mousemove --window "$window" $((client_left + 900 * $(scale_percent) / 100)) \
+  $((client_top + 20))
 sleep 0.5
 import -window "$window" "$picture"
 click_client_button "$window" Afslut

@@ -12,7 +12,7 @@ build=build-windows
 # A fresh prefix in the build folder for every run, quiet, with no offer to
 # fetch Mono or Gecko.
 export WINEPREFIX="$PWD/$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-rm -rf "$WINEPREFIX" "$PWD/$build/wineprefix-e2e"
+rm -rf "$WINEPREFIX" "$PWD/$build"/wineprefix-*
 wine wineboot --init >/dev/null 2>&1 || true
 wineserver -w
 ctest --test-dir "$build" --output-on-failure

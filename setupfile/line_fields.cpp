@@ -1,11 +1,13 @@
 #include "setupfile/line_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
 
+#include "setupfile/byte_chunk.h"
 #include "setupfile/byte_scan.h"
 #include "setupfile/text_trim.h"
 #include "text/ansi_text.h"
@@ -17,54 +19,90 @@ namespace {
 // double quotes, its first comma and its first colon. Deleting quotes moves
 // no comma or colon out of first place, so one pass finds them all, in
 // ascending order.
-struct Deletions {
+class Deletions {
+ public:
+  // Adds the character at place if cleaning deletes it; true once all five
+  // are found.
+  bool Take(char c, std::size_t place) {
+    if (c == '"') {
+      if (quotes_ == 3) return false;
+      ++quotes_;
+    } else if (c == ',' || c == ':') {
+      bool& seen = c == ',' ? comma_ : colon_;
+      if (std::exchange(seen, true)) return false;
+    } else {
+      return false;
+    }
+    at[count++] = place;
+    return count == at.size();
+  }
+
   std::array<std::size_t, 5> at{};
   std::size_t count = 0;
+
+ private:
+  int quotes_ = 0;
+  bool comma_ = false;
+  bool colon_ = false;
 };
 
-// Which characters cleaning acts on.
-constexpr std::array<bool, 256> kCleanedOut = [] {
-  std::array<bool, 256> table{};
-  table['"'] = table[','] = table[':'] = true;
-  return table;
-}();
+bool IsCleanedOut(char c) {
+  return c == '"' || c == ',' || c == ':';
+}
 
-// The position of the first double quote, comma or colon at or after from,
-// or the text's size. Eight bytes at a time: every line's key is scanned.
-std::size_t NextCleanedOut(std::string_view text, std::size_t from) {
-  using namespace byte_scan;
-  static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
-  constexpr std::uint64_t kQuotes = kOnes * '"';
-  constexpr std::uint64_t kCommas = kOnes * ',';
-  constexpr std::uint64_t kColons = kOnes * ':';
-  std::size_t i = from;
-  for (; i + 8 <= text.size(); i += 8) {
-    const std::uint64_t word = LoadWord(text.data() + i);
-    // The lowest mark is exact; a false one stands only above a true one.
-    const std::uint64_t marks = ZeroByteMarks(word ^ kQuotes) | ZeroByteMarks(word ^ kCommas) |
-                                ZeroByteMarks(word ^ kColons);
-    if (marks != 0) return i + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+// The double quotes, commas and colons of a chunk.
+std::uint32_t CleanedOut(const ByteChunk& chunk) {
+  return chunk.Equal('"') | chunk.Equal(',') | chunk.Equal(':');
+}
+
+std::uint32_t BitsBelow(std::size_t place) {
+  return (std::uint32_t{1} << place) - 1;
+}
+
+// The texts below are taken a chunk at a time, as every line's key is
+// cleaned; a text whose size is no multiple of a chunk ends with its last
+// chunk, less the bytes seen already. A text shorter than a chunk is taken
+// byte by byte.
+
+bool HoldsNoneCleanedOut(std::string_view text) {
+  if (text.size() < ByteChunk::kSize) return std::none_of(text.begin(), text.end(), IsCleanedOut);
+  std::uint32_t found = 0;
+  for (std::size_t at = 0; at + ByteChunk::kSize < text.size(); at += ByteChunk::kSize) {
+    found |= CleanedOut(ByteChunk(text.data() + at));
   }
-  for (; i < text.size(); ++i) {
-    if (kCleanedOut[static_cast<unsigned char>(text[i])]) return i;
-  }
-  return text.size();
+  return (found | CleanedOut(ByteChunk(text.data() + text.size() - ByteChunk::kSize))) == 0;
 }
 
 Deletions FindDeletions(std::string_view text) {
   Deletions deletions;
-  int quotes = 0;
-  bool comma = false;
-  bool colon = false;
-  for (std::size_t i = NextCleanedOut(text, 0); i < text.size(); i = NextCleanedOut(text, i + 1)) {
-    const char c = text[i];
-    if ((c == '"' && quotes++ < 3) || (c == ',' && !std::exchange(comma, true)) ||
-        (c == ':' && !std::exchange(colon, true))) {
-      deletions.at[deletions.count++] = i;
-      if (deletions.count == deletions.at.size()) break;
+  if (text.size() < ByteChunk::kSize) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (deletions.Take(text[i], i)) break;
+    }
+    return deletions;
+  }
+  for (std::size_t i = 0; i < text.size(); i += ByteChunk::kSize) {
+    const std::size_t at = std::min(i, text.size() - ByteChunk::kSize);
+    const std::uint32_t found = CleanedOut(ByteChunk(text.data() + at)) & ~BitsBelow(i - at);
+    for (std::uint32_t left = found; left != 0; left &= left - 1) {
+      const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(left));
+      if (deletions.Take(text[place], place)) return deletions;
     }
   }
   return deletions;
+}
+
+// TrimBlanks, with the end found a chunk at a time: the writer pads every key
+// with blanks to line the values up.
+std::string_view TrimmedByChunks(std::string_view text) {
+  std::size_t end = text.size();
+  for (; end >= ByteChunk::kSize; end -= ByteChunk::kSize) {
+    if (const std::uint32_t kept = ByteChunk(text.data() + end - ByteChunk::kSize).NonBlanks()) {
+      end -= ByteChunk::kSize - static_cast<std::size_t>(std::bit_width(kept));
+      break;
+    }
+  }
+  return TrimBlanks(text.substr(0, end));
 }
 
 // The text without the deleted characters. Where they all stand at the ends,
@@ -99,16 +137,19 @@ std::string_view DecodeLine(std::string_view utf8Line, std::string& storage) {
 }
 
 LineFields SplitAtFirstColon(std::string_view line) {
-  const std::size_t colon = line.find(':');
-  if (colon == std::string_view::npos) return {std::string_view(), line};
-  return {line.substr(0, colon), line.substr(colon + 1)};
+  return SplitAtColon(line, line.find(':'));
 }
 
 std::string_view CleanField(std::string_view text, FieldScratch& scratch) {
   if (text.size() > scratch.size()) {
     throw std::length_error("A field of a setup file line is longer than a line can be");
   }
-  text = TrimBlanks(text);
+  text = TrimmedByChunks(text);
+  // The commonest field, a quoted text: only its two quotes go.
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+    const std::string_view quoted = text.substr(1, text.size() - 2);
+    if (HoldsNoneCleanedOut(quoted)) return TrimBlanks(quoted);
+  }
   return TrimBlanks(Delete(text, FindDeletions(text), scratch));
 }
 

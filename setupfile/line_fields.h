@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,21 @@ struct LineFields {
 // The text before the first colon and the text after it; a line without a
 // colon gives an empty key and the whole line as the value.
 LineFields SplitAtFirstColon(std::string_view line);
+
+// The same for a line whose first colon is known: at colon, or npos for none.
+inline LineFields SplitAtColon(std::string_view line, std::size_t colon) {
+  if (colon == std::string_view::npos) return {std::string_view(), line};
+  return {line.substr(0, colon), line.substr(colon + 1)};
+}
+
+// The fields of a line as the reader hands it out: a plain ASCII line is
+// split where the reader saw its first colon. Any other is decoded into
+// storage first and searched again, as decoding narrows the characters
+// before a colon. Inline, as it runs for every line.
+inline LineFields FieldsOf(const ScannedLine& line, std::string& storage) {
+  if (line.plainAscii) return SplitAtColon(line.bytes, line.firstColon);
+  return SplitAtFirstColon(DecodeLine(line.bytes, storage));
+}
 
 // Room for one cleaned text of a line.
 using FieldScratch = std::array<char, LineReader::kLineWidth>;

@@ -5,12 +5,20 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "platform/shared_read_file.h"
 
 namespace pelrax {
+
+// A line with what the reader saw of its bytes while it looked for the line's
+// end, so that taking the line apart needs no second look at them.
+struct ScannedLine {
+  std::string_view bytes;
+  std::size_t firstColon = std::string_view::npos;  // npos when the line has none
+  bool plainAscii = true;                           // no byte above 127
+};
 
 class LineReader {
  public:
@@ -29,15 +37,20 @@ class LineReader {
   // inside it, or at the end of the file. False once no bytes are left, or
   // when a line starts with 0x1A, the old end-of-file mark. The view stays
   // valid until the next call.
+  bool Next(ScannedLine& line);
   bool Next(std::string_view& line);
 
  private:
   bool FillBlock();
-  bool NextInBlock(std::string_view& line);
-  bool NextByteByByte(std::string_view& line);
+  bool NextInBlock(ScannedLine& line);
+  bool NextInRuns(ScannedLine& line);
+  std::size_t NextRuleByte(std::size_t pos) const;
 
   ByteSource source_;
-  std::vector<char> block_;
+  std::size_t blockSize_;
+  // The block and, after its bytes, line feeds that stop a search for a line
+  // end at the block's end without a count.
+  std::unique_ptr<char[]> block_;
   std::size_t begin_ = 0;  // the first unread byte of the block
   std::size_t end_ = 0;
   bool finished_ = false;

@@ -1,4 +1,5 @@
-#include "setupfile/setup_file_writer.h"
+#include "setupfile/pad_right.h"
+
 #include "setupfile/text_trim.h"
 
 namespace pelrax {

@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "fields/field_definitions.h"
-#include "setupfile/setup_file_writer.h"
+#include "setupfile/pad_right.h"
+#include "text/danish_texts.h"
 
 namespace pelrax {
 namespace {
@@ -48,7 +49,8 @@ std::string StampLine(const std::tm& now, std::string_view timeSeparator) {
   std::array<char, 16> year{};
   std::snprintf(year.data(), year.size(), "%04d", now.tm_year + 1900);
   std::string line = KeyField("notat");
-  line += ": \"JSON Setup er opdateret ";
+  line += ": \"";
+  line += kStampLineText;
   line += TwoDigits(now.tm_mday) + '-' + TwoDigits(now.tm_mon + 1) + '-' + year.data();
   line += "  ";
   line += TwoDigits(now.tm_hour);

@@ -11,10 +11,10 @@ void ReadSetupEntries(LineReader& lines, const SetupEntrySink& take) {
   std::string decoded;
   FieldScratch keyScratch{};
   FieldScratch valueScratch{};
-  std::string_view line;
+  ScannedLine line;
   while (lines.Next(line)) {
-    if (IsSkippedLine(line)) continue;
-    const LineFields fields = SplitAtFirstColon(DecodeLine(line, decoded));
+    if (IsSkippedLine(line.bytes)) continue;
+    const LineFields fields = FieldsOf(line, decoded);
     take(SetupFileEntry(CleanField(fields.key, keyScratch), fields.value, valueScratch));
   }
 }

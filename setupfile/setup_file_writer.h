@@ -2,7 +2,6 @@
 // bytes, which then replace the file's content safely.
 #pragma once
 
-#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <span>
@@ -28,10 +27,6 @@ struct SetupEntry {
   std::string_view key;
   std::string_view value;
 };
-
-// Trims every character of code 32 or less from both ends of text, then
-// appends fill until the result is length characters long; never cuts.
-std::string PadRight(std::string_view text, char fill, std::uint8_t length);
 
 // The whole file as UTF-8: "{", one line per entry in the order given, the
 // stamp line, "}", each line ended by CR LF.

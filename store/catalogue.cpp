@@ -36,11 +36,11 @@ std::vector<FieldRow> CatalogueRows() {
   return rows;
 }
 
-void FillCatalogue(FieldStore& store) {
+void FillCatalogue(FieldDatabase& store) {
   int noteNumber = 1;
   for (const FieldDefinition& field : FieldDefinitions()) {
-    if (store.Database.FindRow(Utf8ToAnsi(field.key))) continue;
-    store.Database.InsertRow(CatalogueRow(field, noteNumber));
+    if (store.FindRow(Utf8ToAnsi(field.key))) continue;
+    store.InsertRow(CatalogueRow(field, noteNumber));
     if (field.IsNote()) ++noteNumber;
   }
 }

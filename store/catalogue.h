@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "store/field_database.h"
 #include "store/field_row.h"
-#include "store/field_store.h"
 
 namespace pelrax {
 
@@ -17,6 +17,6 @@ std::vector<FieldRow> CatalogueRows();
 // Inserts the catalogue's rows in order, leaving out a row whose key (the
 // definition's key, "notat" for a note) the table already holds in any case.
 // The notes that go in are numbered from 1.
-void FillCatalogue(FieldStore& store);
+void FillCatalogue(FieldDatabase& store);
 
 }  // namespace pelrax

@@ -1,4 +1,6 @@
-// The connection to the field table's database file in the program's folder.
+// The connection to the field table's database file in the program's folder,
+// owned for the life of the program: the one truth about every row. Commands
+// and the grid read it and change it through its plain row operations.
 #pragma once
 
 #include <cstdint>

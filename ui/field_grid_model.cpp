@@ -6,6 +6,7 @@
 #include "commands/grid_edit.h"
 #include "fields/field_definitions.h"
 #include "text/ansi_text.h"
+#include "text/danish_texts.h"
 
 namespace pelrax {
 namespace {
@@ -23,20 +24,21 @@ GridColumn ColumnOf(const QModelIndex& index) {
 const char* TitleOf(GridColumn column) {
   switch (column) {
     case GridColumn::Key:
-      return "Felt";
+      return kKeyColumnTitle;
     case GridColumn::Valid:
-      return "Ok";
+      return kValidColumnTitle;
     case GridColumn::Info:
-      return "FeltInfo / Standard værdier";
+      return kInfoColumnTitle;
     case GridColumn::Value:
-      return "Data / værdi";
+      return kValueColumnTitle;
   }
   return "";
 }
 
 }  // namespace
 
-FieldGridModel::FieldGridModel(FieldStore& store, QFont gridFont, QFont titleFont, QObject* parent)
+FieldGridModel::FieldGridModel(FieldDatabase& store, QFont gridFont, QFont titleFont,
+                               QObject* parent)
     : QAbstractTableModel(parent),
       store_(store),
       gridFont_(std::move(gridFont)),
@@ -190,7 +192,7 @@ void FieldGridModel::Reload() {
   pendingValue_.clear();
   rows_.clear();
   try {
-    if (store_.Database.IsOpen()) rows_ = store_.Database.ReadRows();
+    if (store_.IsOpen()) rows_ = store_.ReadRows();
   } catch (...) {
     endResetModel();
     throw;
@@ -201,7 +203,7 @@ void FieldGridModel::Reload() {
 void FieldGridModel::RefreshValues() {
   std::vector<FieldRow> stored;
   try {
-    stored = store_.Database.ReadRows();
+    stored = store_.ReadRows();
   } catch (const std::exception& error) {
     emit storeFailed(QString::fromStdString(error.what()));
     return;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "store/field_database.h"
 #include "store/field_row.h"
-#include "store/field_store.h"
 #include "ui/cell_look.h"
 
 namespace pelrax {
@@ -21,7 +21,7 @@ class FieldGridModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  FieldGridModel(FieldStore& store, QFont gridFont, QFont titleFont, QObject* parent = nullptr);
+  FieldGridModel(FieldDatabase& store, QFont gridFont, QFont titleFont, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -71,7 +71,7 @@ class FieldGridModel : public QAbstractTableModel {
   // After an edit is stored: the same rows with the values as stored.
   void RefreshValues();
 
-  FieldStore& store_;
+  FieldDatabase& store_;
   QFont gridFont_;
   QFont titleFont_;
   std::vector<FieldRow> rows_;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <cstring>
 
+#include "text/danish_texts.h"
+
 namespace pelrax {
 namespace {
 
@@ -11,28 +13,27 @@ struct DanishText {
   const char* danish;
 };
 
-// The replaced texts in the order they are put in place. The Danish texts
-// carry no '&': the buttons get no underlined letter and no Alt shortcut.
+// The replaced texts in the order they are put in place.
 constexpr DanishText kDanishTexts[] = {
-    {"Warning", "Advarsel"},
-    {"Error", "Fejl"},
-    {"Information", "Information"},
-    {"Confirm", "Bekræft"},
-    {"&Yes", "Ja"},
-    {"&No", "Nej"},
-    {"OK", "OK"},
-    {"Cancel", "Afbryd"},
-    {"&Help", "Hjælp"},
-    {"Help", "Hjælp"},
-    {"&All", "Alle"},
-    {"N&o to All", "Nej til alle"},
-    {"Yes to &All", "Ja til alle"},
+    {"Warning", kWarningCaption},
+    {"Error", kErrorCaption},
+    {"Information", kInformationCaption},
+    {"Confirm", kConfirmCaption},
+    {"&Yes", kYesButtonText},
+    {"&No", kNoButtonText},
+    {"OK", kOkButtonText},
+    {"Cancel", kCancelButtonText},
+    {"&Help", kHelpButtonText},
+    {"Help", kHelpButtonText},
+    {"&All", kAllButtonText},
+    {"N&o to All", kNoToAllButtonText},
+    {"Yes to &All", kYesToAllButtonText},
 };
 
 // Qt takes the standard button texts from the platform theme; the message
 // box context carries the captions. The GNOME theme has its own OK and Cancel.
 constexpr const char* kStandardContexts[] = {"QPlatformTheme", "QMessageBox", "QDialogButtonBox"};
-constexpr DanishText kGnomeTexts[] = {{"&OK", "OK"}, {"&Cancel", "Afbryd"}};
+constexpr DanishText kGnomeTexts[] = {{"&OK", kOkButtonText}, {"&Cancel", kCancelButtonText}};
 
 bool Same(const char* a, const char* b) {
   return a != nullptr && std::strcmp(a, b) == 0;

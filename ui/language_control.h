@@ -1,6 +1,7 @@
-// Danish captions and button texts for the standard dialogs. Installed on the
-// application before the main window is created, so every dialog the program
-// shows afterwards speaks Danish.
+// Danish captions and button texts for the standard dialogs, as
+// text/danish_texts.h gives them. Installed on the application before the
+// main window is created, so every dialog the program shows afterwards speaks
+// Danish.
 #pragma once
 
 #include <QTranslator>

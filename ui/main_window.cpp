@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "commands/commands.h"
+#include "store/field_table.h"
+#include "text/danish_texts.h"
 #include "ui/application_setup.h"
 #include "ui/field_grid_model.h"
 #include "ui/field_grid_view.h"
@@ -106,9 +108,9 @@ void MainWindow::BuildButtonBar() {
     button->setGeometry(QRect(QPoint(left, kButtonTop), kButtonSize));
     return button;
   };
-  exitButton_ = makeButton("exitButton", "Afslut", 4, QStyle::SP_DialogCloseButton);
-  loadButton_ = makeButton("loadButton", "Indlæs JSON fil", 167, QStyle::SP_DialogOpenButton);
-  saveButton_ = makeButton("saveButton", "Gem JSON fil", 330, QStyle::SP_DialogSaveButton);
+  exitButton_ = makeButton("exitButton", kExitButtonText, 4, QStyle::SP_DialogCloseButton);
+  loadButton_ = makeButton("loadButton", kLoadButtonText, 167, QStyle::SP_DialogOpenButton);
+  saveButton_ = makeButton("saveButton", kSaveButtonText, 330, QStyle::SP_DialogSaveButton);
   connect(exitButton_, &QToolButton::clicked, this, &MainWindow::ExitClicked);
   connect(loadButton_, &QToolButton::clicked, this, &MainWindow::LoadClicked);
   connect(saveButton_, &QToolButton::clicked, this, &MainWindow::SaveClicked);
@@ -164,7 +166,7 @@ void MainWindow::FitIntoWorkArea() {
 
 void MainWindow::OpenTable() {
   try {
-    OpenFieldStore(store_, programFolder_);
+    OpenFieldTable(store_, programFolder_);
   } catch (const std::exception& error) {
     // Shown once the window is up; the window opens with an empty grid.
     ShowErrorLater(QString::fromStdString(error.what()));

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "commands/commands.h"
-#include "store/field_store.h"
+#include "store/field_database.h"
 #include "ui/message_dialogs.h"
 
 class QGroupBox;
@@ -19,8 +19,6 @@ namespace pelrax {
 class FieldGridModel;
 class FieldGridView;
 
-inline constexpr const char* kMainWindowCaption =
-    "PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10";
 inline constexpr int kClientWidth = 1008;
 inline constexpr int kClientHeight = 701;
 
@@ -41,7 +39,7 @@ class MainWindow : public QWidget {
                       QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  FieldStore& Store() { return store_; }
+  FieldDatabase& Store() { return store_; }
   FieldGridView* Grid() const { return fieldGrid_; }
   FieldGridModel* GridModel() const { return gridModel_; }
 
@@ -72,7 +70,7 @@ class MainWindow : public QWidget {
   void ShowErrorLater(const QString& message);
 
   std::filesystem::path programFolder_;
-  FieldStore store_;
+  FieldDatabase store_;
   MessageBoxDialogs messageBoxes_;
   UserDialogs& dialogs_;
   bool shown_ = false;

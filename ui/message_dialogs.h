@@ -16,7 +16,8 @@ class MessageBoxDialogs final : public UserDialogs {
  public:
   explicit MessageBoxDialogs(QWidget* parent) : parent_(parent) {}
 
-  // "Bekræft" with "Ja" and "Nej", Yes the default; Escape and the close box
+  // The confirm caption with Yes and No in Danish (kConfirmCaption,
+  // kYesButtonText, kNoButtonText), Yes the default; Escape and the close box
   // answer No.
   bool Confirm(std::string_view utf8Question) override;
   // The text under the application's title, no icon, one OK button.

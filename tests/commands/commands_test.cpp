@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -16,10 +17,15 @@
 #include <vector>
 
 #include "commands/grid_edit.h"
+#include "rules/field_rule.h"
 #include "rules/integer_text.h"
+#include "rules/validation.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
+#include "store/catalogue.h"
+#include "store/field_table.h"
 #include "store/store_error.h"
+#include "support/catalogue_counts.h"
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
 #include "support/recording_dialogs.h"
@@ -74,7 +80,7 @@ struct RowState {
 
 class CommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override { OpenFieldStore(store, folder.path()); }
+  void SetUp() override { OpenFieldTable(store, folder.path()); }
 
   fs::path SetupFile() const { return SetupFilePath(folder.path()); }
 
@@ -91,7 +97,7 @@ class CommandsTest : public ::testing::Test {
 
   std::vector<RowState> Rows() {
     std::vector<RowState> rows;
-    for (const FieldRow& row : store.Database.ReadRows()) {
+    for (const FieldRow& row : store.ReadRows()) {
       rows.push_back({row.key, row.value, row.valid});
     }
     return rows;
@@ -107,12 +113,12 @@ class CommandsTest : public ::testing::Test {
 
   // The rows as the next start of the program finds them.
   std::vector<RowState> RowsAfterRestart() {
-    OpenFieldStore(store, folder.path());
+    OpenFieldTable(store, folder.path());
     return Rows();
   }
 
   std::int64_t SequenceOf(std::string_view key) {
-    for (const FieldRow& row : store.Database.ReadRows()) {
+    for (const FieldRow& row : store.ReadRows()) {
       if (row.key == key) return row.sequence;
     }
     ADD_FAILURE() << "no row " << key;
@@ -121,7 +127,7 @@ class CommandsTest : public ::testing::Test {
 
   // The key's row as the grid shows it while utf8Value is being typed into it.
   FieldRow Typed(std::string_view key, std::string_view utf8Value) {
-    for (FieldRow row : store.Database.ReadRows()) {
+    for (FieldRow row : store.ReadRows()) {
       if (row.key == key) {
         row.value = Utf8ToAnsi(utf8Value);
         return row;
@@ -138,22 +144,22 @@ class CommandsTest : public ::testing::Test {
 
   // Marks every row of a key invalid, so that a later validation shows.
   void MarkEveryKeyInvalid() {
-    for (FieldRow row : store.Database.ReadRows()) {
+    for (FieldRow row : store.ReadRows()) {
       if (row.key.starts_with("notat_")) continue;
       row.valid = false;
-      store.Database.UpdateRow(row);
+      store.UpdateRow(row);
     }
   }
 
   testing::ScratchFolder folder;
-  FieldStore store;
+  FieldDatabase store;
   FixedClock clock;
 };
 
 // Either command, with the question it asks.
 struct CommandCase {
   const char* name;
-  std::function<bool(FieldStore&, UserDialogs&, GridState&)> run;
+  std::function<bool(FieldDatabase&, UserDialogs&, GridState&)> run;
   std::string question;
 };
 
@@ -184,10 +190,10 @@ TEST_P(AnswerNoTest, ChangesNothing) {
 }
 
 const CommandCase kCommandCases[] = {
-    {"Load", [](FieldStore& s, UserDialogs& d, GridState& g) { return RunLoadCommand(s, d, g); },
+    {"Load", [](FieldDatabase& s, UserDialogs& d, GridState& g) { return RunLoadCommand(s, d, g); },
      kLoadQuestionText},
     {"Save",
-     [](FieldStore& s, UserDialogs& d, GridState& g) {
+     [](FieldDatabase& s, UserDialogs& d, GridState& g) {
        return RunSaveCommand(s, d, g, FixedClock());
      },
      kSaveQuestionText},
@@ -200,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, AnswerNoTest, ::testing::ValuesIn(kCommandCas
 class ClosedTableTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(ClosedTableTest, FailsAfterTheQuestionSayingTheTableIsClosed) {
-  FieldStore closed;
+  FieldDatabase closed;
   RecordingDialogs yes({}, true);
   GridState grid;
   const std::string message = RaisedMessage<StoreError>([&] { GetParam().run(closed, yes, grid); });
@@ -222,7 +228,7 @@ TEST_F(CommandsTest, LoadOfACompleteValidFileShowsNothingAndMarksEveryRowValid) 
   EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
   EXPECT_EQ(grid.currentRow, SequenceOf("terminal_id"));
   const std::vector<RowState> rows = RowsAfterRestart();
-  ASSERT_EQ(rows.size(), 47u);
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(testing::CatalogueRowCount()));
   for (const RowState& row : rows) EXPECT_EQ(row.valid, true) << row;
   EXPECT_EQ(Row("firmanavn").value, "Bageriet \xC6r\xF8 ApS");
   EXPECT_EQ(Row("top").value, "200");
@@ -241,59 +247,32 @@ TEST_F(CommandsTest, LoadWithoutSetupFileStopsAtTopWithTheConversionError) {
   EXPECT_THAT(yes.Notices(), ::testing::ElementsAre("Fil er ikke fundet"));
   EXPECT_EQ(grid.currentRow, SequenceOf("top"));
 
-  // Validated up to color_text; from top on, what the catalogue gave.
-  const std::vector<std::pair<std::string, std::optional<bool>>> expected = {
-      {"terminal_id", true},
-      {"tid_snr_nummer", true},
-      {"notat_1", true},
-      {"firmanavn", false},
-      {"cvr_nummer", false},
-      {"zul_ecrid", false},
-      {"notat_2", true},
-      {"password", true},
-      {"zul_ecridsnr", true},
-      {"notat_3", true},
-      {"from_pos_map", false},
-      {"from_pos_file", false},
-      {"to_pos_map", false},
-      {"to_pos_file_us", false},
-      {"to_pos_file_ms", false},
-      {"to_pos_file_status", false},
-      {"nota_arkiv_map", false},
-      {"tuvo_log_arkiv_map", false},
-      {"to_pos_map_info", false},
-      {"start_program", true},
-      {"notat_4", true},
-      {"color_frame", false},
-      {"color_back", false},
-      {"color_text", false},
-      {"top", kUnset},
-      {"left", kUnset},
-      {"notat_5", true},
-      {"auto_login", kUnset},
-      {"auto_login_reboot", kUnset},
-      {"notat_6", true},
-      {"minimize_delay_msek", kUnset},
-      {"notat_7", true},
-      {"delay_msek", kUnset},
-      {"notat_8", true},
-      {"notat_9", true},
-      {"kvitteringFormat", kUnset},
-      {"commandlineSplit", kUnset},
-      {"kvittering_CRLF", kUnset},
-      {"notat_10", true},
-      {"print_kvittering", kUnset},
-      {"fejl_status_info", kUnset},
-      {"card_status_info", kUnset},
-      {"skjul_info_popup", kUnset},
-      {"dan_infofil", kUnset},
-      {"dan_infofil_lbnr", kUnset},
-      {"dan_LogFil", kUnset},
-      {"log_CMD_MS", kUnset},
-  };
-  std::vector<std::pair<std::string, std::optional<bool>>> actual;
+  // Validated up to color_text: each row as its rule finds the value the
+  // catalogue gave it; from top on, as the catalogue left it.
+  using KeyMark = std::pair<std::string, std::optional<bool>>;
+  std::vector<KeyMark> expected;
+  bool reachedTop = false;
+  for (const FieldRow& row : CatalogueRows()) {
+    reachedTop = reachedTop || row.key == "top";
+    std::optional<bool> valid = row.valid;
+    const std::optional<std::string_view> rule = RuleCodeOf(row.key);
+    if (!reachedTop && rule) valid = ApplyRule(*rule, row.value).value().ok;
+    expected.emplace_back(row.key, valid);
+  }
+  std::vector<KeyMark> actual;
   for (const RowState& row : RowsAfterRestart()) actual.emplace_back(row.key, row.valid);
   EXPECT_EQ(actual, expected);
+
+  // Some of them by name: empty and required, anything goes, fixed, the
+  // note, the first row not reached and the last.
+  const std::vector<KeyMark> named = {
+      {"firmanavn", false}, {"color_text", false},  {"start_program", true},
+      {"password", true},   {"terminal_id", true},  {"notat_1", true},
+      {"top", kUnset},      {"auto_login", kUnset}, {testing::LastCatalogueKey(), kUnset},
+  };
+  for (const KeyMark& row : named) {
+    EXPECT_NE(std::find(actual.begin(), actual.end(), row), actual.end()) << row.first;
+  }
 }
 
 TEST_F(CommandsTest, ACommandEndedByAnErrorLeavesTheNextOneWorking) {
@@ -330,7 +309,7 @@ TEST_F(CommandsTest, LoadDiscardsEveryEarlierEdit) {
   EditInGrid("firmanavn", "Andet firma");
   EditInGrid("top", "abc");
   EditInGrid("notat_4", "Egen note");
-  store.Database.DeleteRow(SequenceOf("color_back"));
+  store.DeleteRow(SequenceOf("color_back"));
   GridState grid;
   grid.pendingEdit = Typed("auto_login", "x");
 

@@ -11,6 +11,7 @@
 
 #include "setupfile/setup_file.h"
 #include "store/catalogue.h"
+#include "store/field_table.h"
 #include "store/store_error.h"
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
@@ -31,7 +32,7 @@ using testing::WriteBytes;
 // A field store on a fresh scratch folder, with the messages recorded.
 class SetupFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { OpenFieldStore(store, folder.path()); }
+  void SetUp() override { OpenFieldTable(store, folder.path()); }
 
   std::filesystem::path SetupFile() const { return SetupFilePath(folder.path()); }
   void InsertRows(const std::vector<KeyValue>& rows) { testing::InsertRows(store, rows); }
@@ -41,7 +42,7 @@ class SetupFileTest : public ::testing::Test {
   std::vector<KeyValue> Rows() { return testing::RowsOf(store); }
 
   testing::ScratchFolder folder;
-  FieldStore store;
+  FieldDatabase store;
   RecordingDialogs notices;
 };
 
@@ -233,7 +234,7 @@ TEST_F(ReaderTest, EmptyFileShowsNothingAndChangesNothing) {
 // stored, the failing one and the later ones are not, and the message is shown.
 TEST_F(ReaderTest, FailedStoreShowsTheMessageAndStopsTheReading) {
   WriteBytes(SetupFile(), "\"firmanavn\": \"x\",\r\n\"to_pos_map\": \"y\",\r\n\"top\": 5,\r\n");
-  store.Database.Execute(
+  store.Execute(
       "CREATE TEMP TRIGGER tired BEFORE UPDATE ON PELRAX_JSON WHEN NEW.FeltNavn = 'to_pos_map' "
       "BEGIN SELECT RAISE(ABORT, 'The disk is tired'); END");
   TakeSetupFileValues(store, notices);
@@ -297,7 +298,7 @@ TEST_F(RoundTripTest, WriteThenReadGivesEveryValueBack) {
   WriteTableToSetupFile(store, testing::FixedClock());
 
   // The load command's rebuild: empty the table, fill the catalogue, read.
-  store.Database.DeleteAllRows();
+  store.DeleteAllRows();
   FillCatalogue(store);
   TakeSetupFileValues(store, notices);
   EXPECT_TRUE(notices.Notices().empty());

@@ -26,7 +26,8 @@ if [[ "${1:-}" != --inside-x ]]; then
     echo "the setup file has no firmanavn line to change" >&2
     exit 1
   fi
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-x "$folder" "$setup_file" "$expected" \
+  # High enough for the window at 150 %, so that it needs no fitting.
+  xvfb-run -a -s "-screen 0 1920x1200x24" "$0" --inside-x "$folder" "$setup_file" "$expected" \
     "$prefix" "$shots"
   exit
 fi

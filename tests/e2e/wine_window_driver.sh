@@ -8,11 +8,19 @@
 # not hold; a program asking for either gets a DejaVu face instead. They are
 # installed as Windows installs a font: the file in the Fonts folder and its
 # name in the registry.
+#
+# WINE_WINDOWS_VERSION (win7, win10, ...) sets the Windows version that Wine
+# reports, for the paths Qt takes by version; WINE_LOG_PIXELS (96, 120, 144)
+# the screen's scale, 100 %, 125 % or 150 %. Both go into a fresh prefix.
 prepare_wine() {
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     wine wineboot --init >/dev/null 2>&1 || true
     wineserver -w
+    wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ \
+      /d "${WINE_WINDOWS_VERSION:-win10}" /f >/dev/null 2>&1
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+      /d "${WINE_LOG_PIXELS:-96}" /f >/dev/null 2>&1
     local fonts="$WINEPREFIX/drive_c/windows/Fonts" wine_fonts=/usr/share/wine/fonts
     local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
     mkdir -p "$fonts"
@@ -24,21 +32,36 @@ prepare_wine() {
   fi
 }
 
-# The client area's offset inside the window's X window: Wine may draw a
-# frame of its own around the 1008-pixel-wide client area.
-client_offset() {
-  local window=$1 width height border
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  width=$WIDTH height=$HEIGHT
-  border=$(((width - 1008) / 2))
-  client_left=$border
-  client_top=$((height - 701 - border))
+# The screen's scale in percent, as prepare_wine set it.
+scale_percent() {
+  echo $((${WINE_LOG_PIXELS:-96} * 100 / 96))
 }
 
-# Clicks a button of the bar at its place in the client area.
+# The client area's offset inside the window's X window: Wine may draw a
+# frame of its own around the client area, 1008 by 701 pixels at 100 %.
+client_offset() {
+  local window=$1 width height border scale
+  scale=$(scale_percent)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  width=$WIDTH height=$HEIGHT
+  border=$(((width - 1008 * scale / 100) / 2))
+  client_left=$border
+  client_top=$((height - 701 * scale / 100 - border))
+}
+
+# Clicks a button of the bar at its place in the client area, scaled.
 click_client_button() {
+  local scale x
   client_offset "$1"
-  click_button "$1" "$2" "$client_left" "$client_top"
+  scale=$(scale_percent)
+  case $2 in
+    Afslut) x=66 ;;
+    Indlæs) x=229 ;;
+    Gem) x=392 ;;
+    *) echo "no button $2" >&2; return 1 ;;
+  esac
+  xdotool mousemove --window "$1" $((client_left + x * scale / 100)) \
+    $((client_top + 21 * scale / 100)) click 1
 }
 
 # Starts the .exe in FOLDER under Wine and waits for its window: sets

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "store/catalogue.h"
 
 namespace pelrax {
 namespace {
@@ -13,7 +16,8 @@ namespace {
 // Every key's rule and traits are checked with the catalogue's rows
 // (tests/store/catalogue_test.cpp), one line per key.
 
-TEST(FieldDefinitionsTest, HoldTenNotesWithoutRuleOrTrait) {
+// As many notes as the catalogue numbers, each without rule or trait.
+TEST(FieldDefinitionsTest, HoldTheCataloguesNotesWithoutRuleOrTrait) {
   int notes = 0;
   for (const FieldDefinition& field : FieldDefinitions()) {
     if (!field.IsNote()) continue;
@@ -21,7 +25,11 @@ TEST(FieldDefinitionsTest, HoldTenNotesWithoutRuleOrTrait) {
     EXPECT_EQ(field.ruleCode, std::nullopt);
     EXPECT_EQ(field.traits, kPlain);
   }
-  EXPECT_EQ(notes, 10);
+  const std::vector<FieldRow> rows = CatalogueRows();
+  EXPECT_EQ(notes, std::count_if(rows.begin(), rows.end(), [](const FieldRow& row) {
+              return row.key.starts_with("notat_");
+            }));
+  EXPECT_GT(notes, 0);
 }
 
 TEST(FieldDefinitionsTest, LookUpKeysWithLetterCase) {

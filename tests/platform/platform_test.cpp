@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "store/field_store.h"
+#include "store/field_table.h"
 #include "support/scratch_folder.h"
 #include "text/ansi_text.h"
 
@@ -50,17 +50,17 @@ TEST(Platform, TableInAFolderWithDanishLetters) {
                       std::filesystem::path(u8"Br\u00f8ndby \u00e6\u00f8\u00e5");
   std::filesystem::create_directories(folder);
   {
-    FieldStore store;
-    OpenFieldStore(store, folder);
+    FieldDatabase store;
+    OpenFieldTable(store, folder);
     FieldRow row;
     row.key = "firmanavn";
     row.value = Utf8ToAnsi("K\u00f8benhavn");
-    store.Database.InsertRow(row);
+    store.InsertRow(row);
   }
   EXPECT_TRUE(std::filesystem::exists(folder / "PELRAX_JSON.db"));
-  FieldStore reopened;
-  OpenFieldStore(reopened, folder);
-  const std::vector<FieldRow> rows = reopened.Database.ReadRows();
+  FieldDatabase reopened;
+  OpenFieldTable(reopened, folder);
+  const std::vector<FieldRow> rows = reopened.ReadRows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].value,
             "K\xF8"

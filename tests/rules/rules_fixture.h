@@ -8,14 +8,14 @@
 #include <string_view>
 
 #include "store/catalogue.h"
-#include "store/field_store.h"
+#include "store/field_table.h"
 #include "support/scratch_folder.h"
 
 namespace pelrax::testing {
 
 class RulesTest : public ::testing::Test {
  protected:
-  void SetUp() override { OpenFieldStore(store, folder.path()); }
+  void SetUp() override { OpenFieldTable(store, folder.path()); }
 
   void FillTheCatalogue() { FillCatalogue(store); }
 
@@ -24,19 +24,19 @@ class RulesTest : public ::testing::Test {
     FieldRow row;
     row.key = key;
     row.value = ansiData;
-    store.Database.InsertRow(row);
+    store.InsertRow(row);
   }
 
   void SetData(std::string_view key, std::string_view ansiData) {
-    std::optional<FieldRow> row = store.Database.FindRow(key);
+    std::optional<FieldRow> row = store.FindRow(key);
     ASSERT_TRUE(row) << key;
     row->value = ansiData;
-    store.Database.UpdateRow(*row);
+    store.UpdateRow(*row);
   }
 
   // The row as stored.
   FieldRow StoredRow(std::string_view key) {
-    for (FieldRow& row : store.Database.ReadRows()) {
+    for (FieldRow& row : store.ReadRows()) {
       if (row.key == key) return row;
     }
     ADD_FAILURE() << "no row " << key;
@@ -44,7 +44,7 @@ class RulesTest : public ::testing::Test {
   }
 
   ScratchFolder folder;
-  FieldStore store;
+  FieldDatabase store;
 };
 
 }  // namespace pelrax::testing

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "fields/rule_definitions.h"
 #include "rules/integer_text.h"
 #include "rules_fixture.h"
 #include "text/ansi_text.h"
@@ -129,9 +130,9 @@ TEST_F(RulesTest, ValidateFieldFindsTheKeyWithoutRegardToCase) {
 TEST_F(RulesTest, ValidateFieldOnAMissingKeyChangesNothingAndRaisesNothing) {
   InsertRow("alfa", "");
   InsertRow("zulu", "");
-  const auto before = store.Database.ReadRows();
+  const auto before = store.ReadRows();
   EXPECT_NO_THROW(ValidateField(store, "felt", "D0"));
-  EXPECT_EQ(store.Database.ReadRows(), before);
+  EXPECT_EQ(store.ReadRows(), before);
 }
 
 // Each key reaches the rule of its code; note rows and keys the table does
@@ -187,7 +188,7 @@ const KeyCase kKeyCases[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, ValidateKeyTest, ::testing::ValuesIn(kKeyCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// The rule table compares keys with letter case, though the row would be found.
+// The rule lookup compares keys with letter case, though the row would be found.
 TEST_F(RulesTest, ValidateKeyOfAKeyInOtherCaseChangesNothing) {
   FillTheCatalogue();
   SetData("top", "abc");
@@ -198,10 +199,20 @@ TEST_F(RulesTest, ValidateKeyOfAKeyInOtherCaseChangesNothing) {
 
 TEST_F(RulesTest, ValidateKeyOfAKeyWithoutRowChangesNothing) {
   InsertRow("felt", "");
-  const auto before = store.Database.ReadRows();
+  const auto before = store.ReadRows();
   EXPECT_NO_THROW(ValidateKey(store, "top"));
   EXPECT_NO_THROW(ValidateKey(store, "ukendt"));
-  EXPECT_EQ(store.Database.ReadRows(), before);
+  EXPECT_EQ(store.ReadRows(), before);
+}
+
+TEST(RuleCodeOfTest, ComparesKeysWithLetterCase) {
+  EXPECT_EQ(RuleCodeOf("top"), kRulePopupPosition);
+  EXPECT_EQ(RuleCodeOf("dan_LogFil"), kRuleYesNo);
+  EXPECT_EQ(RuleCodeOf("password"), kRuleAnyValue);
+  EXPECT_EQ(RuleCodeOf("TOP"), std::nullopt);
+  EXPECT_EQ(RuleCodeOf("dan_logfil"), std::nullopt);
+  EXPECT_EQ(RuleCodeOf("notat_1"), std::nullopt);
+  EXPECT_EQ(RuleCodeOf("notat"), std::nullopt);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(CleanFieldTest, GivesWhatTheFiveStepsGive) {
       "\"\",,::  \t\x01"
       "ab\xE6";
   std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
-  std::uniform_int_distribution<std::size_t> length(0, 24);
+  std::uniform_int_distribution<std::size_t> length(0, 40);
   FieldScratch scratch{};
   for (int round = 0; round < 20000; ++round) {
     std::string text;

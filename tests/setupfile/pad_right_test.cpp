@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "setupfile/setup_file_writer.h"
+#include "setupfile/pad_right.h"
 
 namespace pelrax {
 namespace {

@@ -21,6 +21,7 @@
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
 #include "store/catalogue.h"
+#include "store/field_table.h"
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
 #include "support/scratch_folder.h"
@@ -36,20 +37,20 @@ using testing::RunInChild;
 using testing::SetValue;
 using testing::WriteBytes;
 
-void OpenWithCatalogue(FieldStore& store, const std::filesystem::path& folder) {
-  OpenFieldStore(store, folder);
+void OpenWithCatalogue(FieldDatabase& store, const std::filesystem::path& folder) {
+  OpenFieldTable(store, folder);
   FillCatalogue(store);
 }
 
-std::vector<std::string> Keys(FieldStore& store) {
+std::vector<std::string> Keys(FieldDatabase& store) {
   return testing::KeysOf(store);
 }
 
 // Saves with firmanavn A and B by turns until it is killed; tells the parent
 // on ready once the store is open.
 [[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, int ready) {
-  FieldStore store;
-  OpenFieldStore(store, folder);
+  FieldDatabase store;
+  OpenFieldTable(store, folder);
   const char byte = 1;
   if (::write(ready, &byte, 1) != 1) ::_exit(2);
   for (;;) {
@@ -67,7 +68,7 @@ TEST(KilledSaveTest, LeavesTheCompleteOldOrNewFileAndTheWholeTable) {
   std::string textB;
   std::vector<std::string> keys;
   {
-    FieldStore store;
+    FieldDatabase store;
     OpenWithCatalogue(store, folder.path());
     keys = Keys(store);
     WriteBytes(setupFile, "");
@@ -113,14 +114,14 @@ TEST(KilledSaveTest, LeavesTheCompleteOldOrNewFileAndTheWholeTable) {
     const std::string text = ReadBytes(setupFile);
     ASSERT_TRUE(text == textA || text == textB) << "after kill " << kill << " the file holds:\n"
                                                 << text;
-    FieldStore store;
-    OpenFieldStore(store, folder.path());
+    FieldDatabase store;
+    OpenFieldTable(store, folder.path());
     ASSERT_EQ(Keys(store), keys) << "after kill " << kill;
   }
 
   // The next save clears what the kills left, and keeps the backup.
-  FieldStore store;
-  OpenFieldStore(store, folder.path());
+  FieldDatabase store;
+  OpenFieldTable(store, folder.path());
   WriteTableToSetupFile(store, FixedClock());
   for (const std::string& name : FolderListing(folder.path())) {
     EXPECT_TRUE(name == "PELRAX_INTG.json" || name == "PELRAX_INTG.json.bak" ||
@@ -160,7 +161,7 @@ TEST(FullDiskTest, SaveFailsWithTheErrorFormAndKeepsTheOldFile) {
   const int status = RunInChild([&folder] {
     if (!MountTinyFileSystem(folder.path())) return kCannotMount;
     const auto setupFile = SetupFilePath(folder.path());
-    FieldStore store;
+    FieldDatabase store;
     OpenWithCatalogue(store, folder.path());
     // Long values make a file of some 12 KB, more than the room left.
     for (const auto& key : Keys(store)) {

@@ -11,11 +11,14 @@
 
 #include "fields/field_definitions.h"
 #include "store_fixture.h"
+#include "support/catalogue_counts.h"
 #include "text/ansi_text.h"
 
 namespace pelrax {
 namespace {
 
+using testing::CatalogueRowCount;
+using testing::NoteRowCount;
 using testing::StoreTest;
 
 // One row of the catalogue with what its field definition says besides.
@@ -101,7 +104,16 @@ class CatalogueTest : public StoreTest {
 
 TEST_F(CatalogueTest, FillGivesTheCatalogueRowsInOrder) {
   Fill();
-  const std::vector<FieldRow> rows = store.Database.ReadRows();
+  const std::vector<FieldRow> rows = store.ReadRows();
+  // Names the first row that kExpected lacks, as after a new definition.
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i < std::size(kExpected) && rows[i].key == kExpected[i].key) continue;
+    ADD_FAILURE() << "row " << i + 1 << " of the fill is " << rows[i].key
+                  << ", where kExpected has "
+                  << (i < std::size(kExpected) ? kExpected[i].key : "no row")
+                  << ": every key of the field definitions needs its row here, in their order";
+    break;
+  }
   ASSERT_EQ(rows.size(), std::size(kExpected));
   for (std::size_t i = 0; i < std::size(kExpected); ++i) {
     const ExpectedRow& expected = kExpected[i];
@@ -142,27 +154,27 @@ INSTANTIATE_TEST_SUITE_P(Keys, FieldDefinitionOfRowTest, ::testing::ValuesIn(kEx
 // The rows the fill stores are the rows the catalogue gives, in that order.
 TEST_F(CatalogueTest, FillStoresTheCatalogueRows) {
   Fill();
-  std::vector<FieldRow> stored = store.Database.ReadRows();
+  std::vector<FieldRow> stored = store.ReadRows();
   for (FieldRow& row : stored) row.sequence = 0;
   EXPECT_EQ(stored, CatalogueRows());
 }
 
 TEST_F(CatalogueTest, BlanksInTheTextsAreExact) {
   Fill();
-  const std::string separator = store.Database.FindRow("notat_2").value().value;
+  const std::string separator = store.FindRow("notat_2").value().value;
   EXPECT_EQ(separator.size(), 93u);
   EXPECT_EQ(std::count(separator.begin(), separator.end(), '*'), 47);
-  EXPECT_EQ(store.Database.FindRow("commandlineSplit").value().info, "~  ;  , ");
+  EXPECT_EQ(store.FindRow("commandlineSplit").value().info, "~  ;  , ");
 }
 
 TEST_F(CatalogueTest, AKeyAlreadyPresentInAnyCaseAddsNothing) {
   InsertKeys({"TOP"});
   Fill();
   const std::vector<std::string> keys = Keys();
-  ASSERT_EQ(keys.size(), 47u);
+  ASSERT_EQ(keys.size(), static_cast<std::size_t>(CatalogueRowCount()));
   EXPECT_EQ(keys.front(), "TOP");
   EXPECT_EQ(std::count(keys.begin(), keys.end(), "top"), 0);
-  EXPECT_EQ(store.Database.ReadRows().front().info, "");
+  EXPECT_EQ(store.ReadRows().front().info, "");
 }
 
 // Every fill numbers its notes from 1, and a note is inserted even where
@@ -171,21 +183,26 @@ TEST_F(CatalogueTest, EachFillNumbersItsNotesFromOne) {
   Fill();
   Fill();
   const std::vector<std::string> keys = Keys();
-  ASSERT_EQ(keys.size(), 57u);
-  std::vector<std::string> added(keys.begin() + 47, keys.end());
-  EXPECT_EQ(added,
-            (std::vector<std::string>{"notat_1", "notat_2", "notat_3", "notat_4", "notat_5",
-                                      "notat_6", "notat_7", "notat_8", "notat_9", "notat_10"}));
+  ASSERT_EQ(keys.size(), static_cast<std::size_t>(CatalogueRowCount() + NoteRowCount()));
+  const std::vector<std::string> added(keys.begin() + CatalogueRowCount(), keys.end());
+  std::vector<std::string> notes;
+  for (int number = 1; number <= NoteRowCount(); ++number) {
+    notes.push_back("notat_" + std::to_string(number));
+  }
+  EXPECT_EQ(added, notes);
 }
 
 TEST_F(CatalogueTest, RefillAfterDeletingEverythingNamesTheNotesAgain) {
   Fill();
-  store.Database.DeleteAllRows();
+  store.DeleteAllRows();
   Fill();
   const std::vector<std::string> keys = Keys();
-  ASSERT_EQ(keys.size(), 47u);
+  std::vector<std::string> catalogueKeys;
+  for (const FieldRow& row : CatalogueRows()) catalogueKeys.push_back(row.key);
+  ASSERT_EQ(keys, catalogueKeys);
   EXPECT_EQ(keys[2], "notat_1");
-  EXPECT_EQ(keys[38], "notat_10");
+  EXPECT_NE(std::find(keys.begin(), keys.end(), "notat_" + std::to_string(NoteRowCount())),
+            keys.end());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "store/field_table.h"
 #include "store_fixture.h"
 
 namespace pelrax {
@@ -18,16 +19,16 @@ using CommitEvenOnErrorTest = testing::StoreTest;
 TEST_F(CommitEvenOnErrorTest, AnErrorThatEndsTheCommandCommitsWhatItStored) {
   EXPECT_THROW(
       {
-        CommitEvenOnError transaction(store.Database);
+        CommitEvenOnError transaction(store);
         InsertKeys({"top", "left"});
         throw std::runtime_error("the command stops");
       },
       std::runtime_error);
   CloseStore();
-  OpenFieldStore(store, folder.path());
+  OpenFieldTable(store, folder.path());
   EXPECT_EQ(Keys(), (std::vector<std::string>{"top", "left"}));
 
-  CommitEvenOnError next(store.Database);
+  CommitEvenOnError next(store);
   InsertKeys({"auto_login"});
   next.Commit();
   EXPECT_EQ(Keys().size(), 3u);

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "store/field_store.h"
+#include "store/field_table.h"
 #include "store/store_error.h"
 #include "store_fixture.h"
 
@@ -42,23 +42,23 @@ std::vector<std::string> SchemaObjects(const std::filesystem::path& file) {
 }
 
 TEST_F(StoreTest, FirstStartCreatesTableAndIndexesAndNoRows) {
-  EXPECT_TRUE(store.Database.ReadRows().empty());
+  EXPECT_TRUE(store.ReadRows().empty());
   CloseStore();
-  EXPECT_THAT(SchemaObjects(store.Database.FilePath()),
+  EXPECT_THAT(SchemaObjects(store.FilePath()),
               ElementsAre("index FeltNavn", "index LbNrIdx", "table PELRAX_JSON"));
 }
 
 TEST_F(StoreTest, ReopeningKeepsEveryRowAndItsMark) {
   InsertKeys({"top", "left"});
-  FieldRow left = store.Database.FindRow("left").value();
+  FieldRow left = store.FindRow("left").value();
   left.valid = true;
   left.value = "300";
-  store.Database.UpdateRow(left);
+  store.UpdateRow(left);
   CloseStore();
 
-  FieldStore reopened;
-  OpenFieldStore(reopened, folder.path());
-  const std::vector<FieldRow> rows = reopened.Database.ReadRows();
+  FieldDatabase reopened;
+  OpenFieldTable(reopened, folder.path());
+  const std::vector<FieldRow> rows = reopened.ReadRows();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].key, "top");
   EXPECT_FALSE(rows[0].valid.has_value());
@@ -69,12 +69,12 @@ TEST_F(StoreTest, ReopeningKeepsEveryRowAndItsMark) {
 
 TEST_F(StoreTest, FindRowMatchesTheWholeKeyIgnoringCase) {
   InsertKeys({"to_pos_map", "top", "to_pos_file_us", "left", "TOP"});
-  ASSERT_TRUE(store.Database.FindRow("TOP"));
-  EXPECT_EQ(store.Database.FindRow("TOP")->key, "top") << "the lowest LbNr of equal keys";
-  EXPECT_FALSE(store.Database.FindRow("to_pos"));  // only the beginning of keys
-  EXPECT_FALSE(store.Database.FindRow(""));
-  EXPECT_EQ(store.Database.FindRow("To_Pos_Map")->key, "to_pos_map");
-  EXPECT_FALSE(store.Database.FindRow("t\xF8p")) << "letters beyond A to Z keep their case";
+  ASSERT_TRUE(store.FindRow("TOP"));
+  EXPECT_EQ(store.FindRow("TOP")->key, "top") << "the lowest LbNr of equal keys";
+  EXPECT_FALSE(store.FindRow("to_pos"));  // only the beginning of keys
+  EXPECT_FALSE(store.FindRow(""));
+  EXPECT_EQ(store.FindRow("To_Pos_Map")->key, "to_pos_map");
+  EXPECT_FALSE(store.FindRow("t\xF8p")) << "letters beyond A to Z keep their case";
 }
 
 TEST_F(StoreTest, TextsAreCutToTheColumnWidth) {
@@ -82,9 +82,9 @@ TEST_F(StoreTest, TextsAreCutToTheColumnWidth) {
   row.key = std::string(101, 'n');
   row.info = std::string(130, 'i');
   row.value = std::string(249, 'd') + "\xE6" + "tail";
-  store.Database.InsertRow(row);
+  store.InsertRow(row);
 
-  const FieldRow stored = store.Database.ReadRows().at(0);
+  const FieldRow stored = store.ReadRows().at(0);
   EXPECT_EQ(stored.key, std::string(100, 'n'));
   EXPECT_EQ(stored.info, std::string(100, 'i'));
   EXPECT_EQ(stored.value, std::string(249, 'd') + "\xE6");
@@ -92,10 +92,10 @@ TEST_F(StoreTest, TextsAreCutToTheColumnWidth) {
 
 TEST_F(StoreTest, RowInsertedAfterDeletionsComesLast) {
   InsertKeys({"a", "b", "c"});
-  store.Database.DeleteRow(store.Database.FindRow("a")->sequence);
-  store.Database.DeleteRow(store.Database.FindRow("b")->sequence);
+  store.DeleteRow(store.FindRow("a")->sequence);
+  store.DeleteRow(store.FindRow("b")->sequence);
   InsertKeys({"0_new"});
-  const std::vector<FieldRow> rows = store.Database.ReadRows();
+  const std::vector<FieldRow> rows = store.ReadRows();
   EXPECT_THAT(Keys(), ElementsAre("c", "0_new"));
   EXPECT_GT(rows[1].sequence, rows[0].sequence);
 }
@@ -103,90 +103,90 @@ TEST_F(StoreTest, RowInsertedAfterDeletionsComesLast) {
 // Deleting every row starts the numbers again, as the load's rebuild relies on.
 TEST_F(StoreTest, DeleteAllRowsEmptiesTheTableAndNumbersStartAgain) {
   InsertKeys({"a", "b", "c"});
-  store.Database.DeleteAllRows();
-  EXPECT_TRUE(store.Database.ReadRows().empty());
+  store.DeleteAllRows();
+  EXPECT_TRUE(store.ReadRows().empty());
   InsertKeys({"d"});
-  EXPECT_EQ(store.Database.ReadRows().at(0).sequence, 1);
+  EXPECT_EQ(store.ReadRows().at(0).sequence, 1);
 }
 
 TEST_F(StoreTest, UpdateOfADeletedRowFails) {
   InsertKeys({"top"});
-  const FieldRow top = store.Database.FindRow("top").value();
-  store.Database.DeleteRow(top.sequence);
-  EXPECT_THAT([&] { store.Database.UpdateRow(top); },
+  const FieldRow top = store.FindRow("top").value();
+  store.DeleteRow(top.sequence);
+  EXPECT_THAT([&] { store.UpdateRow(top); },
               ::testing::ThrowsMessage<StoreError>(HasSubstr("the row has been deleted")));
 }
 
 TEST_F(StoreTest, QuotesInValuesAreDataNotSql) {
   const std::string hostile = "top'; DROP TABLE PELRAX_JSON; --";
   InsertKeys({hostile});
-  FieldRow row = store.Database.FindRow(hostile).value();
+  FieldRow row = store.FindRow(hostile).value();
   row.value = "'); DELETE FROM PELRAX_JSON; --";
-  store.Database.UpdateRow(row);
+  store.UpdateRow(row);
   CloseStore();
 
-  FieldStore reopened;
-  OpenFieldStore(reopened, folder.path());
-  const std::vector<FieldRow> rows = reopened.Database.ReadRows();
+  FieldDatabase reopened;
+  OpenFieldTable(reopened, folder.path());
+  const std::vector<FieldRow> rows = reopened.ReadRows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].key, hostile);
   EXPECT_EQ(rows[0].value, "'); DELETE FROM PELRAX_JSON; --");
 }
 
 TEST_F(StoreTest, OperationsOnAClosedTableSayItIsClosed) {
-  store.Database.Close();
-  EXPECT_THAT([&] { store.Database.ReadRows(); },
+  store.Close();
+  EXPECT_THAT([&] { store.ReadRows(); },
               ::testing::ThrowsMessage<StoreError>(HasSubstr("the table PELRAX_JSON is closed")));
-  EXPECT_THAT([&] { store.Database.FindRow("top"); },
+  EXPECT_THAT([&] { store.FindRow("top"); },
               ::testing::ThrowsMessage<StoreError>(HasSubstr("is closed")));
 }
 
 TEST(FieldDatabaseErrors, MissingFolderIsNamed) {
   ScratchFolder folder;
-  FieldStore store;
+  FieldDatabase store;
   const auto missing = folder.path() / "gone";
-  EXPECT_THAT([&] { OpenFieldStore(store, missing); },
+  EXPECT_THAT([&] { OpenFieldTable(store, missing); },
               ::testing::ThrowsMessage<StoreError>(
                   AllOf(HasSubstr(missing.string()), HasSubstr("does not exist"))));
-  EXPECT_FALSE(store.Database.IsOpen());
+  EXPECT_FALSE(store.IsOpen());
 }
 
 TEST(FieldDatabaseErrors, JunkFileIsReportedAsNotADatabase) {
   ScratchFolder folder;
   std::ofstream(folder.path() / "PELRAX_JSON.db", std::ios::binary)
       << std::string(4096, 'x') << "no database here";
-  FieldStore store;
-  EXPECT_THAT([&] { OpenFieldStore(store, folder.path()); },
+  FieldDatabase store;
+  EXPECT_THAT([&] { OpenFieldTable(store, folder.path()); },
               ::testing::ThrowsMessage<StoreError>(
                   AllOf(HasSubstr("PELRAX_JSON.db"), HasSubstr("not a database"))));
-  EXPECT_FALSE(store.Database.IsOpen());
+  EXPECT_FALSE(store.IsOpen());
 }
 
 TEST(FieldDatabaseErrors, ATableHeldByAnotherProgramIsReportedAsLocked) {
   ScratchFolder folder;
-  FieldStore first;
-  OpenFieldStore(first, folder.path());
+  FieldDatabase first;
+  OpenFieldTable(first, folder.path());
 
-  FieldStore second;
-  EXPECT_THAT([&] { OpenFieldStore(second, folder.path()); },
+  FieldDatabase second;
+  EXPECT_THAT([&] { OpenFieldTable(second, folder.path()); },
               ::testing::ThrowsMessage<StoreError>(
                   AllOf(HasSubstr("PELRAX_JSON.db"), HasSubstr("locked by another program"))));
-  EXPECT_FALSE(second.Database.IsOpen());
+  EXPECT_FALSE(second.IsOpen());
 
-  first.Database.Close();
-  EXPECT_NO_THROW(OpenFieldStore(second, folder.path()));
+  first.Close();
+  EXPECT_NO_THROW(OpenFieldTable(second, folder.path()));
 }
 
 TEST_F(StoreTest, CreatingAgainLeavesAnExistingTableAlone) {
   InsertKeys({"top"});
-  CreateFieldTable(store.Database);
+  CreateFieldTable(store);
   EXPECT_EQ(Keys(), std::vector<std::string>{"top"});
 }
 
 #ifndef _WIN32
 TEST_F(StoreTest, DatabaseFileIsTheOwnersAlone) {
   struct stat info {};
-  ASSERT_EQ(::stat(store.Database.FilePath().c_str(), &info), 0);
+  ASSERT_EQ(::stat(store.FilePath().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
@@ -197,21 +197,21 @@ TEST(FieldDatabaseDurability, PostedRowSurvivesAKill) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    FieldStore store;
-    OpenFieldStore(store, folder.path());
+    FieldDatabase store;
+    OpenFieldTable(store, folder.path());
     FieldRow row;
     row.key = "firmanavn";
     row.value = "Kiosken";
-    store.Database.InsertRow(row);
+    store.InsertRow(row);
     ::kill(::getpid(), SIGKILL);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
 
-  FieldStore store;
-  OpenFieldStore(store, folder.path());
-  const std::vector<FieldRow> rows = store.Database.ReadRows();
+  FieldDatabase store;
+  OpenFieldTable(store, folder.path());
+  const std::vector<FieldRow> rows = store.ReadRows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].value, "Kiosken");
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "store/field_store.h"
+#include "store/field_table.h"
 #include "support/scratch_folder.h"
 #include "support/table_builder.h"
 
@@ -14,19 +14,19 @@ namespace pelrax::testing {
 
 class StoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { OpenFieldStore(store, folder.path()); }
+  void SetUp() override { OpenFieldTable(store, folder.path()); }
 
   // Inserts rows with the given keys, in that order.
   void InsertKeys(const std::vector<std::string>& keys) { testing::InsertKeys(store, keys); }
 
   // Ends the program's hold on the table, as the program's end does.
-  void CloseStore() { store.Database.Close(); }
+  void CloseStore() { store.Close(); }
 
   // The keys of the table's rows in sequence.
   std::vector<std::string> Keys() { return KeysOf(store); }
 
   ScratchFolder folder;
-  FieldStore store;
+  FieldDatabase store;
 };
 
 }  // namespace pelrax::testing

@@ -7,14 +7,15 @@
 #include <optional>
 
 #include "store/catalogue.h"
-#include "store/field_store.h"
+#include "store/field_table.h"
+#include "support/catalogue_counts.h"
 #include "support/scratch_folder.h"
 #include "ui/field_grid_model.h"
 
 namespace pelrax {
 namespace {
 
-constexpr int kCatalogueRows = 47;
+const int kCatalogueRows = testing::CatalogueRowCount();
 constexpr int kValueColumn = static_cast<int>(GridColumn::Value);
 
 }  // namespace
@@ -48,12 +49,12 @@ class FieldGridModelTest : public QObject {
     return -1;
   }
   std::string StoredValue(const char* key) {
-    const std::optional<FieldRow> row = store_->Database.FindRow(key);
+    const std::optional<FieldRow> row = store_->FindRow(key);
     return row ? row->value : "<no row>";
   }
 
   std::unique_ptr<testing::ScratchFolder> folder_;
-  std::unique_ptr<FieldStore> store_;
+  std::unique_ptr<FieldDatabase> store_;
   std::unique_ptr<FieldGridModel> model_;
   std::unique_ptr<QAbstractItemModelTester> tester_;
 };
@@ -88,9 +89,9 @@ void FieldGridModelTest::reasonFollowsTheStoredMark() {
   QFETCH(bool, valid);
   QFETCH(QString, reason);
   QFETCH(QString, info);
-  FieldRow stored = store_->Database.FindRow(key.toStdString()).value();
+  FieldRow stored = store_->FindRow(key.toStdString()).value();
   stored.valid = valid;
-  store_->Database.UpdateRow(stored);
+  store_->UpdateRow(stored);
   model_->Reload();
   const int row = RowOf(key.toUtf8().constData());
   QVERIFY(row >= 0);
@@ -117,15 +118,15 @@ void FieldGridModelTest::reasonFollowsTheStoredMark() {
 
 void FieldGridModelTest::init() {
   folder_ = std::make_unique<testing::ScratchFolder>();
-  store_ = std::make_unique<FieldStore>();
+  store_ = std::make_unique<FieldDatabase>();
   model_ = std::make_unique<FieldGridModel>(*store_, QFont(), QFont());
   tester_ = std::make_unique<QAbstractItemModelTester>(
       model_.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-  OpenFieldStore(*store_, folder_->path());
+  OpenFieldTable(*store_, folder_->path());
   FillCatalogue(*store_);
-  FieldRow password = store_->Database.FindRow("password").value();
+  FieldRow password = store_->FindRow("password").value();
   password.value = "1234";
-  store_->Database.UpdateRow(password);
+  store_->UpdateRow(password);
   model_->Reload();
 }
 
@@ -142,7 +143,8 @@ void FieldGridModelTest::showsTheRowsOfTheTable() {
   QCOMPARE(model_->index(0, 0).data().toString(), QStringLiteral("terminal_id"));
   QCOMPARE(model_->index(0, kValueColumn).data().toString(), QStringLiteral("000-000-000"));
   QCOMPARE(model_->index(0, 2).data().toString(), QStringLiteral("Fast værdi: 000-000-000"));
-  QCOMPARE(model_->index(kCatalogueRows - 1, 0).data().toString(), QStringLiteral("log_CMD_MS"));
+  QCOMPARE(model_->index(kCatalogueRows - 1, 0).data().toString(),
+           QString::fromStdString(testing::LastCatalogueKey()));
   QCOMPARE(model_->index(0, 1).data().toString(), QString());
 }
 
@@ -240,7 +242,7 @@ void FieldGridModelTest::markIsACheckBox() {
 
 void FieldGridModelTest::reloadResetsTheModel() {
   QSignalSpy reset(model_.get(), &QAbstractItemModel::modelReset);
-  store_->Database.DeleteAllRows();
+  store_->DeleteAllRows();
   QCOMPARE(model_->rowCount(), kCatalogueRows);
 
   model_->Reload();
@@ -250,7 +252,7 @@ void FieldGridModelTest::reloadResetsTheModel() {
 }
 
 void FieldGridModelTest::closedTableShowsNoRows() {
-  store_->Database.Close();
+  store_->Close();
   model_->Reload();
   QCOMPARE(model_->rowCount(), 0);
   QCOMPARE(model_->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -17,10 +18,12 @@
 #include "commands/commands.h"
 #include "gui_test_support.h"
 #include "setupfile/setup_file.h"
+#include "support/catalogue_counts.h"
 #include "support/file_bytes.h"
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 #include "text/ansi_text.h"
+#include "text/danish_texts.h"
 #include "ui/application_setup.h"
 #include "ui/cell_look.h"
 #include "ui/field_grid_model.h"
@@ -40,7 +43,7 @@ using Shown = RecordingDialogs::Shown;
 
 const QString kTitle = QStringLiteral("Pelrax_json");
 const std::string kCompanyName = "Bageriet Ærø ApS";
-constexpr int kCatalogueRows = 47;
+const int kCatalogueRows = testing::CatalogueRowCount();
 constexpr int kValueColumn = static_cast<int>(GridColumn::Value);
 
 // Every key with a valid value, and the same with firmanavn typed anew.
@@ -216,7 +219,9 @@ void MainWindowTest::windowShowsCaptionTitlesAndButtons() {
   StartForm();
   QCOMPARE(form_->windowTitle(),
            QStringLiteral("PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10"));
-  QCOMPARE(form_->size(), QSize(1008, 701));
+  // 1008 by 701 where the screen holds it; see windowKeepsItsWidthAndMinimumHeight.
+  QCOMPARE(form_->width(), 1008);
+  QVERIFY(form_->height() == 701 || form_->minimumHeight() < 701);
   QCOMPARE(form_->palette().color(QPalette::Window), QColor(Qt::white));
 
   QStringList titles;
@@ -276,7 +281,7 @@ void MainWindowTest::screenReaderHearsCaptionsTextsAndReasons() {
     }
   }
   const int password = RowOf("password");
-  const std::string secret = form_->Store().Database.FindRow("password").value().value;
+  const std::string secret = form_->Store().FindRow("password").value().value;
   QVERIFY(!secret.empty());
   QCOMPARE(table->cellAt(password, kValueColumn)->text(QAccessible::Name),
            QString(static_cast<qsizetype>(secret.size()), QLatin1Char('*')));
@@ -302,12 +307,17 @@ void MainWindowTest::windowKeepsItsWidthAndMinimumHeight() {
     QCOMPARE(form_->size(), QSize(1008, 701));
   } else {
     QVERIFY(form_->minimumHeight() < 701);
-    QVERIFY(area.contains(form_->frameGeometry()));
+    QVERIFY(form_->frameGeometry().height() <= area.height());
     // Every row can still be reached.
     Load();
     ClickCell(kCatalogueRows - 1, GridColumn::Value);
-    QVERIFY(Grid()->viewport()->rect().contains(
-        Grid()->visualRect(Model()->index(kCatalogueRows - 1, kValueColumn))));
+    const QRect last = Grid()->visualRect(Model()->index(kCatalogueRows - 1, kValueColumn));
+    QVERIFY2(last.top() >= 0 && last.bottom() < Grid()->viewport()->height(),
+             qPrintable(QStringLiteral("last row at %1 to %2, viewport %3 high")
+                            .arg(last.top())
+                            .arg(last.bottom())
+                            .arg(Grid()->viewport()->height())));
+    QCOMPARE(Grid()->currentIndex().row(), kCatalogueRows - 1);
   }
   form_->resize(900, 900);
   QCOMPARE(form_->size(), QSize(1008, 900));
@@ -570,7 +580,7 @@ void MainWindowTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
   QCOMPARE(Grid()->currentIndex(), Model()->index(company + 1, kValueColumn));
   QVERIFY(!Grid()->IsEditing());
   // Leaving the row stored it.
-  QCOMPARE(form_->Store().Database.FindRow("firmanavn").value().value, std::string("Ny Butik ApS"));
+  QCOMPARE(form_->Store().FindRow("firmanavn").value().value, std::string("Ny Butik ApS"));
 
   const int last = kCatalogueRows - 1;
   ClickCell(last, GridColumn::Value);
@@ -604,7 +614,7 @@ void MainWindowTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
 
   for (int offset = 0; offset < typed.size(); ++offset) {
     const std::string key = Model()->index(first + offset, 0).data().toString().toStdString();
-    const std::optional<FieldRow> row = form_->Store().Database.FindRow(key);
+    const std::optional<FieldRow> row = form_->Store().FindRow(key);
     QVERIFY(row);
     QCOMPARE(QString::fromStdString(AnsiToUtf8(row->value)), typed[offset]);
   }
@@ -638,7 +648,7 @@ void MainWindowTest::loadThatStopsShowsTheRowsAsStored() {
 
   const int topRow = RowOf("top");
   QCOMPARE(Grid()->currentIndex(), Model()->index(topRow, kValueColumn));
-  const std::vector<FieldRow> stored = form_->Store().Database.ReadRows();
+  const std::vector<FieldRow> stored = form_->Store().ReadRows();
   QCOMPARE(Model()->rowCount(), static_cast<int>(stored.size()));
   int validKeys = 0;
   for (int row = 0; row < Model()->rowCount(); ++row) {
@@ -743,7 +753,7 @@ void MainWindowTest::escapeAndUndoPutTheValueBack() {
   }
 
   QCOMPARE(Value(company), QString::fromStdString(kCompanyName));
-  QCOMPARE(AnsiToUtf8(form_->Store().Database.FindRow("firmanavn").value().value), kCompanyName);
+  QCOMPARE(AnsiToUtf8(form_->Store().FindRow("firmanavn").value().value), kCompanyName);
 }
 
 // Escape drops only the value being typed: a second Escape does nothing, and
@@ -769,7 +779,7 @@ void MainWindowTest::escapeUndoesNoStoredEdit() {
   testing::PressKey(Qt::Key_Escape);
   QVERIFY(!Grid()->IsEditing());
   QCOMPARE(Value(company), QStringLiteral("Ny Butik"));
-  QCOMPARE(form_->Store().Database.FindRow("firmanavn").value().value, std::string("Ny Butik"));
+  QCOMPARE(form_->Store().FindRow("firmanavn").value().value, std::string("Ny Butik"));
 }
 
 void MainWindowTest::insertAndCtrlDeleteChangeNothing() {

@@ -1,4 +1,4 @@
-#include "store/field_store.h"
+#include "store/field_table.h"
 
 namespace pelrax {
 
@@ -21,11 +21,11 @@ void CreateFieldTable(FieldDatabase& database) {
       "ON PELRAX_JSON(FeltNavn COLLATE NOCASE)\r\n");
 }
 
-void OpenFieldStore(FieldStore& store, const std::filesystem::path& folder) {
-  store.Database.Close();
-  store.Database.SetDirectory(folder);
-  store.Database.Open();
-  CreateFieldTable(store.Database);
+void OpenFieldTable(FieldDatabase& database, const std::filesystem::path& folder) {
+  database.Close();
+  database.SetDirectory(folder);
+  database.Open();
+  CreateFieldTable(database);
 }
 
 }  // namespace pelrax

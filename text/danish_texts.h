@@ -1,0 +1,71 @@
+// The program's own Danish texts, grouped by where they show, as UTF-8. Each
+// is used exactly as it stands: the blanks at the end of some are part of it.
+// The guidance of each setup key (its info and note texts) stays with the
+// key's definition in fields/field_definitions.cpp.
+#pragma once
+
+namespace pelrax {
+
+// The main window's caption and the button bar.
+inline constexpr const char* kMainWindowCaption =
+    "PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10";
+inline constexpr const char* kExitButtonText = "Afslut";
+inline constexpr const char* kLoadButtonText = "Indlæs JSON fil";
+inline constexpr const char* kSaveButtonText = "Gem JSON fil";
+
+// The grid's column titles.
+inline constexpr const char* kKeyColumnTitle = "Felt";
+inline constexpr const char* kValidColumnTitle = "Ok";
+inline constexpr const char* kInfoColumnTitle = "FeltInfo / Standard værdier";
+inline constexpr const char* kValueColumnTitle = "Data / værdi";
+
+// The questions before a command goes ahead.
+inline constexpr const char* kLoadQuestion = "Indlæs PELRAX_INTG.JSON Setup fil. ";
+inline constexpr const char* kSaveQuestion = "Gem og overskriv PELRAX_INTG.JSON Setup fil. ";
+
+// The messages a command shows.
+inline constexpr const char* kSavedMessage =
+    "PELRAX_INTG.JSON filen er udlæst, kontroller setup sammen med PELRAX_INTG og en Dankort "
+    "terminal.";
+inline constexpr const char* kInvalidRowsMessage =
+    "Der er fejl i et eller flere felter, se markering og ret fejlen.";
+// A save before any load would write a file without entries over the till's
+// setup, so it writes nothing and says why.
+inline constexpr const char* kEmptyTableMessage =
+    "Tabellen er tom. Indlæs JSON filen før den gemmes.";
+inline constexpr const char* kFileNotFoundMessage = "Fil er ikke fundet";
+inline constexpr const char* kFileNotLoadedMessage = "JSON filen kunne ikke indlæses. ";
+
+// What the error box adds to an error's message: a full stop, where the
+// message does not end in one already (see ErrorBoxText).
+inline constexpr char kErrorBoxFullStop = '.';
+
+// The captions and button texts of the standard dialogs. They carry no '&':
+// the buttons get no underlined letter and no Alt shortcut.
+inline constexpr const char* kWarningCaption = "Advarsel";
+inline constexpr const char* kErrorCaption = "Fejl";
+inline constexpr const char* kInformationCaption = "Information";
+inline constexpr const char* kConfirmCaption = "Bekræft";
+inline constexpr const char* kYesButtonText = "Ja";
+inline constexpr const char* kNoButtonText = "Nej";
+inline constexpr const char* kOkButtonText = "OK";
+inline constexpr const char* kCancelButtonText = "Afbryd";
+inline constexpr const char* kHelpButtonText = "Hjælp";
+inline constexpr const char* kAllButtonText = "Alle";
+inline constexpr const char* kNoToAllButtonText = "Nej til alle";
+inline constexpr const char* kYesToAllButtonText = "Ja til alle";
+
+// Why a value is marked red, in the value's and the key's tooltip: what the
+// value must be, one text per rule that can fail.
+inline constexpr const char* kMustBeFilledReason = "Skal udfyldes.";
+inline constexpr const char* kMustBeYesOrNoReason = "Skal være J eller N.";
+inline constexpr const char* kMustBeReceiptFormatReason = "Skal være TXT, XML, ZQE eller JSON.";
+inline constexpr const char* kMustBePopupPositionReason = "Skal være et helt tal fra 0 til 4000.";
+inline constexpr const char* kMustBeMinimizeDelayReason =
+    "Skal være et helt tal fra 200 til 20000.";
+inline constexpr const char* kMustBeReadDelayReason = "Skal være et helt tal fra 50 til 1000.";
+
+// The setup file's closing line, before the date and time of writing.
+inline constexpr const char* kStampLineText = "JSON Setup er opdateret ";
+
+}  // namespace pelrax
