@@ -4,9 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup-debian.sh
-cmake --preset plain >/dev/null
-cmake --build build
+scripts/setup-debian.sh editor
+cmake --preset editor >/dev/null
+cmake --build build --target PELRAX_JSON
 
 program_folder=build/program
 mkdir -p "$program_folder"

@@ -11,7 +11,7 @@ if [[ "${1:-}" != --inside-x ]]; then
     echo "no program at $program; build it first (scripts/run-editor.sh builds build/)" >&2
     exit 1
   fi
-  scripts/setup-debian.sh
+  scripts/setup-debian.sh tests
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
   cp "$program" "$scratch/PELRAX_JSON"

@@ -1,17 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that the build, the program and the tests
-# need, skipping those already installed. Uses sudo when not run as root.
+# Installs the Debian 12 packages for one purpose, skipping those already
+# installed. Uses sudo when not run as root.
+#   scripts/setup-debian.sh editor    build and run the editor
+#   scripts/setup-debian.sh release   that, and cross-build the Windows program
+#   scripts/setup-debian.sh tests     all that, and run every test
 set -euo pipefail
 
-packages=(
+editor=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libsqlite3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick fonts-wine
-  dbus at-spi2-core python3-pyatspi
-  g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev tcl make gcc xz-utils
+  qt6-base-dev libsqlite3-dev fonts-wine
 )
+# Qt and SQLite for Windows come from Debian's source packages; GoogleTest's
+# sources from libgtest-dev.
+release=(
+  "${editor[@]}"
+  g++-mingw-w64-x86-64-posix dpkg-dev tcl make gcc xz-utils libgtest-dev python3
+)
+tests=(
+  "${release[@]}"
+  libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
+  dbus at-spi2-core python3-pyatspi wine wine64
+)
+
+case "${1:-}" in
+  editor) packages=("${editor[@]}") ;;
+  release) packages=("${release[@]}") ;;
+  tests) packages=("${tests[@]}") ;;
+  *)
+    echo "usage: $0 editor|release|tests" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

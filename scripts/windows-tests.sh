@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows program and the tests with mingw-w64 (scripts/build-windows.sh)
 # and runs them under Wine: the core's tests, the window's tests on Qt's
-# offscreen platform, and the program end to end in Xvfb.
+# offscreen platform, the program end to end in Xvfb and its resources; then
+# builds the release zip twice (scripts/release.sh) and checks it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,3 +17,17 @@ wine wineboot --init >/dev/null 2>&1 || true
 wineserver -w
 ctest --test-dir "$build" --output-on-failure
 wineserver -w
+
+# The technician's zip, twice from this commit: the same bytes, and the
+# program, its checksum and "LÆS MIG.txt" inside.
+first=$(scripts/release.sh | tail -n 1)
+second=$(scripts/release.sh | tail -n 1)
+if [[ "$first" != "$second" ]]; then
+  printf 'two releases of one commit differ:\n%s\n%s\n' "$first" "$second" >&2
+  exit 1
+fi
+zip=${first#*  }
+version=${zip#dist/PELRAX_JSON-}
+version=${version%-windows.zip}
+python3 tests/scripts/release_zip_test.py "$zip" "build-release/$(git rev-parse HEAD)/dist/PELRAX_JSON.exe" \
+  "$version"

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include "ui/language_control.h"
+#include "ui/program_icon.h"
 
 namespace pelrax {
 namespace {
@@ -58,6 +59,7 @@ void PrepareApplication(const QString& programFileName) {
   // The name alone, not the display name: Qt appends a display name to every
   // window title, and the captions must read exactly as given.
   QCoreApplication::setApplicationName(ApplicationTitleFromFileName(programFileName));
+  QGuiApplication::setWindowIcon(ProgramIcon());
   RegisterWineFonts();
 }
 

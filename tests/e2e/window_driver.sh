@@ -6,7 +6,7 @@ require_tools() {
   local tool
   for tool in "$@"; do
     if ! command -v "$tool" >/dev/null; then
-      echo "missing $tool; scripts/setup-debian.sh installs it" >&2
+      echo "missing $tool; scripts/setup-debian.sh tests installs it" >&2
       exit 1
     fi
   done
