@@ -32,6 +32,11 @@ QFont PixelFont(const char* family, int pixelSize, bool bold) {
   QFont font(QString::fromLatin1(family));
   font.setPixelSize(pixelSize);
   font.setBold(bold);
+  // Drawn from the outlines, smoothed: where the system's smoothing is off,
+  // Windows draws a font's embedded bitmaps instead, and a Tahoma whose
+  // bitmaps lack a glyph (Wine's bold one lacks the hyphen at 13 pixels)
+  // would drop characters.
+  font.setStyleStrategy(QFont::PreferAntialias);
   return font;
 }
 
