@@ -3,7 +3,7 @@
 // for, signals the named event once it holds it, and keeps it open for the
 // time asked for.
 //
-//   hold_file.exe PATH none|read MILLISECONDS EVENT
+//   hold_file.exe PATH none|read MILLISECONDS EVENT   (EVENT "-": none, by hand)
 #include <cstdlib>
 #include <string>
 
@@ -16,11 +16,12 @@ int wmain(int argc, wchar_t** argv) {
   const HANDLE file = CreateFileW(argv[1], GENERIC_READ, shareMode, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 3;
-  const HANDLE held = OpenEventW(EVENT_MODIFY_STATE, FALSE, argv[4]);
-  if (held == nullptr) return 4;
-  SetEvent(held);
+  const bool signal = std::wstring(argv[4]) != L"-";
+  const HANDLE held = signal ? OpenEventW(EVENT_MODIFY_STATE, FALSE, argv[4]) : nullptr;
+  if (signal && held == nullptr) return 4;
+  if (held != nullptr) SetEvent(held);
   Sleep(static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)));
   CloseHandle(file);
-  CloseHandle(held);
+  if (held != nullptr) CloseHandle(held);
   return 0;
 }
