@@ -19,8 +19,7 @@ namespace {
 // A command on a table that failed to open at start stops with this error.
 void RequireOpenTable(const FieldDatabase& store) {
   if (!store.IsOpen()) {
-    throw StoreError(std::string("Cannot refresh the table: the table ") + kFieldTableName +
-                     " is closed");
+    throw StoreError(StoreFailure::kClosed, kTableClosedMessage);
   }
 }
 

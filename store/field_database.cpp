@@ -3,40 +3,11 @@
 #include "platform/platform.h"
 #include "store/store_error.h"
 #include "text/ansi_text.h"
+#include "text/danish_texts.h"
+#include "text/fill_in.h"
 
 namespace pelrax {
 namespace {
-
-// Why a store operation failed, in words a user can act on.
-std::string Reason(int code) {
-  switch (code & 0xFF) {
-    case SQLITE_CANTOPEN:
-      return "the folder cannot be written or the database file cannot be opened";
-    case SQLITE_NOTADB:
-      return "the database file is not a database";
-    case SQLITE_CORRUPT:
-      return "the database file is damaged";
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return "the table is locked by another program";
-    case SQLITE_READONLY:
-      return "the folder or the database file is read-only";
-    case SQLITE_FULL:
-      return "the disk is full";
-    case SQLITE_IOERR:
-      return "reading or writing the database file failed";
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-      return "access to the database file is denied";
-    default:
-      return sqlite3_errstr(code);
-  }
-}
-
-std::string PathText(const std::filesystem::path& path) {
-  const auto text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
 
 // A text longer than its column's width is cut without error.
 void BindText(sqlite3_stmt* statement, int index, std::string_view ansi, std::size_t width) {
@@ -81,7 +52,11 @@ FieldRow RowAt(sqlite3_stmt* statement) {
 }  // namespace
 
 std::filesystem::path FieldDatabase::FilePath() const {
-  return directory_ / (std::string(kFieldTableName) + ".db");
+  return directory_ / (std::string(kFieldTableName) + kFieldTableFileEnding);
+}
+
+std::filesystem::path FieldDatabase::DamagedFilePath() const {
+  return directory_ / (std::string(kFieldTableName) + kFieldTableFileEnding + kDamagedFileEnding);
 }
 
 void FieldDatabase::Open() {
@@ -89,8 +64,8 @@ void FieldDatabase::Open() {
   const auto path = FilePath();
   std::error_code ignored;
   if (!std::filesystem::is_directory(directory_, ignored)) {
-    throw StoreError("Cannot open the table " + std::string(kFieldTableName) + " in " +
-                     PathText(directory_) + ": the folder does not exist");
+    throw StoreError(StoreFailure::kFolderMissing,
+                     FillIn(kFolderMissingMessage, {PathText(directory_)}));
   }
   // The table holds the till's password: on POSIX the file is its owner's alone.
   platform::CreateTableFile(path);
@@ -100,8 +75,7 @@ void FieldDatabase::Open() {
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Connection connection(raw);
   if (code != SQLITE_OK) {
-    throw StoreError("Cannot open the table " + std::string(kFieldTableName) + " in " +
-                     PathText(path) + ": " + Reason(code));
+    throw SqliteStoreError(code, raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(code), path);
   }
   connection_ = std::move(connection);
   try {
@@ -129,6 +103,9 @@ void FieldDatabase::Open() {
     // locked file fails here.
     Execute("BEGIN IMMEDIATE");
     Execute("COMMIT");
+    // A file cut short, or damaged inside, is found now rather than in the
+    // middle of a command. The table is a few pages: this takes no time.
+    RequireIntact();
   } catch (...) {
     Close();
     throw;
@@ -145,31 +122,37 @@ void FieldDatabase::Close() {
   connection_.reset();
 }
 
-void FieldDatabase::RequireOpen(std::string_view operation) const {
-  if (!IsOpen()) {
-    throw StoreError(std::string("Cannot ") + std::string(operation) + ": the table " +
-                     kFieldTableName + " is closed");
-  }
+void FieldDatabase::RequireOpen() const {
+  if (!IsOpen()) throw StoreError(StoreFailure::kClosed, kTableClosedMessage);
 }
 
-void FieldDatabase::Fail(int code, std::string_view operation) const {
-  std::string message =
-      "Cannot " + std::string(operation) + " in " + PathText(FilePath()) + ": " + Reason(code);
-  const char* detail = connection_ ? sqlite3_errmsg(connection_.get()) : nullptr;
-  if (detail != nullptr && Reason(code) != detail) message += " (" + std::string(detail) + ")";
-  throw StoreError(message);
+void FieldDatabase::RequireIntact() {
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v2(connection_.get(), "PRAGMA quick_check(1)", -1, &raw, nullptr);
+  Statement statement(raw);
+  if (code != SQLITE_OK) Fail(code);
+  code = sqlite3_step(statement.get());
+  if (code != SQLITE_ROW) Fail(code);
+  const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+  const std::string words = verdict != nullptr ? verdict : "";
+  if (words != "ok") throw SqliteStoreError(SQLITE_CORRUPT, words, FilePath());
+}
+
+void FieldDatabase::Fail(int code) const {
+  const char* words = connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(code);
+  throw SqliteStoreError(code, words, FilePath());
 }
 
 void FieldDatabase::Execute(std::string_view sql) {
-  RequireOpen("run a statement");
+  RequireOpen();
   sqlite3_stmt* raw = nullptr;
   int code = sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &raw,
                                 nullptr);
   Statement statement(raw);
-  if (code != SQLITE_OK) Fail(code, "prepare a statement");
+  if (code != SQLITE_OK) Fail(code);
   while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
   }
-  if (code != SQLITE_DONE) Fail(code, "run a statement");
+  if (code != SQLITE_DONE) Fail(code);
 }
 
 sqlite3_stmt* FieldDatabase::Prepared(Statement& slot, const char* sql) {
@@ -178,25 +161,25 @@ sqlite3_stmt* FieldDatabase::Prepared(Statement& slot, const char* sql) {
     const int code =
         sqlite3_prepare_v3(connection_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     slot.reset(raw);
-    if (code != SQLITE_OK) Fail(code, "prepare a statement on the table");
+    if (code != SQLITE_OK) Fail(code);
   }
   return slot.get();
 }
 
 std::vector<FieldRow> FieldDatabase::ReadRows() {
-  RequireOpen("read the rows");
+  RequireOpen();
   StatementUse use(
       Prepared(selectRows_,
                "SELECT LbNr, FeltOK, FeltNavn, FeltInfo, FeltData FROM PELRAX_JSON ORDER BY LbNr"));
   std::vector<FieldRow> rows;
   int code = 0;
   while ((code = sqlite3_step(use.get())) == SQLITE_ROW) rows.push_back(RowAt(use.get()));
-  if (code != SQLITE_DONE) Fail(code, "read the rows");
+  if (code != SQLITE_DONE) Fail(code);
   return rows;
 }
 
 std::optional<FieldRow> FieldDatabase::FindRow(std::string_view ansiKey) {
-  RequireOpen("find a row");
+  RequireOpen();
   StatementUse use(Prepared(findRow_,
                             "SELECT LbNr, FeltOK, FeltNavn, FeltInfo, FeltData FROM PELRAX_JSON "
                             "WHERE FeltNavn = ?1 COLLATE NOCASE ORDER BY LbNr LIMIT 1"));
@@ -204,49 +187,49 @@ std::optional<FieldRow> FieldDatabase::FindRow(std::string_view ansiKey) {
   sqlite3_bind_text(use.get(), 1, utf8.data(), static_cast<int>(utf8.size()), SQLITE_STATIC);
   const int code = sqlite3_step(use.get());
   if (code == SQLITE_ROW) return RowAt(use.get());
-  if (code != SQLITE_DONE) Fail(code, "find a row");
+  if (code != SQLITE_DONE) Fail(code);
   return std::nullopt;
 }
 
 std::int64_t FieldDatabase::InsertRow(const FieldRow& row) {
-  RequireOpen("insert a row");
+  RequireOpen();
   StatementUse use(Prepared(
       insertRow_,
       "INSERT INTO PELRAX_JSON (FeltOK, FeltNavn, FeltInfo, FeltData) VALUES (?1, ?2, ?3, ?4)"));
   BindColumns(use.get(), row);
   const int code = sqlite3_step(use.get());
-  if (code != SQLITE_DONE) Fail(code, "insert a row");
+  if (code != SQLITE_DONE) Fail(code);
   return sqlite3_last_insert_rowid(connection_.get());
 }
 
 void FieldDatabase::UpdateRow(const FieldRow& row) {
-  RequireOpen("store a row");
+  RequireOpen();
   StatementUse use(Prepared(updateRow_,
                             "UPDATE PELRAX_JSON SET FeltOK = ?1, FeltNavn = ?2, FeltInfo = ?3, "
                             "FeltData = ?4 WHERE LbNr = ?5"));
   BindColumns(use.get(), row);
   sqlite3_bind_int64(use.get(), 5, row.sequence);
   const int code = sqlite3_step(use.get());
-  if (code != SQLITE_DONE) Fail(code, "store a row");
+  if (code != SQLITE_DONE) Fail(code);
   if (sqlite3_changes(connection_.get()) == 0) {
-    throw StoreError("Cannot store the row " + AnsiToUtf8(row.key) + " in " + PathText(FilePath()) +
-                     ": the row has been deleted");
+    throw StoreError(StoreFailure::kOther,
+                     FillIn(kRowGoneMessage, {AnsiToUtf8(row.key), PathText(FilePath())}));
   }
 }
 
 void FieldDatabase::DeleteRow(std::int64_t sequence) {
-  RequireOpen("delete a row");
+  RequireOpen();
   StatementUse use(Prepared(deleteRow_, "DELETE FROM PELRAX_JSON WHERE LbNr = ?1"));
   sqlite3_bind_int64(use.get(), 1, sequence);
   const int code = sqlite3_step(use.get());
-  if (code != SQLITE_DONE) Fail(code, "delete a row");
+  if (code != SQLITE_DONE) Fail(code);
 }
 
 void FieldDatabase::DeleteAllRows() {
-  RequireOpen("delete the rows");
+  RequireOpen();
   StatementUse use(Prepared(deleteAllRows_, "DELETE FROM PELRAX_JSON"));
   const int code = sqlite3_step(use.get());
-  if (code != SQLITE_DONE) Fail(code, "delete the rows");
+  if (code != SQLITE_DONE) Fail(code);
 }
 
 }  // namespace pelrax

@@ -24,11 +24,17 @@ class FieldDatabase {
   // The folder that holds the database file; takes effect at the next Open.
   void SetDirectory(std::filesystem::path folder) { directory_ = std::move(folder); }
   const std::filesystem::path& Directory() const { return directory_; }
+  // PELRAX_JSON.sqlite: an ending that no other store gives a table's file,
+  // so that a PELRAX_JSON.DB of an earlier tool beside it is never opened
+  // (Windows does not tell .DB from .db).
   std::filesystem::path FilePath() const;
+  // Where a damaged file is moved aside: PELRAX_JSON.sqlite.beskadiget.
+  std::filesystem::path DamagedFilePath() const;
 
   // Opens the database file, creating it (readable by its owner only) if it is
-  // missing. Throws StoreError when the folder cannot be written, the file is
-  // not a database or another program holds it locked.
+  // missing. Throws StoreError when the folder cannot be written, another
+  // program holds the file, or the file is damaged (not a database, cut
+  // short, or corrupt inside).
   void Open();
   void Close();
   bool IsOpen() const { return connection_ != nullptr; }
@@ -50,9 +56,10 @@ class FieldDatabase {
   void DeleteAllRows();
 
  private:
-  void RequireOpen(std::string_view operation) const;
+  void RequireOpen() const;
+  void RequireIntact();
   sqlite3_stmt* Prepared(Statement& slot, const char* sql);
-  [[noreturn]] void Fail(int code, std::string_view operation) const;
+  [[noreturn]] void Fail(int code) const;
 
   std::filesystem::path directory_;
   Connection connection_;

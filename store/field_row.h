@@ -9,6 +9,9 @@ namespace pelrax {
 
 // The name of the field table, of its database file and of nothing else.
 inline constexpr const char* kFieldTableName = "PELRAX_JSON";
+// The database file's ending, and what a damaged one moved aside adds to it.
+inline constexpr const char* kFieldTableFileEnding = ".sqlite";
+inline constexpr const char* kDamagedFileEnding = ".beskadiget";
 
 // The widest text each text column keeps (FeltNavn, FeltInfo, FeltData); a
 // longer text is cut without error.

@@ -1,10 +1,14 @@
-// The field table in its database: made where it is missing, and opened in
-// the program's folder.
+// The field table in its database: made where it is missing, opened in the
+// program's folder, and replaced by a new, empty one where its file is
+// damaged.
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "store/field_database.h"
+#include "store/store_error.h"
 
 namespace pelrax {
 
@@ -15,5 +19,19 @@ void CreateFieldTable(FieldDatabase& database);
 // Points the database at folder, opens the connection and creates what is
 // missing. Stops at the first failure, leaving the later steps undone.
 void OpenFieldTable(FieldDatabase& database, const std::filesystem::path& folder);
+
+// After the table's own file was found damaged, at the start or in a
+// command: moves the file aside to PELRAX_JSON.sqlite.beskadiget (replacing
+// an older one) and opens a new, empty table in its place. The table holds
+// nothing that the setup file does not, other than edits not yet saved, and
+// the setup file is not touched. Returns the message that tells the user
+// what happened; where the file could not be moved, the table stays closed
+// and the message says what to do.
+std::string ReplaceDamagedTable(FieldDatabase& database, const StoreError& damage);
+
+// Opens the table as OpenFieldTable does, replacing a damaged one. Returns
+// the replacement's message when there was one; raises every other failure.
+std::optional<std::string> OpenOrReplaceFieldTable(FieldDatabase& database,
+                                                   const std::filesystem::path& folder);
 
 }  // namespace pelrax

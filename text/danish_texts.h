@@ -68,4 +68,36 @@ inline constexpr const char* kMustBeReadDelayReason = "Skal være et helt tal fr
 // The setup file's closing line, before the date and time of writing.
 inline constexpr const char* kStampLineText = "JSON Setup er opdateret ";
 
+// The field table's failures, in the error box. %1 stands for the table's
+// file, %2 for a second file; the store adds SQLite's own words on a last line
+// for whoever supports the till.
+inline constexpr const char* kTableInUseMessage =
+    "Tabellen %1 bruges af et andet program. Måske kører PELRAX_JSON allerede fra denne mappe: "
+    "luk i så fald det andet PELRAX_JSON-vindue, og start programmet igen.";
+// %1 stands for the program's folder.
+inline constexpr const char* kFolderNotWritableMessage =
+    "Der kan ikke skrives i mappen %1. PELRAX_JSON skal ligge i en mappe, som brugeren kan "
+    "skrive i, ved siden af PELRAX_INTG.json. Flyt programmet dertil, og start det igen.";
+inline constexpr const char* kFolderMissingMessage =
+    "Mappen %1 findes ikke. Start PELRAX_JSON fra mappen med PELRAX_INTG.json.";
+inline constexpr const char* kDiskFullMessage =
+    "Disken er fuld, så tabellen %1 kan ikke gemme ændringen. Frigør plads på disken, og prøv "
+    "igen.";
+inline constexpr const char* kTableFailedMessage =
+    "Tabellen %1 kunne ikke læses eller skrives. Luk PELRAX_JSON, og start programmet igen.";
+inline constexpr const char* kTableClosedMessage =
+    "Tabellen PELRAX_JSON er ikke åben, fordi den ikke kunne åbnes, da programmet startede. "
+    "Ret årsagen, luk PELRAX_JSON, og start programmet igen.";
+// %1 stands for the row's key.
+inline constexpr const char* kRowGoneMessage =
+    "Rækken %1 findes ikke længere i tabellen %2. Indlæs JSON filen igen.";
+// A damaged table is moved aside to %2 and a new, empty one made in its place;
+// %3 stands for the load button's text.
+inline constexpr const char* kDamagedTableReplacedMessage =
+    "Tabellen %1 var beskadiget. Den er flyttet til %2, og en ny, tom tabel er lavet. "
+    "PELRAX_INTG.json er ikke ændret: tryk på \"%3\" for at indlæse den igen.";
+inline constexpr const char* kDamagedTableStaysMessage =
+    "Tabellen %1 er beskadiget og kunne ikke flyttes til %2. Luk PELRAX_JSON, flyt eller slet "
+    "%1, og start programmet igen. PELRAX_INTG.json er ikke ændret.";
+
 }  // namespace pelrax

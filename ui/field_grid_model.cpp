@@ -5,6 +5,7 @@
 
 #include "commands/grid_edit.h"
 #include "fields/field_definitions.h"
+#include "store/store_error.h"
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"
 
@@ -172,7 +173,7 @@ bool FieldGridModel::submit() {
   try {
     StoreGridEdit(store_, *edited);
   } catch (const std::exception& error) {
-    emit storeFailed(QString::fromStdString(error.what()));
+    ReportFailure(error);
   }
   RefreshValues();
   return true;
@@ -200,12 +201,18 @@ void FieldGridModel::Reload() {
   endResetModel();
 }
 
+void FieldGridModel::ReportFailure(const std::exception& error) {
+  const auto* storeError = dynamic_cast<const StoreError*>(&error);
+  emit storeFailed(QString::fromStdString(error.what()),
+                   storeError != nullptr && storeError->Failure() == StoreFailure::kDamaged);
+}
+
 void FieldGridModel::RefreshValues() {
   std::vector<FieldRow> stored;
   try {
     stored = store_.ReadRows();
   } catch (const std::exception& error) {
-    emit storeFailed(QString::fromStdString(error.what()));
+    ReportFailure(error);
     return;
   }
   const bool sameRows =

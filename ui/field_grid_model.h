@@ -57,8 +57,9 @@ class FieldGridModel : public QAbstractTableModel {
   std::optional<std::int64_t> SequenceOfRow(int row) const;
 
  signals:
-  // A store operation that the grid asked for failed; the window shows it.
-  void storeFailed(const QString& message);
+  // A store operation that the grid asked for failed; the window shows it,
+  // and first replaces the table where its file was found damaged.
+  void storeFailed(const QString& message, bool damaged);
 
  private:
   const FieldRow* RowAt(int row) const;
@@ -68,6 +69,7 @@ class FieldGridModel : public QAbstractTableModel {
   // above the reason.
   static QVariant Guidance(const FieldRow& row);
   void EmitRowChanged(int row);
+  void ReportFailure(const std::exception& error);
   // After an edit is stored: the same rows with the values as stored.
   void RefreshValues();
 

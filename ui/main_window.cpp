@@ -10,6 +10,7 @@
 
 #include "commands/commands.h"
 #include "store/field_table.h"
+#include "store/store_error.h"
 #include "text/danish_texts.h"
 #include "ui/application_setup.h"
 #include "ui/field_grid_model.h"
@@ -130,7 +131,7 @@ void MainWindow::BuildGrid() {
   fieldGrid_->SetColumnWidthsInCharacters(
       {kKeyCharacters, kValidCharacters, kInfoCharacters, kValueCharacters});
 
-  connect(gridModel_, &FieldGridModel::storeFailed, this, &MainWindow::ShowErrorLater);
+  connect(gridModel_, &FieldGridModel::storeFailed, this, &MainWindow::ReportStoreFailureLater);
   // Leaving a row stores its pending value.
   connect(fieldGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, gridModel_,
           &FieldGridModel::submit);
@@ -166,7 +167,10 @@ void MainWindow::FitIntoWorkArea() {
 
 void MainWindow::OpenTable() {
   try {
-    OpenFieldTable(store_, programFolder_);
+    // A damaged table is replaced by an empty one, and the box says so.
+    if (const auto replaced = OpenOrReplaceFieldTable(store_, programFolder_)) {
+      ShowErrorLater(QString::fromStdString(*replaced));
+    }
   } catch (const std::exception& error) {
     // Shown once the window is up; the window opens with an empty grid.
     ShowErrorLater(QString::fromStdString(error.what()));
@@ -201,6 +205,9 @@ void MainWindow::RunCommand(const std::function<bool(UserDialogs&, GridState&)>&
   CommandDialogs dialogs(dialogs_, [&] { ShowTableAsStored(grid.currentRow, rowBefore); });
   try {
     wentAhead = command(dialogs, grid);
+  } catch (const StoreError& raised) {
+    wentAhead = true;
+    error = MessageForStoreFailure(raised);
   } catch (const std::exception& raised) {
     wentAhead = true;
     error = raised.what();
@@ -220,6 +227,32 @@ void MainWindow::ShowTableAsStored(std::optional<std::int64_t> currentRow, int f
   int row = currentRow ? gridModel_->RowOfSequence(*currentRow) : -1;
   if (row < 0) row = std::clamp(fallbackRow, 0, rows - 1);
   fieldGrid_->MoveToRow(row);
+}
+
+std::string MainWindow::MessageForStoreFailure(const StoreError& failure) {
+  if (failure.Failure() != StoreFailure::kDamaged) return failure.what();
+  try {
+    return ReplaceDamagedTable(store_, failure);
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+}
+
+void MainWindow::ReportStoreFailureLater(const QString& message, bool damaged) {
+  if (!damaged) {
+    ShowErrorLater(message);
+    return;
+  }
+  // Not inside the grid's own event handling, which still uses the rows.
+  QMetaObject::invokeMethod(
+      this,
+      [this, message] {
+        const std::string shown =
+            MessageForStoreFailure(StoreError(StoreFailure::kDamaged, message.toStdString()));
+        ShowTableAsStored(std::nullopt, 0);
+        dialogs_.ShowError(shown);
+      },
+      Qt::QueuedConnection);
 }
 
 void MainWindow::ShowErrorLater(const QString& message) {

@@ -9,6 +9,7 @@
 
 #include "commands/commands.h"
 #include "store/field_database.h"
+#include "store/store_error.h"
 #include "ui/message_dialogs.h"
 
 class QGroupBox;
@@ -68,6 +69,11 @@ class MainWindow : public QWidget {
   void BuildGrid();
   // For failures inside the grid's own event handling: the box comes after.
   void ShowErrorLater(const QString& message);
+  // The error box's text for a store failure; a damaged table is replaced
+  // by a new, empty one first, and the text says so.
+  std::string MessageForStoreFailure(const StoreError& failure);
+  // A failure of an edit the grid stored: a damaged table is replaced first.
+  void ReportStoreFailureLater(const QString& message, bool damaged);
 
   std::filesystem::path programFolder_;
   FieldDatabase store_;

@@ -31,6 +31,7 @@
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 #include "text/ansi_text.h"
+#include "text/danish_texts.h"
 
 namespace pelrax {
 namespace {
@@ -210,7 +211,7 @@ TEST_P(ClosedTableTest, FailsAfterTheQuestionSayingTheTableIsClosed) {
   RecordingDialogs yes({}, true);
   GridState grid;
   const std::string message = RaisedMessage<StoreError>([&] { GetParam().run(closed, yes, grid); });
-  EXPECT_EQ(message, "Cannot refresh the table: the table PELRAX_JSON is closed");
+  EXPECT_EQ(message, kTableClosedMessage);
   EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(GetParam().question));
   EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
 }

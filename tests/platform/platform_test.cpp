@@ -57,7 +57,7 @@ TEST(Platform, TableInAFolderWithDanishLetters) {
     row.value = Utf8ToAnsi("K\u00f8benhavn");
     store.InsertRow(row);
   }
-  EXPECT_TRUE(std::filesystem::exists(folder / "PELRAX_JSON.db"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "PELRAX_JSON.sqlite"));
   FieldDatabase reopened;
   OpenFieldTable(reopened, folder);
   const std::vector<FieldRow> rows = reopened.ReadRows();

@@ -125,7 +125,7 @@ TEST(KilledSaveTest, LeavesTheCompleteOldOrNewFileAndTheWholeTable) {
   WriteTableToSetupFile(store, FixedClock());
   for (const std::string& name : FolderListing(folder.path())) {
     EXPECT_TRUE(name == "PELRAX_INTG.json" || name == "PELRAX_INTG.json.bak" ||
-                name.starts_with("PELRAX_JSON.db"))
+                name.starts_with("PELRAX_JSON.sqlite"))
         << "left behind: " << name;
   }
 }

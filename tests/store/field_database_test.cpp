@@ -8,6 +8,7 @@
 #include "store/field_table.h"
 #include "store/store_error.h"
 #include "store_fixture.h"
+#include "text/danish_texts.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -114,7 +115,7 @@ TEST_F(StoreTest, UpdateOfADeletedRowFails) {
   const FieldRow top = store.FindRow("top").value();
   store.DeleteRow(top.sequence);
   EXPECT_THAT([&] { store.UpdateRow(top); },
-              ::testing::ThrowsMessage<StoreError>(HasSubstr("the row has been deleted")));
+              ::testing::ThrowsMessage<StoreError>(HasSubstr("findes ikke længere")));
 }
 
 TEST_F(StoreTest, QuotesInValuesAreDataNotSql) {
@@ -136,9 +137,9 @@ TEST_F(StoreTest, QuotesInValuesAreDataNotSql) {
 TEST_F(StoreTest, OperationsOnAClosedTableSayItIsClosed) {
   store.Close();
   EXPECT_THAT([&] { store.ReadRows(); },
-              ::testing::ThrowsMessage<StoreError>(HasSubstr("the table PELRAX_JSON is closed")));
+              ::testing::ThrowsMessage<StoreError>(::testing::StrEq(kTableClosedMessage)));
   EXPECT_THAT([&] { store.FindRow("top"); },
-              ::testing::ThrowsMessage<StoreError>(HasSubstr("is closed")));
+              ::testing::ThrowsMessage<StoreError>(::testing::StrEq(kTableClosedMessage)));
 }
 
 TEST(FieldDatabaseErrors, MissingFolderIsNamed) {
@@ -147,18 +148,22 @@ TEST(FieldDatabaseErrors, MissingFolderIsNamed) {
   const auto missing = folder.path() / "gone";
   EXPECT_THAT([&] { OpenFieldTable(store, missing); },
               ::testing::ThrowsMessage<StoreError>(
-                  AllOf(HasSubstr(missing.string()), HasSubstr("does not exist"))));
+                  AllOf(HasSubstr(missing.string()), HasSubstr("findes ikke"))));
   EXPECT_FALSE(store.IsOpen());
 }
 
-TEST(FieldDatabaseErrors, JunkFileIsReportedAsNotADatabase) {
+TEST(FieldDatabaseErrors, JunkFileIsReportedAsDamaged) {
   ScratchFolder folder;
-  std::ofstream(folder.path() / "PELRAX_JSON.db", std::ios::binary)
+  std::ofstream(folder.path() / "PELRAX_JSON.sqlite", std::ios::binary)
       << std::string(4096, 'x') << "no database here";
   FieldDatabase store;
-  EXPECT_THAT([&] { OpenFieldTable(store, folder.path()); },
-              ::testing::ThrowsMessage<StoreError>(
-                  AllOf(HasSubstr("PELRAX_JSON.db"), HasSubstr("not a database"))));
+  try {
+    OpenFieldTable(store, folder.path());
+    FAIL() << "a file of junk opened as the table";
+  } catch (const StoreError& error) {
+    EXPECT_EQ(error.Failure(), StoreFailure::kDamaged);
+    EXPECT_THAT(error.what(), AllOf(HasSubstr("PELRAX_JSON.sqlite"), HasSubstr("not a database")));
+  }
   EXPECT_FALSE(store.IsOpen());
 }
 
@@ -170,7 +175,7 @@ TEST(FieldDatabaseErrors, ATableHeldByAnotherProgramIsReportedAsLocked) {
   FieldDatabase second;
   EXPECT_THAT([&] { OpenFieldTable(second, folder.path()); },
               ::testing::ThrowsMessage<StoreError>(
-                  AllOf(HasSubstr("PELRAX_JSON.db"), HasSubstr("locked by another program"))));
+                  AllOf(HasSubstr("PELRAX_JSON.sqlite"), HasSubstr("bruges af et andet program"))));
   EXPECT_FALSE(second.IsOpen());
 
   first.Close();

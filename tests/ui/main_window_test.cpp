@@ -18,12 +18,14 @@
 #include "commands/commands.h"
 #include "gui_test_support.h"
 #include "setupfile/setup_file.h"
+#include "store/store_error.h"
 #include "support/catalogue_counts.h"
 #include "support/file_bytes.h"
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"
+#include "text/fill_in.h"
 #include "ui/application_setup.h"
 #include "ui/cell_look.h"
 #include "ui/field_grid_model.h"
@@ -346,7 +348,7 @@ void MainWindowTest::firstStartShowsNoRows() {
   QTest::qWait(50);
   QCOMPARE(Model()->rowCount(), 0);
   QCOMPARE(Model()->columnCount(), kGridColumnCount);
-  QVERIFY(std::filesystem::exists(Folder() / "PELRAX_JSON.db"));
+  QVERIFY(std::filesystem::exists(Folder() / "PELRAX_JSON.sqlite"));
   QVERIFY(dialogs_->AllShown().empty());
 }
 
@@ -847,16 +849,33 @@ void MainWindowTest::errorOfACommandShowsTheErrorBoxAndTheProgramGoesOn() {
 
 void MainWindowTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens_data() {
   QTest::addColumn<QString>("damage");
-  QTest::newRow("table file is a folder") << QStringLiteral("folder");
-  QTest::newRow("table file is not a database") << QStringLiteral("garbage");
-  QTest::newRow("program folder is missing") << QStringLiteral("missing");
-  QTest::newRow("program folder cannot be written") << QStringLiteral("read-only");
+  // The error box's first line, with %1 for what the row names in it; the
+  // store adds SQLite's words below it.
+  QTest::addColumn<QString>("expected");
+  QTest::addColumn<QString>("named");
+  // A damaged table is replaced by an empty one, so the commands work.
+  QTest::addColumn<bool>("commandsWork");
+  const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
+  QTest::newRow("table file is a folder")
+      << QStringLiteral("folder") << text(kTableFailedMessage) << QStringLiteral("table") << false;
+  QTest::newRow("table file is not a database")
+      << QStringLiteral("garbage") << text(kDamagedTableReplacedMessage) << QStringLiteral("table")
+      << true;
+  QTest::newRow("program folder is missing")
+      << QStringLiteral("missing") << text(kFolderMissingMessage) << QStringLiteral("folder")
+      << false;
+  QTest::newRow("program folder cannot be written")
+      << QStringLiteral("read-only") << text(kFolderNotWritableMessage) << QStringLiteral("folder")
+      << false;
 }
 
 void MainWindowTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens() {
   QFETCH(QString, damage);
+  QFETCH(QString, expected);
+  QFETCH(QString, named);
+  QFETCH(bool, commandsWork);
   std::filesystem::path folder = Folder();
-  const auto table = folder / "PELRAX_JSON.db";
+  const auto table = folder / "PELRAX_JSON.sqlite";
   if (damage == QLatin1String("folder")) {
     std::filesystem::create_directory(table);
   } else if (damage == QLatin1String("garbage")) {
@@ -882,15 +901,22 @@ void MainWindowTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens() {
   QTRY_COMPARE(dialogs_->Errors().size(), std::size_t{1});
   QCOMPARE(dialogs_->AllShown().size(), std::size_t{1});
   const QString error = QString::fromStdString(dialogs_->Errors()[0]);
-  QVERIFY2(error.contains(QLatin1String("PELRAX_JSON")), qPrintable(error));
+  const std::string first = PathText(named == QLatin1String("table") ? table : folder);
+  QCOMPARE(error.section(QLatin1Char('\n'), 0, 0),
+           QString::fromStdString(FillIn(
+               expected.toStdString(),
+               {first, PathText(Folder() / "PELRAX_JSON.sqlite.beskadiget"), kLoadButtonText})));
   QVERIFY(form_->isVisible());
   QCOMPARE(Model()->rowCount(), 0);
 
   PutSetupFile(CompleteFile());
-  QCOMPARE(Click("loadButton"),
-           (std::vector<Shown>{
-               {Kind::Question, kLoadQuestion},
-               {Kind::Error, "Cannot refresh the table: the table PELRAX_JSON is closed"}}));
+  if (commandsWork) {
+    Load();
+    QCOMPARE(Model()->rowCount(), kCatalogueRows);
+    return;
+  }
+  QCOMPARE(Click("loadButton"), (std::vector<Shown>{{Kind::Question, kLoadQuestion},
+                                                    {Kind::Error, kTableClosedMessage}}));
   QCOMPARE(Model()->rowCount(), 0);
 }
 
