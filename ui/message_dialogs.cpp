@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <string>
+#include <vector>
 
 #include "commands/commands.h"
 #include "platform/windows_api.h"
@@ -28,7 +29,22 @@ void GiveActivationBack(QWidget* owner) {
   if (owner != nullptr && owner->window()->isVisible()) owner->window()->activateWindow();
 }
 
+// The box's texts drawn from the fonts' outlines, smoothed, as the window's
+// are (see PixelFont): where the system's smoothing is off, Windows draws a
+// font's embedded bitmaps instead, and Tahoma's lack letters at some sizes
+// that 125 and 150 % give ("PE_RAX", "Ne,").
+void DrawFromOutlines(QMessageBox& box) {
+  std::vector<QWidget*> widgets = {&box};
+  for (QWidget* child : box.findChildren<QWidget*>()) widgets.push_back(child);
+  for (QWidget* widget : widgets) {
+    QFont font = widget->font();
+    font.setStyleStrategy(QFont::PreferAntialias);
+    widget->setFont(font);
+  }
+}
+
 void RunModal(QMessageBox& box, QWidget* owner) {
+  DrawFromOutlines(box);
   box.exec();
   GiveActivationBack(owner);
 }

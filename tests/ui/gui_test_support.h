@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -40,6 +41,8 @@ struct SeenDialog {
   QStringList buttons;
   QString defaultButton;
   bool answered = false;  // false when the test had no answer left for it
+  // Every text of the box is drawn from its font's outlines, smoothed.
+  bool lettersFromOutlines = false;
 };
 
 // Answers the message boxes that appear, in order, while it lives. A box for
@@ -66,6 +69,10 @@ class DialogAnswerer : public QObject {
     for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
     seen.buttons.sort();
     if (box->defaultButton() != nullptr) seen.defaultButton = box->defaultButton()->text();
+    const QList<QWidget*> parts = box->findChildren<QWidget*>();
+    seen.lettersFromOutlines = std::all_of(parts.begin(), parts.end(), [](const QWidget* part) {
+      return (part->font().styleStrategy() & QFont::PreferAntialias) != 0;
+    });
     seen.answered = !answers_.isEmpty();
     const Answer answer = seen.answered ? answers_.takeFirst() : Answer::Escape();
     seen_ << seen;

@@ -489,6 +489,7 @@ void MainWindowTest::messageBoxesSpeakDanish() {
   QCOMPARE(load[0].icon, QMessageBox::Question);
   QCOMPARE(load[0].buttons, QStringList({QStringLiteral("Ja"), QStringLiteral("Nej")}));
   QCOMPARE(load[0].defaultButton, QStringLiteral("Ja"));
+  QVERIFY(load[0].lettersFromOutlines);
 
   const QList<SeenDialog> save =
       RunCommand("saveButton", {Answer::Click("Ja"), Answer::Click("OK")});
@@ -499,6 +500,7 @@ void MainWindowTest::messageBoxesSpeakDanish() {
   QCOMPARE(save[1].text, QString::fromUtf8(kSavedMessage));
   QCOMPARE(save[1].icon, QMessageBox::NoIcon);
   QCOMPARE(save[1].buttons, QStringList({QStringLiteral("OK")}));
+  QVERIFY(save[1].lettersFromOutlines);
 
   ClickCell(RowOf("delay_msek"), GridColumn::Value);
   testing::TypeText(QStringLiteral("abc"));
@@ -510,6 +512,7 @@ void MainWindowTest::messageBoxesSpeakDanish() {
   QCOMPARE(failed[1].icon, QMessageBox::Critical);
   QCOMPARE(failed[1].text, QStringLiteral("'abc' is not a valid integer value."));
   QCOMPARE(failed[1].buttons, QStringList({QStringLiteral("OK")}));
+  QVERIFY(failed[1].lettersFromOutlines);
 }
 
 void MainWindowTest::questionIsAnsweredYesOnlyByJa_data() {
