@@ -20,7 +20,7 @@ tests=(
   "${release[@]}"
   libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
-  dbus at-spi2-core python3-pyatspi wine wine64
+  dbus at-spi2-core python3-pyatspi wine wine64 tesseract-ocr tesseract-ocr-dan
 )
 
 case "${1:-}" in

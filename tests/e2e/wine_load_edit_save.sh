@@ -94,8 +94,8 @@ if ! cmp -s "$setup_file" "$written.bak"; then
   echo "the save did not keep the file it replaced as PELRAX_INTG.json.bak" >&2
   exit 1
 fi
-if [[ ! -f "$folder/PELRAX_JSON.db" ]]; then
-  echo "no field table PELRAX_JSON.db beside the program" >&2
+if [[ ! -f "$folder/PELRAX_JSON.sqlite" ]]; then
+  echo "no field table PELRAX_JSON.sqlite beside the program" >&2
   exit 1
 fi
 

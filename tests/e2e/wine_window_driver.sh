@@ -87,3 +87,15 @@ answer_box_with_return() {
   echo "box '$name' did not close" >&2
   return 1
 }
+
+# The text of the visible window named NAME as OCR reads it back, from a
+# picture of it enlarged three times.
+box_text() {
+  local id shot
+  id=$(wait_for_window "$1") || return 1
+  shot=$(mktemp --suffix=.png)
+  import -window "$id" "$shot"
+  convert "$shot" -resize 300% "$shot"
+  tesseract "$shot" - -l dan 2>/dev/null
+  rm -f "$shot"
+}

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Takes pictures of the Windows program's boxes under Wine in Xvfb at 100, 125
+# and 150 % (the damaged-table error box at the start, the load question, the
+# save's success message) and checks that each shows whole letters: OCR reads
+# back the box's words at every scale, and a box at 125 or 150 % is about that
+# much wider than at 100 %. With --docs, copies the 150 % pictures to docs/.
+#   scripts/screenshot-windows-boxes.sh [--docs] [EXE [OUT_DIR]]
+#     (dist/PELRAX_JSON.exe, build-windows/box-shots)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [[ "${1:-}" != --inside-x ]]; then
+  docs=false
+  if [[ "${1:-}" == --docs ]]; then
+    docs=true
+    shift
+  fi
+  exe=${1:-dist/PELRAX_JSON.exe}
+  out=${2:-build-windows/box-shots}
+  source tests/e2e/window_driver.sh
+  require_tools xvfb-run xdotool wine tesseract convert import identify
+  if [[ ! -f $exe ]]; then
+    echo "no program at $exe; scripts/build-windows.sh builds it" >&2
+    exit 1
+  fi
+  mkdir -p "$out"
+  out=$(cd "$out" && pwd)
+  for pixels in 96 120 144; do
+    scratch=$(mktemp -d)
+    cp "$exe" "$scratch/PELRAX_JSON.exe"
+    cp scripts/sample/PELRAX_INTG.json "$scratch/PELRAX_INTG.json"
+    # A table of junk, so that the start shows the error box.
+    head -c 4096 /dev/zero | tr '\0' 'x' >"$scratch/PELRAX_JSON.sqlite"
+    WINE_LOG_PIXELS=$pixels xvfb-run -a -s "-screen 0 1920x1200x24" "$0" --inside-x "$scratch" \
+      "$out" "$PWD/build-windows/wineprefix-boxes-$pixels" "$pixels"
+    rm -rf "$scratch"
+  done
+  python3 tests/e2e/box_letters.py "$out"
+  if $docs; then
+    for box in error question saved; do cp "$out/$box-150.png" "docs/box-$box-windows-150.png"; done
+    echo "wrote docs/box-*-windows-150.png"
+  fi
+  exit
+fi
+
+folder=$2 out=$3 prefix=$4 pixels=$5
+source tests/e2e/window_driver.sh
+source tests/e2e/wine_window_driver.sh
+prepare_wine "$prefix"
+percent=$(scale_percent)
+
+# The picture of the box named NAME, with its OCR text beside it.
+shoot_box() {
+  local id
+  id=$(wait_for_window "$1")
+  sleep 0.7
+  import -window "$id" "$out/$2-$percent.png"
+  convert "$out/$2-$percent.png" -resize 300% "$out/$2-$percent.big.png"
+  tesseract "$out/$2-$percent.big.png" "$out/$2-$percent" -l dan >/dev/null 2>&1
+  rm -f "$out/$2-$percent.big.png"
+}
+
+(cd "$folder" && exec wine ./PELRAX_JSON.exe) &
+program_pid=$!
+shoot_box 'Pelrax_json' error
+xdotool key Return
+wait_until_gone 'Pelrax_json'
+window=$(wait_for_window "$MAIN_WINDOW_NAME")
+sleep 0.5
+click_client_button "$window" Indlæs
+shoot_box 'Bekræft' question
+xdotool key Return
+wait_until_gone 'Bekræft'
+click_client_button "$window" Gem
+answer_with_return 'Bekræft'
+shoot_box 'Pelrax_json' saved
+xdotool key Return
+wait_until_gone 'Pelrax_json'
+click_client_button "$window" Afslut
+wait_for_exit
+wineserver -w
