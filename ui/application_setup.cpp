@@ -6,7 +6,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
-#include "ui/language_control.h"
+#include "ui/danish_dialog_translator.h"
 #include "ui/program_icon.h"
 
 namespace pelrax {
@@ -60,7 +60,7 @@ void PrepareHighDpiScaling() {
 }
 
 void PrepareApplication(const QString& programFileName) {
-  InstallLanguageControl();
+  InstallDanishDialogTranslator();
   // The name alone, not the display name: Qt appends a display name to every
   // window title, and the captions must read exactly as given.
   QCoreApplication::setApplicationName(ApplicationTitleFromFileName(programFileName));

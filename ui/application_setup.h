@@ -15,7 +15,7 @@ QString ApplicationTitleFromFileName(const QString& programFileName);
 // factor. Runs before the application object is made.
 void PrepareHighDpiScaling();
 
-// Installs LanguageControl, sets the title from programFileName and the
+// Installs DanishDialogTranslator, sets the title from programFileName and the
 // program's icon, and registers the window's fonts where the system lacks them.
 void PrepareApplication(const QString& programFileName);
 

@@ -38,10 +38,10 @@ const char* TitleOf(GridColumn column) {
 
 }  // namespace
 
-FieldGridModel::FieldGridModel(FieldDatabase& store, QFont gridFont, QFont titleFont,
+FieldGridModel::FieldGridModel(FieldDatabase& database, QFont gridFont, QFont titleFont,
                                QObject* parent)
     : QAbstractTableModel(parent),
-      store_(store),
+      database_(database),
       gridFont_(std::move(gridFont)),
       titleFont_(std::move(titleFont)) {}
 
@@ -171,7 +171,7 @@ bool FieldGridModel::submit() {
   pendingRow_ = -1;
   pendingValue_.clear();
   try {
-    StoreGridEdit(store_, *edited);
+    StoreGridEdit(database_, *edited);
   } catch (const std::exception& error) {
     ReportFailure(error);
   }
@@ -193,7 +193,7 @@ void FieldGridModel::Reload() {
   pendingValue_.clear();
   rows_.clear();
   try {
-    if (store_.IsOpen()) rows_ = store_.ReadRows();
+    if (database_.IsOpen()) rows_ = database_.ReadRows();
   } catch (...) {
     endResetModel();
     throw;
@@ -210,7 +210,7 @@ void FieldGridModel::ReportFailure(const std::exception& error) {
 void FieldGridModel::RefreshValues() {
   std::vector<FieldRow> stored;
   try {
-    stored = store_.ReadRows();
+    stored = database_.ReadRows();
   } catch (const std::exception& error) {
     ReportFailure(error);
     return;

@@ -21,7 +21,8 @@ class FieldGridModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  FieldGridModel(FieldDatabase& store, QFont gridFont, QFont titleFont, QObject* parent = nullptr);
+  FieldGridModel(FieldDatabase& database, QFont gridFont, QFont titleFont,
+                 QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -73,7 +74,7 @@ class FieldGridModel : public QAbstractTableModel {
   // After an edit is stored: the same rows with the values as stored.
   void RefreshValues();
 
-  FieldDatabase& store_;
+  FieldDatabase& database_;
   QFont gridFont_;
   QFont titleFont_;
   std::vector<FieldRow> rows_;

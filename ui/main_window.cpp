@@ -123,7 +123,7 @@ void MainWindow::BuildGrid() {
   // A screen reader names the grid by the file whose keys it shows.
   fieldGrid_->setAccessibleName(QStringLiteral("PELRAX_INTG.json"));
   fieldGrid_->setFont(GridFont());
-  gridModel_ = new FieldGridModel(store_, GridFont(), TitleFont(), this);
+  gridModel_ = new FieldGridModel(database_, GridFont(), TitleFont(), this);
   gridModel_->setObjectName(QStringLiteral("fieldGridModel"));
   fieldGrid_->setItemDelegateForColumn(static_cast<int>(GridColumn::Value),
                                        new FieldValueDelegate(fieldGrid_));
@@ -168,7 +168,7 @@ void MainWindow::FitIntoWorkArea() {
 void MainWindow::OpenTable() {
   try {
     // A damaged table is replaced by an empty one, and the box says so.
-    if (const auto replaced = OpenOrReplaceFieldTable(store_, programFolder_)) {
+    if (const auto replaced = OpenOrReplaceFieldTable(database_, programFolder_)) {
       ShowErrorLater(QString::fromStdString(*replaced));
     }
   } catch (const std::exception& error) {
@@ -185,13 +185,13 @@ void MainWindow::ExitClicked() {
 
 void MainWindow::LoadClicked() {
   RunCommand([this](UserDialogs& dialogs, GridState& grid) {
-    return RunLoadCommand(store_, dialogs, grid);
+    return RunLoadCommand(database_, dialogs, grid);
   });
 }
 
 void MainWindow::SaveClicked() {
   RunCommand([this](UserDialogs& dialogs, GridState& grid) {
-    return RunSaveCommand(store_, dialogs, grid);
+    return RunSaveCommand(database_, dialogs, grid);
   });
 }
 
@@ -232,7 +232,7 @@ void MainWindow::ShowTableAsStored(std::optional<std::int64_t> currentRow, int f
 std::string MainWindow::MessageForStoreFailure(const StoreError& failure) {
   if (failure.Failure() != StoreFailure::kDamaged) return failure.what();
   try {
-    return ReplaceDamagedTable(store_, failure);
+    return ReplaceDamagedTable(database_, failure);
   } catch (const std::exception& error) {
     return error.what();
   }

@@ -40,7 +40,7 @@ class MainWindow : public QWidget {
                       QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  FieldDatabase& Store() { return store_; }
+  FieldDatabase& Database() { return database_; }
   FieldGridView* Grid() const { return fieldGrid_; }
   FieldGridModel* GridModel() const { return gridModel_; }
 
@@ -76,7 +76,7 @@ class MainWindow : public QWidget {
   void ReportStoreFailureLater(const QString& message, bool damaged);
 
   std::filesystem::path programFolder_;
-  FieldDatabase store_;
+  FieldDatabase database_;
   MessageBoxDialogs messageBoxes_;
   UserDialogs& dialogs_;
   bool shown_ = false;

@@ -1,15 +1,14 @@
 #include "ui/message_dialogs.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <string>
 #include <vector>
 
 #include "commands/commands.h"
-#include "platform/windows_api.h"
 #include "ui/application_setup.h"
-#include "ui/language_control.h"
+#include "ui/danish_dialog_translator.h"
+#include "ui/system_error_box.h"
 
 namespace pelrax {
 namespace {
@@ -77,18 +76,10 @@ void MessageBoxDialogs::ShowError(std::string_view utf8Message) {
 
 void ShowErrorBox(QWidget* parent, const std::string& utf8Message) {
   const QString text = QString::fromStdString(ErrorBoxText(utf8Message));
-#ifdef _WIN32
-  // On Windows the error box is the system's own. Elsewhere, and on Qt's
-  // offscreen platform that the tests use, Qt draws it.
-  if (QGuiApplication::platformName() == QLatin1String("windows")) {
-    const HWND owner =
-        parent != nullptr ? reinterpret_cast<HWND>(parent->window()->winId()) : nullptr;
-    MessageBoxW(owner, reinterpret_cast<const wchar_t*>(text.utf16()),
-                reinterpret_cast<const wchar_t*>(ApplicationTitle().utf16()), MB_OK | MB_ICONSTOP);
+  if (ShowSystemErrorBox(parent, text)) {
     GiveActivationBack(parent);
     return;
   }
-#endif
   ShowWithOneOk(parent, QMessageBox::Critical, text);
 }
 

@@ -69,7 +69,7 @@ class MainWindowTest : public QObject {
   }
   void cleanup() {
     tester_.reset();
-    form_.reset();
+    window_.reset();
     dialogs_.reset();
     folder_.reset();
   }
@@ -114,24 +114,24 @@ class MainWindowTest : public QObject {
   void PutSetupFile(const std::string& bytes) const { testing::WriteBytes(SetupFile(), bytes); }
 
   // The window with the dialogs double, or with the real message boxes.
-  void StartForm(const std::filesystem::path& folder, bool messageBoxes = false) {
+  void StartWindow(const std::filesystem::path& folder, bool messageBoxes = false) {
     messageBoxes_ = messageBoxes;
-    form_ = std::make_unique<MainWindow>(folder, messageBoxes ? nullptr : dialogs_.get());
+    window_ = std::make_unique<MainWindow>(folder, messageBoxes ? nullptr : dialogs_.get());
     tester_ = std::make_unique<QAbstractItemModelTester>(
-        form_->GridModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        window_->GridModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   }
-  void StartForm() { StartForm(Folder()); }
-  void StartFormWithMessageBoxes() { StartForm(Folder(), true); }
+  void StartWindow() { StartWindow(Folder()); }
+  void StartWindowWithMessageBoxes() { StartWindow(Folder(), true); }
 
   QToolButton* Button(const char* name) const {
-    return form_->findChild<QToolButton*>(QString::fromLatin1(name));
+    return window_->findChild<QToolButton*>(QString::fromLatin1(name));
   }
-  FieldGridView* Grid() const { return form_->Grid(); }
-  FieldGridModel* Model() const { return form_->GridModel(); }
+  FieldGridView* Grid() const { return window_->Grid(); }
+  FieldGridModel* Model() const { return window_->GridModel(); }
 
   // Clicks a button of the bar of a window with the real message boxes and
   // answers the boxes that follow.
@@ -181,9 +181,9 @@ class MainWindowTest : public QObject {
   // offscreen platform does not give the window back its focus when a
   // message box closes; a window system does.
   void ClickCell(int row, GridColumn column) {
-    if (QApplication::activeWindow() != form_.get()) {
-      form_->activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    if (QApplication::activeWindow() != window_.get()) {
+      window_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
     const QModelIndex index = Model()->index(row, static_cast<int>(column));
     Grid()->scrollTo(index);
@@ -213,18 +213,18 @@ class MainWindowTest : public QObject {
   std::unique_ptr<testing::ScratchFolder> folder_;
   std::unique_ptr<RecordingDialogs> dialogs_;
   bool messageBoxes_ = false;
-  std::unique_ptr<MainWindow> form_;
+  std::unique_ptr<MainWindow> window_;
   std::unique_ptr<QAbstractItemModelTester> tester_;
 };
 
 void MainWindowTest::windowShowsCaptionTitlesAndButtons() {
-  StartForm();
-  QCOMPARE(form_->windowTitle(),
+  StartWindow();
+  QCOMPARE(window_->windowTitle(),
            QStringLiteral("PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10"));
   // 1008 by 701 where the screen holds it; see windowKeepsItsWidthAndMinimumHeight.
-  QCOMPARE(form_->width(), 1008);
-  QVERIFY(form_->height() == 701 || form_->minimumHeight() < 701);
-  QCOMPARE(form_->palette().color(QPalette::Window), QColor(Qt::white));
+  QCOMPARE(window_->width(), 1008);
+  QVERIFY(window_->height() == 701 || window_->minimumHeight() < 701);
+  QCOMPARE(window_->palette().color(QPalette::Window), QColor(Qt::white));
 
   QStringList titles;
   for (int column = 0; column < kGridColumnCount; ++column) {
@@ -234,7 +234,7 @@ void MainWindowTest::windowShowsCaptionTitlesAndButtons() {
                                 QStringLiteral("FeltInfo / Standard værdier"),
                                 QStringLiteral("Data / værdi")}));
 
-  QCOMPARE(form_->findChild<QGroupBox*>(QStringLiteral("buttonBar"))->height(), 43);
+  QCOMPARE(window_->findChild<QGroupBox*>(QStringLiteral("buttonBar"))->height(), 43);
   const struct {
     const char* name;
     QString caption;
@@ -260,7 +260,7 @@ void MainWindowTest::windowShowsCaptionTitlesAndButtons() {
 // text (the password's mask), and why a red value is red.
 void MainWindowTest::screenReaderHearsCaptionsTextsAndReasons() {
   PutSetupFile(testing::WithEntries(CompleteFile(), {{"cvr_nummer", "\"\""}}));
-  StartForm();
+  StartWindow();
   Load();
   for (const char* name : {"exitButton", "loadButton", "saveButton"}) {
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Button(name));
@@ -283,7 +283,7 @@ void MainWindowTest::screenReaderHearsCaptionsTextsAndReasons() {
     }
   }
   const int password = RowOf("password");
-  const std::string secret = form_->Store().FindRow("password").value().value;
+  const std::string secret = window_->Database().FindRow("password").value().value;
   QVERIFY(!secret.empty());
   QCOMPARE(table->cellAt(password, kValueColumn)->text(QAccessible::Name),
            QString(static_cast<qsizetype>(secret.size()), QLatin1Char('*')));
@@ -301,15 +301,15 @@ void MainWindowTest::screenReaderHearsCaptionsTextsAndReasons() {
 // area, and the grid scrolls. The tests run on a screen of each kind.
 void MainWindowTest::windowKeepsItsWidthAndMinimumHeight() {
   PutSetupFile(CompleteFile());
-  StartForm();
-  const QRect area = form_->screen()->availableGeometry();
-  const int frameHeight = form_->frameGeometry().height() - form_->height();
+  StartWindow();
+  const QRect area = window_->screen()->availableGeometry();
+  const int frameHeight = window_->frameGeometry().height() - window_->height();
   if (area.height() >= 701 + frameHeight) {
-    form_->resize(1200, 500);
-    QCOMPARE(form_->size(), QSize(1008, 701));
+    window_->resize(1200, 500);
+    QCOMPARE(window_->size(), QSize(1008, 701));
   } else {
-    QVERIFY(form_->minimumHeight() < 701);
-    QVERIFY(form_->frameGeometry().height() <= area.height());
+    QVERIFY(window_->minimumHeight() < 701);
+    QVERIFY(window_->frameGeometry().height() <= area.height());
     // Every row can still be reached.
     Load();
     ClickCell(kCatalogueRows - 1, GridColumn::Value);
@@ -321,8 +321,8 @@ void MainWindowTest::windowKeepsItsWidthAndMinimumHeight() {
                             .arg(Grid()->viewport()->height())));
     QCOMPARE(Grid()->currentIndex().row(), kCatalogueRows - 1);
   }
-  form_->resize(900, 900);
-  QCOMPARE(form_->size(), QSize(1008, 900));
+  window_->resize(900, 900);
+  QCOMPARE(window_->size(), QSize(1008, 900));
 }
 
 void MainWindowTest::minimumHeightGivesWayToALowWorkArea_data() {
@@ -344,7 +344,7 @@ void MainWindowTest::minimumHeightGivesWayToALowWorkArea() {
 }
 
 void MainWindowTest::firstStartShowsNoRows() {
-  StartForm();
+  StartWindow();
   QTest::qWait(50);
   QCOMPARE(Model()->rowCount(), 0);
   QCOMPARE(Model()->columnCount(), kGridColumnCount);
@@ -356,7 +356,7 @@ void MainWindowTest::firstStartShowsNoRows() {
 // once must not wipe the till's setup.
 void MainWindowTest::saveBeforeAnyLoadSaysTheTableIsEmptyAndWritesNothing() {
   PutSetupFile(CompleteFile());
-  StartFormWithMessageBoxes();
+  StartWindowWithMessageBoxes();
   const QList<SeenDialog> save =
       RunCommand("saveButton", {Answer::Click("Ja"), Answer::Click("OK")});
   QCOMPARE(save.size(), 2);
@@ -371,7 +371,7 @@ void MainWindowTest::saveBeforeAnyLoadSaysTheTableIsEmptyAndWritesNothing() {
 
 void MainWindowTest::loadFillsAndValidatesTheGrid() {
   PutSetupFile(CompleteFile());
-  StartForm();
+  StartWindow();
   Load();
 
   for (int row = 0; row < kCatalogueRows; ++row) {
@@ -393,7 +393,7 @@ void MainWindowTest::answerNoChangesNothing() {
   QFETCH(QString, button);
   QFETCH(QString, question);
   PutSetupFile(CompleteFile());
-  StartForm();
+  StartWindow();
   Load();
   // A different file on disk: a load would show it, a save would replace it.
   PutSetupFile(CompleteFileWithNewCompany());
@@ -410,7 +410,7 @@ void MainWindowTest::answerNoChangesNothing() {
 
 void MainWindowTest::saveWritesTheFileAndReports() {
   PutSetupFile(CompleteFile());
-  StartForm();
+  StartWindow();
   Load();
   Save();
   CompareWithStampAside(testing::FileBytes(SetupFile()), CompleteFile());
@@ -422,7 +422,7 @@ void MainWindowTest::saveWritesTheFileAndReports() {
 // while one is open, the grid already shows the rows as the save left them.
 void MainWindowTest::gridShowsTheOutcomeWhileTheSaveMessageIsOpen() {
   PutSetupFile(CompleteFile());
-  StartForm();
+  StartWindow();
   Load();
   const int company = RowOf("firmanavn");
   ClickCell(company, GridColumn::Value);
@@ -458,7 +458,7 @@ void MainWindowTest::gridShowsTheOutcomeWhileTheSaveMessageIsOpen() {
 
 void MainWindowTest::saveEndsOnTheLastRowWithTheTopRowWhole() {
   PutSetupFile(CompleteFile());
-  StartForm();
+  StartWindow();
   Load();
   Save();
 
@@ -481,7 +481,7 @@ void MainWindowTest::saveEndsOnTheLastRowWithTheTopRowWhole() {
 // their Danish captions and buttons.
 void MainWindowTest::messageBoxesSpeakDanish() {
   PutSetupFile(CompleteFile());
-  StartFormWithMessageBoxes();
+  StartWindowWithMessageBoxes();
   const QList<SeenDialog> load = RunCommand("loadButton", {Answer::Click("Ja")});
   QCOMPARE(load.size(), 1);
   QCOMPARE(load[0].title, QStringLiteral("Bekræft"));
@@ -540,7 +540,7 @@ void MainWindowTest::questionIsAnsweredYesOnlyByJa() {
 
 void MainWindowTest::noteRowEditIsDroppedSilently() {
   PutSetupFile(CompleteFile());
-  StartForm();
+  StartWindow();
   Load();
   const int note = RowOf("notat_1");
   const QString noteText = Value(note);
@@ -562,7 +562,7 @@ void MainWindowTest::noteRowEditIsDroppedSilently() {
 
 void MainWindowTest::valueStillBeingTypedIsSaved() {
   PutSetupFile(CompleteFile());
-  StartForm();
+  StartWindow();
   Load();
   ClickCell(RowOf("firmanavn"), GridColumn::Value);
   testing::TypeText(QStringLiteral("Ny Butik ApS"));
@@ -575,7 +575,7 @@ void MainWindowTest::valueStillBeingTypedIsSaved() {
 
 void MainWindowTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
   PutSetupFile(CompleteFile());
-  StartForm();
+  StartWindow();
   Load();
   const int company = RowOf("firmanavn");
   ClickCell(company, GridColumn::Value);
@@ -585,7 +585,7 @@ void MainWindowTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
   QCOMPARE(Grid()->currentIndex(), Model()->index(company + 1, kValueColumn));
   QVERIFY(!Grid()->IsEditing());
   // Leaving the row stored it.
-  QCOMPARE(form_->Store().FindRow("firmanavn").value().value, std::string("Ny Butik ApS"));
+  QCOMPARE(window_->Database().FindRow("firmanavn").value().value, std::string("Ny Butik ApS"));
 
   const int last = kCatalogueRows - 1;
   ClickCell(last, GridColumn::Value);
@@ -601,7 +601,7 @@ void MainWindowTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
 
 void MainWindowTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
   PutSetupFile(CompleteFile());
-  StartFormWithMessageBoxes();
+  StartWindowWithMessageBoxes();
   Load();
   // No click after the load's question: the window has the keyboard back as
   // the box closes, and every key goes where the keyboard focus is.
@@ -619,7 +619,7 @@ void MainWindowTest::valuesAreFilledInOneAfterAnotherFromTheKeyboard() {
 
   for (int offset = 0; offset < typed.size(); ++offset) {
     const std::string key = Model()->index(first + offset, 0).data().toString().toStdString();
-    const std::optional<FieldRow> row = form_->Store().FindRow(key);
+    const std::optional<FieldRow> row = window_->Database().FindRow(key);
     QVERIFY(row);
     QCOMPARE(QString::fromStdString(AnsiToUtf8(row->value)), typed[offset]);
   }
@@ -645,7 +645,7 @@ void MainWindowTest::loadThatStopsShowsTheRowsAsStored() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(setup);
   }
-  StartForm();
+  StartWindow();
 
   QCOMPARE(Click("loadButton"),
            (std::vector<Shown>{{Kind::Question, kLoadQuestion},
@@ -653,7 +653,7 @@ void MainWindowTest::loadThatStopsShowsTheRowsAsStored() {
 
   const int topRow = RowOf("top");
   QCOMPARE(Grid()->currentIndex(), Model()->index(topRow, kValueColumn));
-  const std::vector<FieldRow> stored = form_->Store().ReadRows();
+  const std::vector<FieldRow> stored = window_->Database().ReadRows();
   QCOMPARE(Model()->rowCount(), static_cast<int>(stored.size()));
   int validKeys = 0;
   for (int row = 0; row < Model()->rowCount(); ++row) {
@@ -692,7 +692,7 @@ void MainWindowTest::keyboardStaysInTheGridAfterAnEditIsStored() {
   QFETCH(int, rowsMoved);
   PutSetupFile(CompleteFile());
   // With the real boxes: as a box closes, the grid gets the keyboard back.
-  StartFormWithMessageBoxes();
+  StartWindowWithMessageBoxes();
   Load();
   const int company = RowOf("firmanavn");
   ClickCell(company, GridColumn::Value);
@@ -736,7 +736,7 @@ void MainWindowTest::escapeAndUndoPutTheValueBack_data() {
 void MainWindowTest::escapeAndUndoPutTheValueBack() {
   QFETCH(bool, undo);
   PutSetupFile(CompleteFile());
-  StartForm();
+  StartWindow();
   Load();
   const int company = RowOf("firmanavn");
   ClickCell(company, GridColumn::Value);
@@ -758,14 +758,14 @@ void MainWindowTest::escapeAndUndoPutTheValueBack() {
   }
 
   QCOMPARE(Value(company), QString::fromStdString(kCompanyName));
-  QCOMPARE(AnsiToUtf8(form_->Store().FindRow("firmanavn").value().value), kCompanyName);
+  QCOMPARE(AnsiToUtf8(window_->Database().FindRow("firmanavn").value().value), kCompanyName);
 }
 
 // Escape drops only the value being typed: a second Escape does nothing, and
 // an edit stored when its row was left stays stored.
 void MainWindowTest::escapeUndoesNoStoredEdit() {
   PutSetupFile(CompleteFile());
-  StartForm();
+  StartWindow();
   Load();
   const int company = RowOf("firmanavn");
   ClickCell(company, GridColumn::Value);
@@ -784,12 +784,12 @@ void MainWindowTest::escapeUndoesNoStoredEdit() {
   testing::PressKey(Qt::Key_Escape);
   QVERIFY(!Grid()->IsEditing());
   QCOMPARE(Value(company), QStringLiteral("Ny Butik"));
-  QCOMPARE(form_->Store().FindRow("firmanavn").value().value, std::string("Ny Butik"));
+  QCOMPARE(window_->Database().FindRow("firmanavn").value().value, std::string("Ny Butik"));
 }
 
 void MainWindowTest::insertAndCtrlDeleteChangeNothing() {
   PutSetupFile(CompleteFile());
-  StartForm();
+  StartWindow();
   Load();
   ClickCell(RowOf("cvr_nummer"), GridColumn::Value);
   const QStringList before = GridContents();
@@ -805,7 +805,7 @@ void MainWindowTest::insertAndCtrlDeleteChangeNothing() {
 
 void MainWindowTest::currentCellStaysInTheValueColumn() {
   PutSetupFile(CompleteFile());
-  StartForm();
+  StartWindow();
   Load();
   ClickCell(5, GridColumn::Key);
   QCOMPARE(Grid()->currentIndex(), Model()->index(5, kValueColumn));
@@ -820,7 +820,7 @@ void MainWindowTest::currentCellStaysInTheValueColumn() {
 
 void MainWindowTest::passwordIsNeverShownInTheClear() {
   PutSetupFile(CompleteFile());
-  StartForm();
+  StartWindow();
   Load();
   const int password = RowOf("password");
   QCOMPARE(Value(password), QStringLiteral("********"));
@@ -835,7 +835,7 @@ void MainWindowTest::passwordIsNeverShownInTheClear() {
 
 void MainWindowTest::errorOfACommandShowsTheErrorBoxAndTheProgramGoesOn() {
   PutSetupFile(CompleteFile());
-  StartForm();
+  StartWindow();
   Load();
   ClickCell(RowOf("delay_msek"), GridColumn::Value);
   testing::TypeText(QStringLiteral("abc"));
@@ -898,7 +898,7 @@ void MainWindowTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens() {
     const bool asOtherUser = damage == QLatin1String("read-only");
     testing::UnprivilegedUser user(asOtherUser);
     QVERIFY(!asOtherUser || user.Active());
-    StartForm(folder);
+    StartWindow(folder);
   }
   // The error shows once the window is up.
   QTRY_COMPARE(dialogs_->Errors().size(), std::size_t{1});
@@ -909,7 +909,7 @@ void MainWindowTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens() {
            QString::fromStdString(FillIn(
                expected.toStdString(),
                {first, PathText(Folder() / "PELRAX_JSON.sqlite.beskadiget"), kLoadButtonText})));
-  QVERIFY(form_->isVisible());
+  QVERIFY(window_->isVisible());
   QCOMPARE(Model()->rowCount(), 0);
 
   PutSetupFile(CompleteFile());
@@ -925,7 +925,7 @@ void MainWindowTest::storeFailureAtStartShowsTheErrorAndTheWindowOpens() {
 
 void MainWindowTest::exitAsksNothingWritesNothingAndKeepsTheTable() {
   PutSetupFile(CompleteFile());
-  StartForm();
+  StartWindow();
   Load();
   ClickCell(RowOf("firmanavn"), GridColumn::Value);
   testing::TypeText(QStringLiteral("Ny Butik ApS"));
@@ -933,13 +933,13 @@ void MainWindowTest::exitAsksNothingWritesNothingAndKeepsTheTable() {
 
   dialogs_->Clear();
   QTest::mouseClick(Button("exitButton"), Qt::LeftButton);
-  QTRY_VERIFY(!form_->isVisible());
+  QTRY_VERIFY(!window_->isVisible());
   QVERIFY(dialogs_->AllShown().empty());
   QCOMPARE(testing::FileBytes(SetupFile()), QByteArray::fromStdString(CompleteFile()));
 
   tester_.reset();
-  form_.reset();
-  StartForm();
+  window_.reset();
+  StartWindow();
   QCOMPARE(Model()->rowCount(), kCatalogueRows);
   QCOMPARE(Value("firmanavn"), QStringLiteral("Ny Butik ApS"));
 }

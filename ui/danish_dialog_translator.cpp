@@ -1,4 +1,4 @@
-#include "ui/language_control.h"
+#include "ui/danish_dialog_translator.h"
 
 #include <QCoreApplication>
 #include <cstring>
@@ -49,8 +49,8 @@ QString Lookup(const DanishText (&table)[N], const char* sourceText) {
 
 }  // namespace
 
-QString LanguageControl::translate(const char* context, const char* sourceText,
-                                   const char* /*disambiguation*/, int /*n*/) const {
+QString DanishDialogTranslator::translate(const char* context, const char* sourceText,
+                                          const char* /*disambiguation*/, int /*n*/) const {
   for (const char* standardContext : kStandardContexts) {
     if (Same(context, standardContext)) return Lookup(kDanishTexts, sourceText);
   }
@@ -71,9 +71,9 @@ QString ConfirmCaption() {
   return QCoreApplication::translate("QMessageBox", "Confirm");
 }
 
-void InstallLanguageControl() {
+void InstallDanishDialogTranslator() {
   // Lives as long as the application; the texts are never put back.
-  auto* translator = new LanguageControl(QCoreApplication::instance());
+  auto* translator = new DanishDialogTranslator(QCoreApplication::instance());
   QCoreApplication::installTranslator(translator);
 }
 

@@ -8,7 +8,7 @@
 
 namespace pelrax {
 
-class LanguageControl : public QTranslator {
+class DanishDialogTranslator : public QTranslator {
   Q_OBJECT
 
  public:
@@ -29,6 +29,6 @@ QString InformationCaption();
 QString ConfirmCaption();
 
 // Creates the translator and installs it on the running application.
-void InstallLanguageControl();
+void InstallDanishDialogTranslator();
 
 }  // namespace pelrax

@@ -3,15 +3,15 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/language_control.h"
+#include "ui/danish_dialog_translator.h"
 
 namespace pelrax {
 
-class LanguageControlTest : public QObject {
+class DanishDialogTranslatorTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InstallLanguageControl(); }
+  void initTestCase() { InstallDanishDialogTranslator(); }
   void buttonsOfAMessageBox_data();
   void buttonsOfAMessageBox();
   void captions_data();
@@ -19,7 +19,7 @@ class LanguageControlTest : public QObject {
   void otherTextsStayQts();
 };
 
-void LanguageControlTest::buttonsOfAMessageBox_data() {
+void DanishDialogTranslatorTest::buttonsOfAMessageBox_data() {
   QTest::addColumn<int>("button");
   QTest::addColumn<QString>("text");
   const struct {
@@ -45,7 +45,7 @@ void LanguageControlTest::buttonsOfAMessageBox_data() {
   }
 }
 
-void LanguageControlTest::buttonsOfAMessageBox() {
+void DanishDialogTranslatorTest::buttonsOfAMessageBox() {
   QFETCH(int, button);
   QFETCH(QString, text);
   QMessageBox box;
@@ -57,7 +57,7 @@ void LanguageControlTest::buttonsOfAMessageBox() {
   QVERIFY(shown->shortcut().isEmpty());
 }
 
-void LanguageControlTest::captions_data() {
+void DanishDialogTranslatorTest::captions_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QString>("expected");
   QTest::newRow("warning") << WarningCaption() << QStringLiteral("Advarsel");
@@ -66,13 +66,13 @@ void LanguageControlTest::captions_data() {
   QTest::newRow("confirmation") << ConfirmCaption() << QStringLiteral("Bekræft");
 }
 
-void LanguageControlTest::captions() {
+void DanishDialogTranslatorTest::captions() {
   QFETCH(QString, caption);
   QFETCH(QString, expected);
   QCOMPARE(caption, expected);
 }
 
-void LanguageControlTest::otherTextsStayQts() {
+void DanishDialogTranslatorTest::otherTextsStayQts() {
   QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&All"), QStringLiteral("Alle"));
   QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Help"), QStringLiteral("Hjælp"));
   QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Save"));
@@ -82,5 +82,5 @@ void LanguageControlTest::otherTextsStayQts() {
 
 }  // namespace pelrax
 
-QTEST_MAIN(pelrax::LanguageControlTest)
-#include "language_control_test.moc"
+QTEST_MAIN(pelrax::DanishDialogTranslatorTest)
+#include "danish_dialog_translator_test.moc"
