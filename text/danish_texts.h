@@ -4,11 +4,14 @@
 // key's definition in fields/field_definitions.cpp.
 #pragma once
 
+#include "text/program_version.h"
+
 namespace pelrax {
 
-// The main window's caption and the button bar.
+// The main window's caption, ending in the program's version, and the
+// button bar.
 inline constexpr const char* kMainWindowCaption =
-    "PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10";
+    "PELRAX INTG v. 1.14 #01.05   JSON fil setup  " PELRAX_PROGRAM_VERSION;
 inline constexpr const char* kExitButtonText = "Afslut";
 inline constexpr const char* kLoadButtonText = "Indlæs JSON fil";
 inline constexpr const char* kSaveButtonText = "Gem JSON fil";
