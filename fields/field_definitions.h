@@ -1,7 +1,7 @@
 // Everything the program knows about each setup key, one entry per key in the
 // order of the file: the catalogue fills the table from it, the rules, the
-// writer, the grid's colours and its mask read it. Adding a key is one line
-// here; the README's "Adding a setup key" says what goes with it.
+// writer, the grid's colours and its mask read it. A new key is one entry
+// here, plus what the README's "Adding a setup key" lists.
 #pragma once
 
 #include <optional>

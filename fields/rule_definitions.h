@@ -7,7 +7,7 @@
 
 namespace pelrax {
 
-// The nine rule codes. A key with the empty code is valid whatever it holds.
+// The rule codes. A key with the empty code is valid whatever it holds.
 inline constexpr std::string_view kRuleAnyValue = "";
 inline constexpr std::string_view kRuleNotEmpty = "<>";
 inline constexpr std::string_view kRuleYesNo = "JN";

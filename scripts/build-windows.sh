@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds everything for 64-bit Windows with mingw-w64: the program, one
 # static PELRAX_JSON.exe left at dist/PELRAX_JSON.exe, and the core's and the
-# window's tests. Qt comes from Debian's qt6-base source and SQLite from
-# Debian's sqlite3 source, both built once and cached outside the clone;
+# window's tests. Qt 5.15 comes from Debian's qtbase-opensource-src source
+# (scripts/build-qt-windows.sh) and SQLite from Debian's sqlite3 source, both
+# built once and cached outside the clone;
 # GoogleTest from /usr/src/googletest. Nothing else is downloaded.
 set -euo pipefail
 cd "$(dirname "$0")/.."

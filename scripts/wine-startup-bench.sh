@@ -44,7 +44,7 @@ time_start() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# The table gets its 47 rows from one load.
+# The table gets the catalogue's rows from one load.
 start_wine_program "$scratch/program"
 click_client_button "$window" Indlæs
 answer_with_return 'Bekræft'

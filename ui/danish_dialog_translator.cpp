@@ -58,15 +58,6 @@ QString DanishDialogTranslator::translate(const char* context, const char* sourc
   return {};
 }
 
-QString WarningCaption() {
-  return QCoreApplication::translate("QMessageBox", "Warning");
-}
-QString ErrorCaption() {
-  return QCoreApplication::translate("QMessageBox", "Error");
-}
-QString InformationCaption() {
-  return QCoreApplication::translate("QMessageBox", "Information");
-}
 QString ConfirmCaption() {
   return QCoreApplication::translate("QMessageBox", "Confirm");
 }

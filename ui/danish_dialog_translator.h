@@ -23,9 +23,6 @@ class DanishDialogTranslator : public QTranslator {
 
 // The captions that the program's message boxes take from the translator,
 // as the standard dialogs of each kind do.
-QString WarningCaption();
-QString ErrorCaption();
-QString InformationCaption();
 QString ConfirmCaption();
 
 // Creates the translator and installs it on the running application.

@@ -242,10 +242,6 @@ bool FieldGridModel::IsSecretRow(int row) const {
   return found != nullptr && FieldHas(found->key, kSecret);
 }
 
-bool FieldGridModel::IsEditingRow(int row) const {
-  return row >= 0 && row == pendingRow_;
-}
-
 int FieldGridModel::RowOfSequence(std::int64_t sequence) const {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     if (rows_[i].sequence == sequence) return static_cast<int>(i);

@@ -50,8 +50,6 @@ class FieldGridModel : public QAbstractTableModel {
   // Whether the row is that of a secret key, which the grid never shows in
   // the clear.
   bool IsSecretRow(int row) const;
-  // Whether the row has a pending value.
-  bool IsEditingRow(int row) const;
   // The grid row of the table row with sequence, or -1.
   int RowOfSequence(std::int64_t sequence) const;
   // The LbNr of the grid row, if there is such a row.

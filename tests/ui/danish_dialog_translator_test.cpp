@@ -60,9 +60,13 @@ void DanishDialogTranslatorTest::buttonsOfAMessageBox() {
 void DanishDialogTranslatorTest::captions_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("warning") << WarningCaption() << QStringLiteral("Advarsel");
-  QTest::newRow("error") << ErrorCaption() << QStringLiteral("Fejl");
-  QTest::newRow("information") << InformationCaption() << QStringLiteral("Information");
+  // The captions of a warning, error and information box, as Qt asks for them.
+  const auto boxCaption = [](const char* text) {
+    return QCoreApplication::translate("QMessageBox", text);
+  };
+  QTest::newRow("warning") << boxCaption("Warning") << QStringLiteral("Advarsel");
+  QTest::newRow("error") << boxCaption("Error") << QStringLiteral("Fejl");
+  QTest::newRow("information") << boxCaption("Information") << QStringLiteral("Information");
   QTest::newRow("confirmation") << ConfirmCaption() << QStringLiteral("Bekræft");
 }
 

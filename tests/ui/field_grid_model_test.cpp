@@ -48,6 +48,11 @@ class FieldGridModelTest : public QObject {
     }
     return -1;
   }
+  // Whether the grid row holds a value that is typed but not yet stored.
+  bool IsEditingRow(int row) const {
+    const std::optional<FieldRow> pending = model_->PendingEdit();
+    return pending && model_->RowOfSequence(pending->sequence) == row;
+  }
   std::string StoredValue(const char* key) {
     const std::optional<FieldRow> row = store_->FindRow(key);
     return row ? row->value : "<no row>";
@@ -172,7 +177,7 @@ void FieldGridModelTest::editIsKeptUntilTheRowIsLeftThenStored() {
 
   QVERIFY(model_->setData(model_->index(company, kValueColumn), QStringLiteral("Ny Butik")));
 
-  QVERIFY(model_->IsEditingRow(company));
+  QVERIFY(IsEditingRow(company));
   QCOMPARE(model_->PendingEdit().value().key, std::string("firmanavn"));
   QCOMPARE(model_->index(company, kValueColumn).data().toString(), QStringLiteral("Ny Butik"));
   QVERIFY(!changed.isEmpty());
@@ -180,7 +185,7 @@ void FieldGridModelTest::editIsKeptUntilTheRowIsLeftThenStored() {
 
   QVERIFY(model_->submit());
 
-  QVERIFY(!model_->IsEditingRow(company));
+  QVERIFY(!IsEditingRow(company));
   QVERIFY(!model_->PendingEdit());
   QCOMPARE(StoredValue("firmanavn"), std::string("Ny Butik"));
   QCOMPARE(model_->index(company, kValueColumn).data().toString(), QStringLiteral("Ny Butik"));
@@ -191,7 +196,7 @@ void FieldGridModelTest::editOfAnotherRowStoresThePendingOneFirst() {
   QVERIFY(model_->setData(model_->index(RowOf("cvr_nummer"), kValueColumn), QStringLiteral("1")));
   QCOMPARE(StoredValue("firmanavn"), std::string("A"));
   QCOMPARE(StoredValue("cvr_nummer"), std::string());
-  QVERIFY(model_->IsEditingRow(RowOf("cvr_nummer")));
+  QVERIFY(IsEditingRow(RowOf("cvr_nummer")));
 }
 
 void FieldGridModelTest::editOfANoteRowIsDropped() {
@@ -207,7 +212,7 @@ void FieldGridModelTest::escapeDropsThePendingEdit() {
   const int company = RowOf("cvr_nummer");
   QVERIFY(model_->setData(model_->index(company, kValueColumn), QStringLiteral("999")));
   model_->revert();
-  QVERIFY(!model_->IsEditingRow(company));
+  QVERIFY(!IsEditingRow(company));
   QCOMPARE(model_->index(company, kValueColumn).data().toString(), QString());
   QVERIFY(model_->submit());
   QCOMPARE(StoredValue("cvr_nummer"), std::string());
