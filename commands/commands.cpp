@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "commands/field_validation.h"
 #include "commands/grid_edit.h"
 #include "commands/setup_file_values.h"
-#include "rules/validation.h"
 #include "store/catalogue.h"
 #include "store/commit_even_on_error.h"
 #include "store/store_error.h"

@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include "commands/field_validation.h"
 #include "commands/grid_edit.h"
 #include "rules/field_rule.h"
 #include "rules/integer_text.h"
-#include "rules/validation.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
 #include "store/catalogue.h"

@@ -1,4 +1,4 @@
-#include "rules/validation.h"
+#include "commands/field_validation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 
 #include "fields/rule_definitions.h"
 #include "rules/integer_text.h"
-#include "rules_fixture.h"
 #include "text/ansi_text.h"
+#include "validation_fixture.h"
 
 namespace pelrax {
 namespace {
 
-using testing::RulesTest;
+using testing::ValidationTest;
 
 constexpr auto kUnset = std::nullopt;
 constexpr const char* kNoError = nullptr;
@@ -33,7 +33,7 @@ std::ostream& operator<<(std::ostream& out, const RuleCase& c) {
   return out << c.name << ": rule \"" << c.rule << "\" on \"" << c.before << "\"";
 }
 
-class ValidateFieldTest : public testing::RulesTest,
+class ValidateFieldTest : public testing::ValidationTest,
                           public ::testing::WithParamInterface<RuleCase> {};
 
 TEST_P(ValidateFieldTest, SetsTheMarkAndRewritesTheValueOrRaises) {
@@ -120,14 +120,14 @@ const RuleCase kRuleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Rules, ValidateFieldTest, ::testing::ValuesIn(kRuleCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(RulesTest, ValidateFieldFindsTheKeyWithoutRegardToCase) {
+TEST_F(ValidationTest, ValidateFieldFindsTheKeyWithoutRegardToCase) {
   InsertRow("Felt", "j");
   ValidateField(store, "fELT", "JN");
   EXPECT_EQ(StoredRow("Felt").value, "J");
   EXPECT_EQ(StoredRow("Felt").valid, true);
 }
 
-TEST_F(RulesTest, ValidateFieldOnAMissingKeyChangesNothingAndRaisesNothing) {
+TEST_F(ValidationTest, ValidateFieldOnAMissingKeyChangesNothingAndRaisesNothing) {
   InsertRow("alfa", "");
   InsertRow("zulu", "");
   const auto before = store.ReadRows();
@@ -149,10 +149,11 @@ std::ostream& operator<<(std::ostream& out, const KeyCase& c) {
   return out << c.name << ": " << c.key << " \"" << c.before << "\"";
 }
 
-class ValidateKeyTest : public testing::RulesTest, public ::testing::WithParamInterface<KeyCase> {
+class ValidateKeyTest : public testing::ValidationTest,
+                        public ::testing::WithParamInterface<KeyCase> {
  protected:
   void SetUp() override {
-    RulesTest::SetUp();
+    ValidationTest::SetUp();
     FillTheCatalogue();
   }
 };
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ValidateKeyTest, ::testing::ValuesIn(kKeyCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // The rule lookup compares keys with letter case, though the row would be found.
-TEST_F(RulesTest, ValidateKeyOfAKeyInOtherCaseChangesNothing) {
+TEST_F(ValidationTest, ValidateKeyOfAKeyInOtherCaseChangesNothing) {
   FillTheCatalogue();
   SetData("top", "abc");
   EXPECT_NO_THROW(ValidateKey(store, "TOP"));
@@ -197,7 +198,7 @@ TEST_F(RulesTest, ValidateKeyOfAKeyInOtherCaseChangesNothing) {
   EXPECT_EQ(StoredRow("top").valid, kUnset);
 }
 
-TEST_F(RulesTest, ValidateKeyOfAKeyWithoutRowChangesNothing) {
+TEST_F(ValidationTest, ValidateKeyOfAKeyWithoutRowChangesNothing) {
   InsertRow("felt", "");
   const auto before = store.ReadRows();
   EXPECT_NO_THROW(ValidateKey(store, "top"));

@@ -13,7 +13,7 @@
 
 namespace pelrax::testing {
 
-class RulesTest : public ::testing::Test {
+class ValidationTest : public ::testing::Test {
  protected:
   void SetUp() override { OpenFieldTable(store, folder.path()); }
 

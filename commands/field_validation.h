@@ -1,4 +1,5 @@
-// Checks the rows of the field table by the rules of their keys.
+// Validates rows of the field table: finds the row of a key, judges its value
+// by the key's rule (rules/field_rule.h) and stores the outcome.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "rules/validation.h"
+#include "commands/field_validation.h"
 
 #include <optional>
 
