@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "ui/window_size.h"
+
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QWidget window;
   window.setWindowTitle(QStringLiteral("Bare Qt window"));
-  window.resize(1008, 701);
+  window.resize(pelrax::kClientWidth, pelrax::kClientHeight);
   window.show();
   return QApplication::exec();
 }

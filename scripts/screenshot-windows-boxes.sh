@@ -47,6 +47,7 @@ folder=$2 out=$3 prefix=$4 pixels=$5
 source tests/e2e/window_driver.sh
 source tests/e2e/wine_window_driver.sh
 prepare_wine "$prefix"
+load_program_facts
 percent=$(scale_percent)
 
 # The picture of the box named NAME, with its OCR text beside it.
@@ -62,20 +63,20 @@ shoot_box() {
 
 (cd "$folder" && exec wine ./PELRAX_JSON.exe) &
 program_pid=$!
-shoot_box 'Pelrax_json' error
+shoot_box "$application_title" error
 xdotool key Return
-wait_until_gone 'Pelrax_json'
+wait_until_gone "$application_title"
 window=$(wait_for_window "$MAIN_WINDOW_NAME")
 sleep 0.5
-click_client_button "$window" Indlæs
-shoot_box 'Bekræft' question
+click_client_button "$window" load
+shoot_box "$confirm_caption" question
 xdotool key Return
-wait_until_gone 'Bekræft'
-click_client_button "$window" Gem
-answer_with_return 'Bekræft'
-shoot_box 'Pelrax_json' saved
+wait_until_gone "$confirm_caption"
+click_client_button "$window" save
+answer_with_return "$confirm_caption"
+shoot_box "$application_title" saved
 xdotool key Return
-wait_until_gone 'Pelrax_json'
-click_client_button "$window" Afslut
+wait_until_gone "$application_title"
+click_client_button "$window" exit
 wait_for_exit
 wineserver -w

@@ -32,16 +32,17 @@ folder=$2 picture=$3 prefix=$4
 source tests/e2e/window_driver.sh
 source tests/e2e/wine_window_driver.sh
 prepare_wine "$prefix"
+load_program_facts
 
 start_wine_program "$folder"
-click_client_button "$window" Indlæs
-answer_with_return 'Bekræft'
+click_client_button "$window" load
+answer_with_return "$confirm_caption"
 # The mouse away from the buttons, so none is drawn raised.
 client_offset "$window"
 xdotool mousemove --window "$window" $((client_left + 900 * $(scale_percent) / 100)) \
   $((client_top + 20))
 sleep 0.5
 import -window "$window" "$picture"
-click_client_button "$window" Afslut
+click_client_button "$window" exit
 wait_for_exit
 wineserver -w

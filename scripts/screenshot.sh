@@ -26,13 +26,14 @@ fi
 folder=$2 picture=$3
 unset QT_QPA_PLATFORM
 source tests/e2e/window_driver.sh
+load_program_facts
 
 start_program "$folder"
-click_button "$window" Indlæs
-answer_with_return 'Bekræft'
+click_button "$window" load
+answer_with_return "$confirm_caption"
 # The mouse away from the buttons, so none is drawn raised.
 xdotool mousemove --window "$window" 900 20
 sleep 0.5
 import -window "$window" "$picture"
-click_button "$window" Afslut
+click_button "$window" exit
 wait "$program_pid"

@@ -23,6 +23,7 @@ scratch=$2 runs=$3 prefix=$4
 source tests/e2e/window_driver.sh
 source tests/e2e/wine_window_driver.sh
 prepare_wine "$prefix"
+load_program_facts
 # One wineserver for the whole run, so that every start is a warm start.
 wineserver -p
 
@@ -46,8 +47,8 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 # The table gets the catalogue's rows from one load.
 start_wine_program "$scratch/program"
-click_client_button "$window" Indlæs
-answer_with_return 'Bekræft'
+click_client_button "$window" load
+answer_with_return "$confirm_caption"
 xdotool key alt+F4
 wait_for_exit
 

@@ -11,6 +11,7 @@
 #include "store/field_database.h"
 #include "store/store_error.h"
 #include "ui/message_dialogs.h"
+#include "ui/window_size.h"
 
 class QGroupBox;
 class QToolButton;
@@ -19,9 +20,6 @@ namespace pelrax {
 
 class FieldGridModel;
 class FieldGridView;
-
-inline constexpr int kClientWidth = 1008;
-inline constexpr int kClientHeight = 701;
 
 // The window's least client height on a screen whose work area leaves
 // workAreaHeight for it, the frame's frameHeight included: kClientHeight, or

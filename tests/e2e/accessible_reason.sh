@@ -24,13 +24,14 @@ here=$(dirname "$0")
 unset QT_QPA_PLATFORM
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 source "$here/window_driver.sh"
+load_program_facts
 
 start_program "$folder"
-click_button "$window" Indlæs
-answer_with_return 'Bekræft'
+click_button "$window" load
+answer_with_return "$confirm_caption"
 sleep 0.5
-/usr/bin/python3 "$here/read_accessible.py" Pelrax_json cvr_nummer 'Skal udfyldes.'
-/usr/bin/python3 "$here/read_accessible.py" Pelrax_json firmanavn ''
-click_button "$window" Afslut
+/usr/bin/python3 "$here/read_accessible.py" "$application_title" cvr_nummer 'Skal udfyldes.'
+/usr/bin/python3 "$here/read_accessible.py" "$application_title" firmanavn ''
+click_button "$window" exit
 wait_for_exit
 echo "a screen reader reads why a value is red"

@@ -24,11 +24,12 @@ fi
 folder=$2 expected=$3
 unset QT_QPA_PLATFORM
 source "$(dirname "$0")/window_driver.sh"
+load_program_facts
 
 start_program "$folder"
 
-click_button "$window" Indlæs
-answer_with_return 'Bekræft'
+click_button "$window" load
+answer_with_return "$confirm_caption"
 
 # Keyboard only from here: the grid stands on the first value and has the
 # keyboard back as the question closes; firmanavn is the fourth row. Two
@@ -38,7 +39,7 @@ answer_with_return 'Bekræft'
 # the letter. (Xvfb keeps its US map for xdotool's keyboard whatever
 # setxkbmap says.) The capitals go as Shift with their key, as on a keyboard.
 xmodmap -e 'keycode 200 = ae AE' -e 'keycode 201 = oslash Oslash' -e 'keycode 202 = aring Aring'
-xdotool key Down Down Down
+go_to_key firmanavn
 xdotool key shift+ae
 xdotool type --delay 30 'rø '
 xdotool key shift+oslash shift+aring
@@ -48,12 +49,12 @@ xdotool type --delay 30 '87654321'
 xdotool key Return
 sleep 0.3
 
-click_button "$window" Gem
-answer_with_return 'Bekræft'
-answer_with_return 'Pelrax_json'
+click_button "$window" save
+answer_with_return "$confirm_caption"
+answer_with_return "$application_title"
 
 compare_setup_file "$folder/PELRAX_INTG.json" "$expected" "save"
 
-click_button "$window" Afslut
+click_button "$window" exit
 wait_for_exit
 echo "load, edit and save through the window wrote the expected file"

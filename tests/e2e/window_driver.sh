@@ -44,8 +44,65 @@ wait_for_exit() {
   wait "$program_pid"
 }
 
-# The main window's caption, as a pattern for xdotool.
-readonly MAIN_WINDOW_NAME='PELRAX INTG v\. 1\.14 #01\.05   JSON fil setup  1\.10'
+# The program's facts from the tests' facts tool (tests/e2e/facts), TOOL: the
+# captions (caption, confirm_caption, application_title), the client area's
+# size at 100 % (client_width, client_height), the centre of each button in
+# it (exit_button, load_button, save_button, each "X Y"), the grid row of
+# each key (row_<key>) and last_key. Also MAIN_WINDOW_NAME, the caption as a
+# pattern for xdotool. A Windows tool runs under Wine, in the prefix set up
+# before.
+load_facts() {
+  local facts
+  if [[ $1 == *.exe ]]; then
+    facts=$(wine "$1" -platform offscreen 2>/dev/null | tr -d '\r')
+  else
+    facts=$(QT_QPA_PLATFORM=offscreen "$1" 2>/dev/null)
+  fi
+  if [[ $facts != *caption=* ]]; then
+    echo "the facts tool $1 printed no facts" >&2
+    exit 1
+  fi
+  eval "$facts"
+  MAIN_WINDOW_NAME=$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$caption")
+}
+
+# The program's facts from the tool that PELRAX_FACTS names, or else from the
+# one beside a build of this checkout.
+load_program_facts() {
+  local root
+  root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+  load_facts "${PELRAX_FACTS:-$(default_facts_tool "$root")}"
+}
+
+# The facts tool beside a build: the native one in build/, else the Windows
+# one in build-windows/.
+default_facts_tool() {
+  local root=$1
+  if [[ -x $root/build/tests/e2e/pelrax_facts ]]; then
+    echo "$root/build/tests/e2e/pelrax_facts"
+  else
+    echo "$root/build-windows/tests/e2e/pelrax_facts.exe"
+  fi
+}
+
+# The centre of the button for ROLE (exit, load or save) in the client area
+# at 100 %, as "X Y".
+button_centre() {
+  case $1 in
+    exit) echo "$exit_button" ;;
+    load) echo "$load_button" ;;
+    save) echo "$save_button" ;;
+    *) echo "no button $1" >&2; return 1 ;;
+  esac
+}
+
+# Moves the grid's cursor to the value of KEY: the first row, then down to
+# the key's row.
+go_to_key() {
+  local row_name="row_$1"
+  xdotool key ctrl+Home
+  if ((${!row_name} > 0)); then xdotool key --delay 20 --repeat "${!row_name}" Down; fi
+}
 
 # Waits until a visible window whose whole name matches appears; prints its id.
 wait_for_window() {
@@ -81,18 +138,12 @@ answer_with_return() {
   wait_until_gone "$1"
 }
 
-# Clicks a button of the bar: left edges 4, 167 and 330, each 125 by 35,
-# 4 pixels below the top of the client area, which starts LEFT and TOP
-# pixels into the window (none by default).
+# Clicks the button for ROLE (exit, load or save) in the client area, which
+# starts LEFT and TOP pixels into the window (none by default).
 click_button() {
-  local window=$1 button=$2 left=${3:-0} top=${4:-0} x
-  case $button in
-    Afslut) x=66 ;;
-    Indlæs) x=229 ;;
-    Gem) x=392 ;;
-    *) echo "no button $button" >&2; return 1 ;;
-  esac
-  xdotool mousemove --window "$window" $((left + x)) $((top + 21)) click 1
+  local window=$1 left=${3:-0} top=${4:-0} x y
+  read -r x y <<<"$(button_centre "$2")"
+  xdotool mousemove --window "$window" $((left + x)) $((top + y)) click 1
 }
 
 # Starts the program in FOLDER, ends it again when the script exits, and

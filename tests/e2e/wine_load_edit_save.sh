@@ -37,6 +37,7 @@ here=$(dirname "$0")
 source "$here/window_driver.sh"
 source "$here/wine_window_driver.sh"
 prepare_wine "$prefix"
+load_program_facts
 written="$folder/PELRAX_INTG.json"
 
 compare_with_expected() {
@@ -58,13 +59,13 @@ require_unchanged() {
 echo "-- a save before any load: the notice, and the till's setup stays"
 start_wine_program "$folder"
 title=$(xdotool getwindowname "$window")
-if [[ $title != "PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10" ]]; then
+if [[ $title != "$caption" ]]; then
   echo "the window's caption reads '$title'" >&2
   exit 1
 fi
-click_client_button "$window" Gem
-answer_with_return 'Bekræft'
-answer_box_with_return 'Pelrax_json'
+click_client_button "$window" save
+answer_with_return "$confirm_caption"
+answer_box_with_return "$application_title"
 require_unchanged "$setup_file" "save of the empty table"
 if [[ -e "$written.bak" ]]; then
   echo "a save of the empty table made a backup" >&2
@@ -72,22 +73,22 @@ if [[ -e "$written.bak" ]]; then
 fi
 
 echo "-- load, type two values, save, exit"
-click_client_button "$window" Indlæs
-answer_with_return 'Bekræft'
+click_client_button "$window" load
+answer_with_return "$confirm_caption"
 sleep 0.3
 # The grid stands on the first value and has the keyboard; firmanavn is the
 # fourth row.
-xdotool key Down Down Down
+go_to_key firmanavn
 xdotool type --delay 30 'Ny Butik ApS'
 xdotool key Return
 xdotool type --delay 30 '87654321'
 xdotool key Return
 sleep 0.3
-click_client_button "$window" Gem
-answer_with_return 'Bekræft'
-answer_with_return 'Pelrax_json'
+click_client_button "$window" save
+answer_with_return "$confirm_caption"
+answer_with_return "$application_title"
 screenshot wine-saved
-click_client_button "$window" Afslut
+click_client_button "$window" exit
 wait_for_exit
 compare_with_expected "save"
 if ! cmp -s "$setup_file" "$written.bak"; then
@@ -105,9 +106,9 @@ cp "$setup_file" "$written"
 start_wine_program "$folder"
 screenshot wine-second-start
 # Saved without a load: only the table's rows can give the typed value back.
-click_client_button "$window" Gem
-answer_with_return 'Bekræft'
-answer_with_return 'Pelrax_json'
+click_client_button "$window" save
+answer_with_return "$confirm_caption"
+answer_with_return "$application_title"
 compare_with_expected "second start"
 
 echo "-- a read-only setup file: the error box, the file kept"
@@ -115,31 +116,31 @@ before=$(mktemp)
 cp "$written" "$before"
 chmod a-w "$written"
 # A changed value, so that a save that got through would show in the bytes.
-xdotool key ctrl+Home Down Down Down
+go_to_key firmanavn
 xdotool type --delay 30 'Skrivebeskyttet'
 xdotool key Return
 sleep 0.3
-click_client_button "$window" Gem
-answer_with_return 'Bekræft'
-wait_for_window 'Pelrax_json' >/dev/null
+click_client_button "$window" save
+answer_with_return "$confirm_caption"
+wait_for_window "$application_title" >/dev/null
 sleep 0.3
 screenshot wine-read-only
 xdotool key Return
-wait_until_gone 'Pelrax_json'
+wait_until_gone "$application_title"
 chmod u+w "$written"
 require_unchanged "$before" "read-only setup file"
-click_client_button "$window" Afslut
+click_client_button "$window" exit
 wait_for_exit
 
 echo "-- no setup file: the notice, then the error box, and the window goes on"
 rm "$written"
 start_wine_program "$folder"
-click_client_button "$window" Indlæs
-answer_with_return 'Bekræft'
-answer_box_with_return 'Pelrax_json'
-answer_box_with_return 'Pelrax_json'
+click_client_button "$window" load
+answer_with_return "$confirm_caption"
+answer_box_with_return "$application_title"
+answer_box_with_return "$application_title"
 xdotool key Down
-click_client_button "$window" Afslut
+click_client_button "$window" exit
 wait_for_exit
 if [[ -e "$written" ]]; then
   echo "a setup file appeared although none was saved" >&2

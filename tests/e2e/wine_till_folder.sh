@@ -30,8 +30,9 @@ here=$(dirname "$0")
 source "$here/window_driver.sh"
 source "$here/wine_window_driver.sh"
 prepare_wine "$prefix"
+load_program_facts
 written="$folder/PELRAX_INTG.json"
-readonly BOX='Pelrax_json'
+readonly BOX="$application_title"
 
 fail() {
   echo "$*" >&2
@@ -63,15 +64,15 @@ require_box_saying() {
 # Loads, types a company name into firmanavn, saves: the file as expected.
 load_edit_save() {
   local label=$1 name=$2
-  click_client_button "$window" Indlæs
-  answer_with_return 'Bekræft'
+  click_client_button "$window" load
+  answer_with_return "$confirm_caption"
   sleep 0.3
-  xdotool key ctrl+Home Down Down Down
+  go_to_key firmanavn
   xdotool type --delay 30 "$name"
   xdotool key Return
   sleep 0.3
-  click_client_button "$window" Gem
-  answer_with_return 'Bekræft'
+  click_client_button "$window" save
+  answer_with_return "$confirm_caption"
   answer_box_with_return "$BOX"
   sed -e "s/^\(\"firmanavn\" *: \)\"[^\"]*\"/\1\"$name\"/" "$setup_file" >"$scratch/expected.json"
   compare_setup_file "$written" "$scratch/expected.json" "$label"
@@ -104,11 +105,11 @@ for _ in $(seq 100); do
 done
 [[ -n $second_window ]] || fail "the second start opened no window"
 sleep 0.5
-click_client_button "$second_window" Afslut
+click_client_button "$second_window" exit
 program_pid=$second_pid wait_for_exit
 window=$first_window program_pid=$first_pid
 load_edit_save "first window after a second start" "Anden Butik"
-click_client_button "$window" Afslut
+click_client_button "$window" exit
 wait_for_exit
 
 echo "-- our own table made junk: moved aside, a new table, load and save work"
@@ -121,7 +122,7 @@ wait_until_gone "$BOX"
 cmp -s "$folder/PELRAX_JSON.sqlite.beskadiget" "$scratch/junk" ||
   fail "the damaged table was not moved aside to PELRAX_JSON.sqlite.beskadiget"
 load_edit_save "after the damaged table" "Tredje Butik"
-click_client_button "$window" Afslut
+click_client_button "$window" exit
 wait_for_exit
 
 echo "-- a folder that cannot be written: the box names the folder"
@@ -130,7 +131,7 @@ if chattr +i "$folder" 2>/dev/null; then
   require_box_saying "kan ikke skrives i mappen"
   xdotool key Return
   wait_until_gone "$BOX"
-  click_client_button "$window" Afslut
+  click_client_button "$window" exit
   wait_for_exit
   chattr -i "$folder"
 else

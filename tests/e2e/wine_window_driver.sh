@@ -38,30 +38,27 @@ scale_percent() {
 }
 
 # The client area's offset inside the window's X window: Wine may draw a
-# frame of its own around the client area, 1008 by 701 pixels at 100 %.
+# frame of its own around the client area, client_width by client_height
+# pixels at 100 %.
 client_offset() {
   local window=$1 width height border scale
   scale=$(scale_percent)
   eval "$(xdotool getwindowgeometry --shell "$window")"
   width=$WIDTH height=$HEIGHT
-  border=$(((width - 1008 * scale / 100) / 2))
+  border=$(((width - client_width * scale / 100) / 2))
   client_left=$border
-  client_top=$((height - 701 * scale / 100 - border))
+  client_top=$((height - client_height * scale / 100 - border))
 }
 
-# Clicks a button of the bar at its place in the client area, scaled.
+# Clicks the button for ROLE (exit, load or save) at its place in the client
+# area, scaled.
 click_client_button() {
-  local scale x
+  local scale x y
   client_offset "$1"
   scale=$(scale_percent)
-  case $2 in
-    Afslut) x=66 ;;
-    Indlæs) x=229 ;;
-    Gem) x=392 ;;
-    *) echo "no button $2" >&2; return 1 ;;
-  esac
+  read -r x y <<<"$(button_centre "$2")"
   xdotool mousemove --window "$1" $((client_left + x * scale / 100)) \
-    $((client_top + 21 * scale / 100)) click 1
+    $((client_top + y * scale / 100)) click 1
 }
 
 # Starts the .exe in FOLDER under Wine and waits for its window: sets

@@ -1,0 +1,80 @@
+// Prints what the end-to-end drivers and the screenshot scripts need to know
+// of the program, as shell assignments taken from the program's own
+// definitions: the captions, the window's client size, where the window puts
+// each button, and the grid row of each key. The scripts source it, so that a
+// changed text, size or key order reaches them without a copy.
+//   pelrax_facts [-platform offscreen]
+#include <QApplication>
+#include <QLayout>
+#include <QToolButton>
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "fields/field_definitions.h"
+#include "text/danish_texts.h"
+#include "ui/application_setup.h"
+#include "ui/main_window.h"
+
+namespace {
+
+// A shell word in single quotes; a quote inside is closed, escaped, reopened.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+void Print(std::string_view name, std::string_view value) {
+  std::printf("%.*s=%s\n", static_cast<int>(name.size()), name.data(), Quoted(value).c_str());
+}
+
+// The button's centre in the window's client area, where a click lands.
+std::string CentreOf(const pelrax::MainWindow& window, const char* objectName) {
+  const auto* button = window.findChild<QToolButton*>(QString::fromLatin1(objectName));
+  if (button == nullptr) return {};
+  const QPoint centre = button->mapTo(&window, button->rect().center());
+  return std::to_string(centre.x()) + " " + std::to_string(centre.y());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  pelrax::PrepareApplication(QStringLiteral("PELRAX_JSON"));
+  pelrax::MainWindow window({}, nullptr);
+  window.ensurePolished();
+  window.layout()->activate();
+
+  Print("caption", pelrax::kMainWindowCaption);
+  Print("confirm_caption", pelrax::kConfirmCaption);
+  Print("application_title", pelrax::ApplicationTitle().toStdString());
+  Print("client_width", std::to_string(pelrax::kClientWidth));
+  Print("client_height", std::to_string(pelrax::kClientHeight));
+  Print("exit_button", CentreOf(window, "exitButton"));
+  Print("load_button", CentreOf(window, "loadButton"));
+  Print("save_button", CentreOf(window, "saveButton"));
+  int row = 0;
+  std::string_view lastKey;
+  for (const pelrax::FieldDefinition& field : pelrax::FieldDefinitions()) {
+    if (!field.IsNote()) {
+      std::string name = "row_" + std::string(field.key);
+      // Every key is a shell name already; anything else becomes '_'.
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      Print(name, std::to_string(row));
+      lastKey = field.key;
+    }
+    ++row;
+  }
+  Print("last_key", lastKey);
+  return 0;
+}
