@@ -32,6 +32,7 @@
 #include "support/scratch_folder.h"
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"
+#include "text/letter_case.h"
 
 namespace pelrax {
 namespace {
@@ -357,12 +358,9 @@ TEST_F(CommandsTest, SaveWithANonIntegerStopsWithTheConversionErrorAndWritesNoth
   EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   const std::vector<RowState> rows = RowsAfterRestart();
-  const std::set<std::string> sortedBeforeDelay = {
-      "auto_login",  "auto_login_reboot", "card_status_info", "color_back",
-      "color_frame", "color_text",        "commandlineSplit", "cvr_nummer",
-      "dan_infofil", "dan_infofil_lbnr",  "dan_LogFil"};
+  // The keys that sort before delay_msek, letter case ignored, were validated.
   for (const RowState& row : rows) {
-    const bool validated = sortedBeforeDelay.contains(row.key);
+    const bool validated = CompareIgnoringCase(row.key, "delay_msek") < 0;
     const bool note = row.key.starts_with("notat_");
     EXPECT_EQ(row.valid, validated || note) << row;
   }
@@ -398,7 +396,7 @@ TEST_F(CommandsTest, LoadThenSaveWritesTheFileBack) {
   EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   // The grid goes to the last row, as after writing every row.
-  EXPECT_EQ(grid.currentRow, SequenceOf("log_CMD_MS"));
+  EXPECT_EQ(grid.currentRow, SequenceOf(testing::LastCatalogueKey()));
 }
 
 // Edits made in the grid are validated, normalised and written; the last
