@@ -56,9 +56,7 @@ shoot_box() {
   id=$(wait_for_window "$1")
   sleep 0.7
   import -window "$id" "$out/$2-$percent.png"
-  convert "$out/$2-$percent.png" -resize 300% "$out/$2-$percent.big.png"
-  tesseract "$out/$2-$percent.big.png" "$out/$2-$percent" -l dan >/dev/null 2>&1
-  rm -f "$out/$2-$percent.big.png"
+  ocr_picture "$out/$2-$percent.png" >"$out/$2-$percent.txt"
 }
 
 (cd "$folder" && exec wine ./PELRAX_JSON.exe) &

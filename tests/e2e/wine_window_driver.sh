@@ -85,14 +85,22 @@ answer_box_with_return() {
   return 1
 }
 
-# The text of the visible window named NAME as OCR reads it back, from a
-# picture of it enlarged three times.
+# The text in PICTURE as OCR reads it back: in grey, enlarged four times and
+# sharpened, as sparse text, so that the buttons' words are read too.
+ocr_picture() {
+  local big
+  big=$(mktemp --suffix=.png)
+  convert "$1" -colorspace Gray -resize 400% -sharpen 0x1 "$big"
+  tesseract "$big" - -l dan --psm 11 2>/dev/null
+  rm -f "$big"
+}
+
+# The text of the visible window named NAME as OCR reads it back.
 box_text() {
   local id shot
   id=$(wait_for_window "$1") || return 1
   shot=$(mktemp --suffix=.png)
   import -window "$id" "$shot"
-  convert "$shot" -resize 300% "$shot"
-  tesseract "$shot" - -l dan 2>/dev/null
+  ocr_picture "$shot"
   rm -f "$shot"
 }

@@ -91,7 +91,9 @@ void LeaveTableWithRows(const std::filesystem::path& folder, int rows) {
   OpenFieldTable(database, folder);
   for (int i = 0; i < rows; ++i) {
     FieldRow row;
-    row.key = "key_" + std::to_string(i);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "key_" + ...
+    row.key = "key_";
+    row.key += std::to_string(i);
     row.value = std::string(200, 'v');
     database.InsertRow(row);
   }
@@ -259,7 +261,9 @@ TEST(StoreDiskFullTest, SaysTheDiskIsFullAndKeepsWhatWasStored) {
   try {
     for (int i = 0; i < 1000; ++i) {
       FieldRow row;
-      row.key = "k" + std::to_string(i);
+      // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "k" + ...
+      row.key = "k";
+      row.key += std::to_string(i);
       row.value = std::string(250, 'v');
       database.InsertRow(row);
     }
