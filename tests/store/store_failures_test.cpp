@@ -85,6 +85,12 @@ class UnwritableFolder {
   bool made_ = false;
 };
 
+// What the box says after a damaged table was replaced.
+std::optional<std::string> ReplacedMessage(const std::filesystem::path& folder) {
+  return FillIn(kDamagedTableReplacedMessage,
+                {TableFileText(folder), DamagedFileText(folder), kLoadButtonText});
+}
+
 // A table of our own with rows in it, closed again, as a previous run leaves it.
 void LeaveTableWithRows(const std::filesystem::path& folder, int rows) {
   FieldDatabase database;
@@ -119,11 +125,7 @@ const StartCase kStartCases[] = {
      [](const auto& folder) {
        WriteBytes(folder / "PELRAX_JSON.sqlite", std::string(4096, 'x') + "no database");
      },
-     [](const auto& folder) {
-       return FillIn(kDamagedTableReplacedMessage,
-                     {TableFileText(folder), DamagedFileText(folder), kLoadButtonText});
-     },
-     true, true},
+     ReplacedMessage, true, true},
     {"TableFileCutShort",
      [](const auto& folder) {
        LeaveTableWithRows(folder, 200);
@@ -131,21 +133,13 @@ const StartCase kStartCases[] = {
        const std::string whole = ReadBytes(file);
        WriteBytes(file, whole.substr(0, whole.size() / 2));
      },
-     [](const auto& folder) {
-       return FillIn(kDamagedTableReplacedMessage,
-                     {TableFileText(folder), DamagedFileText(folder), kLoadButtonText});
-     },
-     true, true},
+     ReplacedMessage, true, true},
     {"OlderDamagedFileIsReplaced",
      [](const auto& folder) {
        WriteBytes(folder / "PELRAX_JSON.sqlite.beskadiget", "older damage");
        WriteBytes(folder / "PELRAX_JSON.sqlite", std::string(4096, 'y'));
      },
-     [](const auto& folder) {
-       return FillIn(kDamagedTableReplacedMessage,
-                     {TableFileText(folder), DamagedFileText(folder), kLoadButtonText});
-     },
-     true, true},
+     ReplacedMessage, true, true},
     {"OtherStoresFilesOfTheSameName",
      [](const auto& folder) {
        WriteBytes(folder / "PELRAX_JSON.DB", std::string(2048, '\x01') + "another store's table");
