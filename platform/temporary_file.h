@@ -4,10 +4,15 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "platform/native_file.h"
 
 namespace pelrax::platform {
+
+// Whether mark is what this system's TemporaryFile puts between
+// "<target>." and ".tmp" in its file's name.
+bool IsTemporaryFileMark(std::string_view mark);
 
 class TemporaryFile {
  public:

@@ -26,6 +26,23 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& target) {
   }
 }
 
+bool IsTemporaryFileMark(std::string_view mark) {
+  // "<process>-<ticks>-<attempt>": three runs of digits joined by hyphens.
+  int hyphens = 0;
+  std::size_t run = 0;
+  for (const char c : mark) {
+    if (c >= '0' && c <= '9') {
+      ++run;
+    } else if (c == '-' && run > 0) {
+      ++hyphens;
+      run = 0;
+    } else {
+      return false;
+    }
+  }
+  return hyphens == 2 && run > 0;
+}
+
 TemporaryFile::~TemporaryFile() {
   Close();
   if (!path_.empty()) DeleteFileW(path_.c_str());

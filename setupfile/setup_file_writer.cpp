@@ -38,9 +38,10 @@ std::string SetupFileBytes(std::span<const SetupEntry> entries, const StampClock
   return utf8Text;
 }
 
-void WriteSetupFile(const std::filesystem::path& path, std::span<const SetupEntry> entries,
-                    const StampClock& clock) {
-  ReplaceSetupFile(path, SetupFileBytes(entries, clock));
+std::optional<std::string> WriteSetupFile(const std::filesystem::path& path,
+                                          std::span<const SetupEntry> entries,
+                                          const StampClock& clock) {
+  return ReplaceSetupFile(path, SetupFileBytes(entries, clock));
 }
 
 }  // namespace pelrax

@@ -38,23 +38,23 @@ constexpr int kRefusedNothingMoved = EIO;
 
 // Swap steps that fail as the system documents, with what each leaves.
 int NothingMoved(const std::filesystem::path&, const std::filesystem::path&,
-                 const std::filesystem::path&) {
+                 const std::filesystem::path&, const platform::FileCalls&) {
   return kRefusedNothingMoved;
 }
 
 int CannotRemoveTheOld(const std::filesystem::path&, const std::filesystem::path&,
-                       const std::filesystem::path&) {
+                       const std::filesystem::path&, const platform::FileCalls&) {
   return kRefusedBeforeAnyMove;
 }
 
 int OldBecameTheBackupThenStopped(const std::filesystem::path& target, const std::filesystem::path&,
-                                  const std::filesystem::path& backup) {
+                                  const std::filesystem::path& backup, const platform::FileCalls&) {
   platform::MoveOver(target, backup);
   return kRefusedAfterBackup;
 }
 
 int OldGoneWithoutBackup(const std::filesystem::path& target, const std::filesystem::path&,
-                         const std::filesystem::path& backup) {
+                         const std::filesystem::path& backup, const platform::FileCalls&) {
   platform::RemoveFile(backup);
   platform::RemoveFile(target);
   return kRefusedAfterBackup;
@@ -62,8 +62,8 @@ int OldGoneWithoutBackup(const std::filesystem::path& target, const std::filesys
 
 int WentThroughButSaidNo(const std::filesystem::path& target,
                          const std::filesystem::path& replacement,
-                         const std::filesystem::path& backup) {
-  platform::SystemSwap(target, replacement, backup);
+                         const std::filesystem::path& backup, const platform::FileCalls& calls) {
+  platform::SystemSwap(target, replacement, backup, calls);
   return kRefusedNothingMoved;
 }
 

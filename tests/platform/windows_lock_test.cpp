@@ -145,12 +145,12 @@ int sharingViolationsLeft = 0;
 
 // A swap that finds the file held for its first few tries.
 int HeldForAFewTries(const std::filesystem::path& target, const std::filesystem::path& replacement,
-                     const std::filesystem::path& backup) {
+                     const std::filesystem::path& backup, const platform::FileCalls& calls) {
   if (sharingViolationsLeft > 0) {
     --sharingViolationsLeft;
     return ERROR_SHARING_VIOLATION;
   }
-  return platform::SystemSwap(target, replacement, backup);
+  return platform::SystemSwap(target, replacement, backup, calls);
 }
 
 TEST_F(WindowsLockTest, ALockThatEveryKindOfBriefHoldReportsIsTriedAgain) {

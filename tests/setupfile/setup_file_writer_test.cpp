@@ -171,22 +171,30 @@ TEST_P(LeftoverTest, TheNextSaveRemovesOnlyItsOwnTemporaryFiles) {
             CrLfLines({"{", "\"firmanavn\"                   : \"ny\",", kStampLine, "}"}));
 }
 
-// Either system's pattern: the Windows program's, and the mkostemps one.
+// This system's own pattern only: a name of the other system's pattern may
+// be a person's copy.
+#ifdef _WIN32
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
 const LeftoverCase kLeftoverCases[] = {
-    LeftoverCase{"ProcessTicksAttempt", "PELRAX_INTG.json.4711-123456789-0.tmp", true},
-    LeftoverCase{"OtherAttempt", "PELRAX_INTG.json.4711-123456789-12.tmp", true},
+    LeftoverCase{"ProcessTicksAttempt", "PELRAX_INTG.json.4711-123456789-0.tmp", kWindows},
+    LeftoverCase{"OtherAttempt", "PELRAX_INTG.json.4711-123456789-12.tmp", kWindows},
     LeftoverCase{"TwoRunsOfDigits", "PELRAX_INTG.json.4711-123456789.tmp", false},
     LeftoverCase{"LettersInTheRuns", "PELRAX_INTG.json.4711-12345678x-0.tmp", false},
-    LeftoverCase{"SixLettersOrDigits", "PELRAX_INTG.json.a1B2c3.tmp", true},
-    LeftoverCase{"DigitsOnly", "PELRAX_INTG.json.123456.tmp", true},
-    LeftoverCase{"FiveCharacterMark", "PELRAX_INTG.json.a1B2c.tmp", false},
-    LeftoverCase{"SevenCharacterMark", "PELRAX_INTG.json.a1B2c3d.tmp", false},
-    LeftoverCase{"OtherCharacterInTheMark", "PELRAX_INTG.json.a1_2c3.tmp", false},
-    LeftoverCase{"AnotherFilesTemporaryFile", "PELRAX_JSON.db.a1B2c3.tmp", false},
-    LeftoverCase{"OtherLetterCase", "pelrax_intg.json.a1B2c3.tmp", false},
-    LeftoverCase{"MoreAfterTheSuffix", "PELRAX_INTG.json.a1B2c3.tmp.bak", false},
-    LeftoverCase{"OtherSuffix", "PELRAX_INTG.json.a1B2c3.bak", false},
+    LeftoverCase{"ProcessAndSixLettersOrDigits", "PELRAX_INTG.json.4711-a1B2c3.tmp", !kWindows},
+    LeftoverCase{"ProcessAndSixDigits", "PELRAX_INTG.json.4711-123456.tmp", !kWindows},
+    LeftoverCase{"SixLettersOrDigits", "PELRAX_INTG.json.a1B2c3.tmp", false},
+    LeftoverCase{"FiveCharacterMark", "PELRAX_INTG.json.4711-a1B2c.tmp", false},
+    LeftoverCase{"SevenCharacterMark", "PELRAX_INTG.json.4711-a1B2c3d.tmp", false},
+    LeftoverCase{"OtherCharacterInTheMark", "PELRAX_INTG.json.4711-a1_2c3.tmp", false},
+    LeftoverCase{"AnotherFilesTemporaryFile", "PELRAX_JSON.db.4711-a1B2c3.tmp", false},
+    LeftoverCase{"OtherLetterCase", "pelrax_intg.json.4711-a1B2c3.tmp", false},
+    LeftoverCase{"MoreAfterTheSuffix", "PELRAX_INTG.json.4711-a1B2c3.tmp.bak", false},
+    LeftoverCase{"OtherSuffix", "PELRAX_INTG.json.4711-a1B2c3.bak", false},
     LeftoverCase{"ABackupCopy", "PELRAX_INTG.json.bak", false},
+    LeftoverCase{"TheBackupsCopyBeforeItsRename", "PELRAX_INTG.json.bak.new", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, LeftoverTest, ::testing::ValuesIn(kLeftoverCases),
