@@ -78,7 +78,7 @@ void ReloadFromSetupFile(FieldDatabase& store, Notices& notices, GridState& grid
 }
 
 void SaveToSetupFile(FieldDatabase& store, Notices& notices, GridState& grid,
-                     const StampClock& clock) {
+                     const StampClock& clock, const platform::FileCalls& calls) {
   RequireOpenTable(store);
   // A value still being typed is stored, so that it is validated and written.
   StorePendingEdit(store, grid);
@@ -98,7 +98,7 @@ void SaveToSetupFile(FieldDatabase& store, Notices& notices, GridState& grid,
     return;
   }
   grid.currentRow = LastRow(store);
-  const std::optional<std::string> backupRefusal = WriteTableToSetupFile(store, clock);
+  const std::optional<std::string> backupRefusal = WriteTableToSetupFile(store, clock, calls);
   if (!backupRefusal) {
     notices.Notify(kSavedMessage);
     return;

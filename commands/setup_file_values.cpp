@@ -36,12 +36,13 @@ void TakeSetupFileValues(FieldDatabase& store, Notices& notices, platform::ReadS
   if (failed) notices.Notify(kFileNotLoadedMessage);
 }
 
-std::optional<std::string> WriteTableToSetupFile(FieldDatabase& store, const StampClock& clock) {
+std::optional<std::string> WriteTableToSetupFile(FieldDatabase& store, const StampClock& clock,
+                                                 const platform::FileCalls& calls) {
   const std::vector<FieldRow> rows = store.ReadRows();
   std::vector<SetupEntry> entries;
   entries.reserve(rows.size());
   for (const FieldRow& row : rows) entries.push_back({row.key, row.value});
-  return WriteSetupFile(SetupFilePath(store.Directory()), entries, clock);
+  return WriteSetupFile(SetupFilePath(store.Directory()), entries, clock, calls);
 }
 
 }  // namespace pelrax

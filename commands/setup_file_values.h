@@ -25,6 +25,8 @@ void TakeSetupFileValues(FieldDatabase& store, Notices& notices,
 // Replaces the setup file in the store's folder with the table's rows in
 // LbNr order; raises SetupFileError and returns what the backup's refusal
 // says, as WriteSetupFile does.
-std::optional<std::string> WriteTableToSetupFile(FieldDatabase& store, const StampClock& clock);
+std::optional<std::string> WriteTableToSetupFile(
+    FieldDatabase& store, const StampClock& clock,
+    const platform::FileCalls& calls = platform::FileCalls{});
 
 }  // namespace pelrax

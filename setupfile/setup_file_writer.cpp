@@ -40,8 +40,10 @@ std::string SetupFileBytes(std::span<const SetupEntry> entries, const StampClock
 
 std::optional<std::string> WriteSetupFile(const std::filesystem::path& path,
                                           std::span<const SetupEntry> entries,
-                                          const StampClock& clock) {
-  return ReplaceSetupFile(path, SetupFileBytes(entries, clock));
+                                          const StampClock& clock,
+                                          const platform::FileCalls& calls) {
+  return ReplaceSetupFile(path, SetupFileBytes(entries, clock), platform::WriteAllToFile,
+                          platform::SystemSwap, calls);
 }
 
 }  // namespace pelrax

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_replace.h"
+
 namespace pelrax {
 
 // Where the stamp line takes the time of writing and the regional time
@@ -41,6 +43,7 @@ std::string SetupFileBytes(std::span<const SetupEntry> entries, const StampClock
 // holds an older setup, could not be replaced.
 std::optional<std::string> WriteSetupFile(const std::filesystem::path& path,
                                           std::span<const SetupEntry> entries,
-                                          const StampClock& clock = SystemStampClock());
+                                          const StampClock& clock = SystemStampClock(),
+                                          const platform::FileCalls& calls = platform::FileCalls{});
 
 }  // namespace pelrax

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
+#include "setupfile/setup_file_replace.h"
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
 #include "support/scratch_folder.h"
@@ -254,6 +255,36 @@ INSTANTIATE_TEST_SUITE_P(
                                      std::filesystem::perms(0444),
                                      platform::SystemErrorText(kAccessDenied)}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A swap that lost the old file, where not even the new content could be
+// moved into its place: the error box names the file that holds it.
+int LoseTheOldFile(const std::filesystem::path& target, const std::filesystem::path&,
+                   const std::filesystem::path& backup, const platform::FileCalls&) {
+  std::filesystem::remove(target);
+  std::filesystem::remove(backup);
+  return kAccessDenied;
+}
+
+int RefuseMovesOntoTheSetupFile(const std::filesystem::path& from,
+                                const std::filesystem::path& to) {
+  return to.filename() == kSetupFileName ? kAccessDenied : platform::MoveOver(from, to);
+}
+
+TEST(WriterNothingInPlaceTest, TheErrorNamesWhereTheNewSetupIs) {
+  testing::ScratchFolder folder;
+  const std::filesystem::path setupFile = SetupFilePath(folder.path());
+  WriteBytes(setupFile, "old\r\n");
+  try {
+    ReplaceSetupFile(setupFile, "new\r\n", platform::WriteAllToFile, LoseTheOldFile,
+                     platform::FileCalls{.move = RefuseMovesOntoTheSetupFile});
+    ADD_FAILURE() << "the save did not fail";
+  } catch (const SetupFileError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              platform::SystemErrorText(kAccessDenied) + "\r\n[" + setupFile.string() +
+                  "]\r\nDet nye setup er gemt som [" + setupFile.string() + ".new]");
+  }
+  EXPECT_EQ(ReadBytes(folder.path() / "PELRAX_INTG.json.new"), "new\r\n");
+}
 
 }  // namespace
 }  // namespace pelrax
