@@ -14,11 +14,8 @@ namespace pelrax::platform {
 
 TemporaryFile::TemporaryFile(const std::filesystem::path& target) {
   static constexpr std::string_view kSuffix = ".tmp";
-  // The process number sets the name apart from a name a person gives a
-  // copy, such as "PELRAX_INTG.json.gammel.tmp", which the clean-up of a
-  // later save must leave.
   std::string name =
-      target.native() + "." + std::to_string(::getpid()) + "-XXXXXX" + std::string(kSuffix);
+      target.native() + "." + std::string(kTemporaryMarkStart) + "XXXXXX" + std::string(kSuffix);
   // Readable and writable by its owner only while it is written: it holds
   // the password.
   const int fd = ::mkostemps(name.data(), static_cast<int>(kSuffix.size()), O_CLOEXEC);
@@ -29,17 +26,12 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& target) {
 }
 
 bool IsTemporaryFileMark(std::string_view mark) {
-  // "<process>-XXXXXX": mkostemps fills in letters and digits.
-  const std::size_t hyphen = mark.find('-');
-  if (hyphen == 0 || hyphen == std::string_view::npos || mark.size() - hyphen - 1 != 6)
-    return false;
-  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  const auto isLetterOrDigit = [&](char c) {
-    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  };
-  return std::all_of(mark.begin(), mark.begin() + static_cast<std::ptrdiff_t>(hyphen), isDigit) &&
-         std::all_of(mark.begin() + static_cast<std::ptrdiff_t>(hyphen) + 1, mark.end(),
-                     isLetterOrDigit);
+  // "saving-XXXXXX": mkostemps fills in letters and digits.
+  if (!mark.starts_with(kTemporaryMarkStart)) return false;
+  mark.remove_prefix(kTemporaryMarkStart.size());
+  return mark.size() == 6 && std::all_of(mark.begin(), mark.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+         });
 }
 
 TemporaryFile::~TemporaryFile() {
