@@ -251,8 +251,8 @@ TEST_P(LeftoverBeforeSaveTest, TheBackupIsTheFileReplacedOrTheBoxSaysWhyNot) {
   }
   store.Close();
   std::set<std::string> listing = FolderListing(folder.path());
-  std::erase_if(listing,
-                [](const std::string& name) { return name.starts_with("PELRAX_JSON.db"); });
+  // The field table's own files.
+  std::erase_if(listing, [](const std::string& name) { return name.starts_with("PELRAX_JSON."); });
   EXPECT_EQ(listing, (std::set<std::string>{"PELRAX_INTG.json", "PELRAX_INTG.json.bak"}));
 }
 
