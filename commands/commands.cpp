@@ -1,6 +1,8 @@
 #include "commands/commands.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -75,7 +77,7 @@ void ReloadFromSetupFile(FieldDatabase& store, Notices& notices, GridState& grid
 }
 
 void SaveToSetupFile(FieldDatabase& store, Notices& notices, GridState& grid,
-                     const StampClock& clock) {
+                     const StampClock& clock, const platform::FileCalls& calls) {
   RequireOpenTable(store);
   // A value still being typed is stored, so that it is validated and written.
   StorePendingEdit(store, grid);
@@ -95,8 +97,13 @@ void SaveToSetupFile(FieldDatabase& store, Notices& notices, GridState& grid,
     return;
   }
   grid.currentRow = LastRow(store);
-  WriteTableToSetupFile(store, clock);
-  notices.Notify(kSavedMessage);
+  const std::optional<std::string> backupRefusal = WriteTableToSetupFile(store, clock, calls);
+  if (!backupRefusal) {
+    notices.Notify(kSavedMessage);
+    return;
+  }
+  // The way back that the README gives would bring back an older setup.
+  notices.Notify(std::string(kSavedMessage) + "\n" + kBackupNotReplacedNotice + *backupRefusal);
 }
 
 bool RunLoadCommand(FieldDatabase& store, UserDialogs& dialogs, GridState& grid) {

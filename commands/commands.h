@@ -30,9 +30,12 @@ void ReloadFromSetupFile(FieldDatabase& store, Notices& notices, GridState& grid
 // The save sequence after the question: validate every row in FeltNavn
 // order (letter case ignored), then write the setup file and report success,
 // or report the invalid rows. An empty table is reported and writes nothing. Once the file is being
-// written the last row becomes current.
+// written the last row becomes current. Where the backup could not take the
+// file replaced, the success notice says so on a line of its own. calls:
+// the file calls of the replace, which tests replace.
 void SaveToSetupFile(FieldDatabase& store, Notices& notices, GridState& grid,
-                     const StampClock& clock = SystemStampClock());
+                     const StampClock& clock = SystemStampClock(),
+                     const platform::FileCalls& calls = platform::FileCalls{});
 
 // The buttons: each asks its question and goes ahead only on Yes, which it
 // returns. Errors pass out to the caller, which shows them in the error box.

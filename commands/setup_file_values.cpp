@@ -10,19 +10,25 @@
 
 namespace pelrax {
 
-void TakeSetupFileValues(FieldDatabase& store, Notices& notices) {
+void TakeSetupFileValues(FieldDatabase& store, Notices& notices, platform::ReadStep read) {
   bool opened = true;
   bool failed = false;
   const auto path = SetupFilePath(store.Directory());
   try {
-    opened = ReadSetupFile(path, [&store](const SetupFileEntry& entry) {
-      std::optional<FieldRow> row = store.FindRow(entry.Key());
-      if (!row) return;
-      row->value = entry.Value();
-      store.UpdateRow(*row);
-    });
+    opened = ReadSetupFile(
+        path,
+        [&store](const SetupFileEntry& entry) {
+          std::optional<FieldRow> row = store.FindRow(entry.Key());
+          if (!row) return;
+          row->value = entry.Value();
+          store.UpdateRow(*row);
+        },
+        read);
   } catch (const std::exception&) {
-    // The rows stored before the failing entry keep their values.
+    // A row that could not be stored, or a read error: the rows stored
+    // before keep their values. Taken silently as the end of the file, a
+    // read error would leave the catalogue's values in the later rows, and
+    // the next save would write them over the till's setup.
     failed = true;
   }
   // The file is closed before a message shows.
@@ -30,12 +36,13 @@ void TakeSetupFileValues(FieldDatabase& store, Notices& notices) {
   if (failed) notices.Notify(kFileNotLoadedMessage);
 }
 
-void WriteTableToSetupFile(FieldDatabase& store, const StampClock& clock) {
+std::optional<std::string> WriteTableToSetupFile(FieldDatabase& store, const StampClock& clock,
+                                                 const platform::FileCalls& calls) {
   const std::vector<FieldRow> rows = store.ReadRows();
   std::vector<SetupEntry> entries;
   entries.reserve(rows.size());
   for (const FieldRow& row : rows) entries.push_back({row.key, row.value});
-  WriteSetupFile(SetupFilePath(store.Directory()), entries, clock);
+  return WriteSetupFile(SetupFilePath(store.Directory()), entries, clock, calls);
 }
 
 }  // namespace pelrax

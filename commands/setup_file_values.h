@@ -2,7 +2,11 @@
 // table's rows out to it.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "commands/notices.h"
+#include "platform/shared_read_file.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/field_database.h"
 
@@ -12,13 +16,17 @@ namespace pelrax {
 // the row its key names (letter case ignored); a later entry with the same
 // key wins, an entry whose key names no row is passed over. Reports its own
 // failures through notices and returns: kFileNotFoundMessage when the file
-// cannot be opened; kFileNotLoadedMessage when storing a value fails, the
-// rows stored before that entry keeping their values and the rest of the
-// file left unread.
-void TakeSetupFileValues(FieldDatabase& store, Notices& notices);
+// cannot be opened; kFileNotLoadedMessage when storing a value fails or the
+// file cannot be read to its end, the rows stored before that keeping their
+// values and the rest of the file left unread.
+void TakeSetupFileValues(FieldDatabase& store, Notices& notices,
+                         platform::ReadStep read = platform::SystemRead);
 
 // Replaces the setup file in the store's folder with the table's rows in
-// LbNr order; raises SetupFileError as WriteSetupFile does.
-void WriteTableToSetupFile(FieldDatabase& store, const StampClock& clock);
+// LbNr order; raises SetupFileError and returns what the backup's refusal
+// says, as WriteSetupFile does.
+std::optional<std::string> WriteTableToSetupFile(
+    FieldDatabase& store, const StampClock& clock,
+    const platform::FileCalls& calls = platform::FileCalls{});
 
 }  // namespace pelrax

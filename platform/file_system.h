@@ -21,22 +21,41 @@ int CheckReplaceable(const std::filesystem::path& path);
 // Whether a file (not a folder) is at path.
 bool FileExists(const std::filesystem::path& path);
 
+// Whether the system says that nothing is at path: "file not found" or
+// "path not found" only. Any other error, such as a network share that drops
+// for a moment, says nothing about the file.
+bool IsMissing(const std::filesystem::path& path);
+
 // Renames from to to, replacing a file there, as one step that lasts.
 int MoveOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Copies the file at from to a file at to, replacing one there.
 int CopyFileTo(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Puts the file's bytes on the disk, so that they last a power cut.
+int FlushToDisk(const std::filesystem::path& path);
+
 // Removes the file; false when it stays.
 bool RemoveFile(const std::filesystem::path& path);
 
-// The names of the files in folder; empty when it cannot be listed.
+// Removes a file that the program itself made, whatever marks it carries
+// (read-only, hidden, system), which it may have copied from the setup
+// file; false when it stays.
+bool RemoveOwnFile(const std::filesystem::path& path);
+
+// The names of the files in folder as UTF-8, without a name that does not
+// convert; empty when the folder cannot be listed.
 std::vector<std::string> FileNamesIn(const std::filesystem::path& folder);
 
 // Whether error says that another program holds the file at path for a
 // moment (an antivirus scan, the reader program), so that trying again soon
 // may succeed. Never on POSIX, where nothing locks a file against a rename.
 bool IsBriefLock(int error, const std::filesystem::path& path);
+
+// Whether error says that another program holds a lock on the part of the
+// file that a read met (LockFileEx on Windows), which the reader program
+// holds for a moment. Never on POSIX, where such locks bind no reader.
+bool IsRangeLock(int error);
 
 // Waits on the calling thread.
 void Pause(std::chrono::milliseconds wait);

@@ -41,6 +41,11 @@ bool FileExists(const std::filesystem::path& path) {
   return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+bool IsMissing(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 int MoveOver(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return errno;
   SyncFolder(to.parent_path());
@@ -53,8 +58,21 @@ int CopyFileTo(const std::filesystem::path& from, const std::filesystem::path& t
   return error.value();
 }
 
+int FlushToDisk(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return error;
+}
+
 bool RemoveFile(const std::filesystem::path& path) {
   return ::unlink(path.c_str()) == 0;
+}
+
+bool RemoveOwnFile(const std::filesystem::path& path) {
+  // A file's own mode does not keep it from being removed here.
+  return RemoveFile(path);
 }
 
 std::vector<std::string> FileNamesIn(const std::filesystem::path& folder) {
@@ -66,6 +84,10 @@ std::vector<std::string> FileNamesIn(const std::filesystem::path& folder) {
 }
 
 bool IsBriefLock(int, const std::filesystem::path&) {
+  return false;
+}
+
+bool IsRangeLock(int) {
   return false;
 }
 

@@ -1,11 +1,31 @@
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/windows_api.h"
 
 namespace pelrax::platform {
+namespace {
+
+// A name as UTF-8, or none when it holds UTF-16 that does not convert (a
+// lone surrogate, which NTFS allows).
+std::optional<std::string> Utf8NameOf(const wchar_t* name) {
+  const int size =
+      WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, name, -1, nullptr, 0, nullptr, nullptr);
+  if (size <= 0) return std::nullopt;
+  std::string text(static_cast<std::size_t>(size), '\0');
+  if (WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, name, -1, text.data(), size, nullptr,
+                          nullptr) != size) {
+    return std::nullopt;
+  }
+  text.pop_back();  // the terminating zero
+  return text;
+}
+
+}  // namespace
 
 std::filesystem::path LongPathForm(const std::filesystem::path& path) {
   const std::wstring& text = path.native();
@@ -30,6 +50,12 @@ bool FileExists(const std::filesystem::path& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+bool IsMissing(const std::filesystem::path& path) {
+  if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 int MoveOver(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return static_cast<int>(GetLastError());
@@ -42,8 +68,25 @@ int CopyFileTo(const std::filesystem::path& from, const std::filesystem::path& t
   return 0;
 }
 
+int FlushToDisk(const std::filesystem::path& path) {
+  // Flushing needs write access; others may go on using the file meanwhile.
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return static_cast<int>(GetLastError());
+  const int error = FlushFileBuffers(file) ? 0 : static_cast<int>(GetLastError());
+  CloseHandle(file);
+  return error;
+}
+
 bool RemoveFile(const std::filesystem::path& path) {
   return DeleteFileW(path.c_str()) != 0;
+}
+
+bool RemoveOwnFile(const std::filesystem::path& path) {
+  // DeleteFileW refuses a read-only file.
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  return RemoveFile(path);
 }
 
 std::vector<std::string> FileNamesIn(const std::filesystem::path& folder) {
@@ -55,8 +98,7 @@ std::vector<std::string> FileNamesIn(const std::filesystem::path& folder) {
   if (listing == INVALID_HANDLE_VALUE) return names;
   do {
     if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
-    const std::u8string name = std::filesystem::path(entry.cFileName).u8string();
-    names.emplace_back(name.begin(), name.end());
+    if (auto name = Utf8NameOf(entry.cFileName)) names.push_back(std::move(*name));
   } while (FindNextFileW(listing, &entry));
   FindClose(listing);
   return names;
@@ -75,6 +117,10 @@ bool IsBriefLock(int error, const std::filesystem::path& path) {
     default:
       return false;
   }
+}
+
+bool IsRangeLock(int error) {
+  return error == ERROR_LOCK_VIOLATION;
 }
 
 void Pause(std::chrono::milliseconds wait) {

@@ -7,15 +7,27 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/file_error.h"
 #include "platform/native_file.h"
+#include "platform/retry_waits.h"
 
 namespace pelrax::platform {
+
+// How the reading takes bytes from the open file: fills buffer with up to
+// size bytes, sets done (0 at the end of the file) and returns 0, or the
+// system's error number. Tests put a read in place that fails as a dropped
+// network share or a locked range of the file does.
+using ReadStep = int (*)(NativeFile file, char* buffer, std::size_t size, std::size_t& done);
+
+// The system's read.
+int SystemRead(NativeFile file, char* buffer, std::size_t size, std::size_t& done);
 
 class SharedReadFile {
  public:
   // Empty when the file cannot be opened, whatever the cause: missing, no
   // access, held open for writing by another program, or a folder.
-  static std::optional<SharedReadFile> Open(const std::filesystem::path& path);
+  static std::optional<SharedReadFile> Open(const std::filesystem::path& path,
+                                            ReadStep read = SystemRead);
 
   SharedReadFile(SharedReadFile&& other) noexcept;
   SharedReadFile& operator=(SharedReadFile&& other) noexcept;
@@ -23,16 +35,26 @@ class SharedReadFile {
   SharedReadFile& operator=(const SharedReadFile&) = delete;
   ~SharedReadFile();
 
-  // Reads up to size bytes into buffer and returns how many it read: 0 at the
-  // end of the file, and after a read error, which ends the reading as the
-  // end of the file does.
+  // Reads up to size bytes into buffer and returns how many it read, 0 only
+  // at the end of the file. A read that the system refuses throws FileError:
+  // taken as the end, it would leave the values after it unread, unnoticed.
   std::size_t Read(char* buffer, std::size_t size);
 
+  // After Read threw error: when another program holds a lock on part of the
+  // file (Windows), waits, within what is left of the time that opening the
+  // file began, puts the reading back at the start of the file and returns
+  // true. False when the reading cannot go on.
+  bool WaitToReadAgain(const FileError& error);
+
  private:
-  explicit SharedReadFile(NativeFile handle) : handle_(handle), open_(true) {}
+  SharedReadFile(NativeFile handle, ReadStep read, RetryWaits waits)
+      : handle_(handle), read_(read), waits_(waits), open_(true) {}
+  bool Rewind() noexcept;
   void Close() noexcept;
 
   NativeFile handle_{};
+  ReadStep read_ = SystemRead;
+  RetryWaits waits_{kLoadLockBudget};
   bool open_ = false;
 };
 

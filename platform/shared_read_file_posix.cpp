@@ -8,7 +8,19 @@
 
 namespace pelrax::platform {
 
-std::optional<SharedReadFile> SharedReadFile::Open(const std::filesystem::path& path) {
+int SystemRead(NativeFile file, char* buffer, std::size_t size, std::size_t& done) {
+  for (;;) {
+    const ssize_t read = ::read(file, buffer, size);
+    if (read >= 0) {
+      done = static_cast<std::size_t>(read);
+      return 0;
+    }
+    if (errno != EINTR) return errno;
+  }
+}
+
+std::optional<SharedReadFile> SharedReadFile::Open(const std::filesystem::path& path,
+                                                   ReadStep read) {
   // POSIX has no share modes; a plain open lets others read and write.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
@@ -18,21 +30,16 @@ std::optional<SharedReadFile> SharedReadFile::Open(const std::filesystem::path& 
     ::close(fd);
     return std::nullopt;
   }
-  return SharedReadFile(fd);
+  return SharedReadFile(fd, read, RetryWaits(kLoadLockBudget));
+}
+
+bool SharedReadFile::Rewind() noexcept {
+  return ::lseek(handle_, 0, SEEK_SET) == 0;
 }
 
 void SharedReadFile::Close() noexcept {
   if (open_) ::close(handle_);
   open_ = false;
-}
-
-std::size_t SharedReadFile::Read(char* buffer, std::size_t size) {
-  if (!open_) return 0;
-  for (;;) {
-    const ssize_t done = ::read(handle_, buffer, size);
-    if (done >= 0) return static_cast<std::size_t>(done);
-    if (errno != EINTR) return 0;
-  }
 }
 
 }  // namespace pelrax::platform

@@ -13,13 +13,26 @@ HANDLE OpenForSharedReading(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<SharedReadFile> SharedReadFile::Open(const std::filesystem::path& path) {
+int SystemRead(NativeFile file, char* buffer, std::size_t size, std::size_t& done) {
+  constexpr std::size_t kLargestRead = 1u << 30;
+  DWORD read = 0;
+  if (!ReadFile(file, buffer, static_cast<DWORD>(size < kLargestRead ? size : kLargestRead), &read,
+                nullptr)) {
+    return static_cast<int>(GetLastError());
+  }
+  done = read;
+  return 0;
+}
+
+std::optional<SharedReadFile> SharedReadFile::Open(const std::filesystem::path& path,
+                                                   ReadStep read) {
   // A file that another program holds for a moment, writing or scanning it,
-  // is waited for; a missing one is not.
+  // is waited for; a missing one is not. The reading goes on with what is
+  // left of the wait.
   RetryWaits waits(kLoadLockBudget);
   for (;;) {
     const HANDLE handle = OpenForSharedReading(path);
-    if (handle != INVALID_HANDLE_VALUE) return SharedReadFile(handle);
+    if (handle != INVALID_HANDLE_VALUE) return SharedReadFile(handle, read, waits);
     const int error = static_cast<int>(GetLastError());
     const auto wait = IsBriefLock(error, path) ? waits.Next() : std::nullopt;
     if (!wait) return std::nullopt;
@@ -27,20 +40,13 @@ std::optional<SharedReadFile> SharedReadFile::Open(const std::filesystem::path& 
   }
 }
 
+bool SharedReadFile::Rewind() noexcept {
+  return SetFilePointerEx(handle_, LARGE_INTEGER{}, nullptr, FILE_BEGIN) != 0;
+}
+
 void SharedReadFile::Close() noexcept {
   if (open_) CloseHandle(handle_);
   open_ = false;
-}
-
-std::size_t SharedReadFile::Read(char* buffer, std::size_t size) {
-  if (!open_) return 0;
-  constexpr std::size_t kLargestRead = 1u << 30;
-  DWORD done = 0;
-  if (!ReadFile(handle_, buffer, static_cast<DWORD>(size < kLargestRead ? size : kLargestRead),
-                &done, nullptr)) {
-    return 0;
-  }
-  return done;
 }
 
 }  // namespace pelrax::platform

@@ -4,10 +4,21 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "platform/native_file.h"
 
 namespace pelrax::platform {
+
+// How the part between "<target>." and ".tmp" of a temporary file's name
+// begins, which sets it apart from the name of a copy that a person made,
+// such as "PELRAX_INTG.json.gammel.tmp" or "PELRAX_INTG.json.2024-12-13.tmp",
+// which the clean-up of a later save must leave.
+inline constexpr std::string_view kTemporaryMarkStart = "saving-";
+
+// Whether mark is what this system's TemporaryFile puts between
+// "<target>." and ".tmp" in its file's name.
+bool IsTemporaryFileMark(std::string_view mark);
 
 class TemporaryFile {
  public:

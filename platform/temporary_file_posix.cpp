@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -13,7 +14,8 @@ namespace pelrax::platform {
 
 TemporaryFile::TemporaryFile(const std::filesystem::path& target) {
   static constexpr std::string_view kSuffix = ".tmp";
-  std::string name = target.native() + ".XXXXXX" + std::string(kSuffix);
+  std::string name =
+      target.native() + "." + std::string(kTemporaryMarkStart) + "XXXXXX" + std::string(kSuffix);
   // Readable and writable by its owner only while it is written: it holds
   // the password.
   const int fd = ::mkostemps(name.data(), static_cast<int>(kSuffix.size()), O_CLOEXEC);
@@ -21,6 +23,15 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& target) {
   path_ = name;
   handle_ = fd;
   open_ = true;
+}
+
+bool IsTemporaryFileMark(std::string_view mark) {
+  // "saving-XXXXXX": mkostemps fills in letters and digits.
+  if (!mark.starts_with(kTemporaryMarkStart)) return false;
+  mark.remove_prefix(kTemporaryMarkStart.size());
+  return mark.size() == 6 && std::all_of(mark.begin(), mark.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+         });
 }
 
 TemporaryFile::~TemporaryFile() {

@@ -8,7 +8,9 @@ namespace pelrax::platform {
 
 TemporaryFile::TemporaryFile(const std::filesystem::path& target) {
   for (unsigned attempt = 0;; ++attempt) {
-    std::wstring name = target.native() + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+    std::wstring name = target.native() + L"." +
+                        std::wstring(kTemporaryMarkStart.begin(), kTemporaryMarkStart.end()) +
+                        std::to_wstring(GetCurrentProcessId()) + L"-" +
                         std::to_wstring(GetTickCount64()) + L"-" + std::to_wstring(attempt) +
                         L".tmp";
     // Shared with no one while it is written. Its access list is the one
@@ -24,6 +26,26 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& target) {
     const DWORD error = GetLastError();
     if (error != ERROR_FILE_EXISTS || attempt == 0xFFFF) throw FileError(static_cast<int>(error));
   }
+}
+
+bool IsTemporaryFileMark(std::string_view mark) {
+  // "saving-<process>-<ticks>-<attempt>": three runs of digits joined by
+  // hyphens.
+  if (!mark.starts_with(kTemporaryMarkStart)) return false;
+  mark.remove_prefix(kTemporaryMarkStart.size());
+  int hyphens = 0;
+  std::size_t run = 0;
+  for (const char c : mark) {
+    if (c >= '0' && c <= '9') {
+      ++run;
+    } else if (c == '-' && run > 0) {
+      ++hyphens;
+      run = 0;
+    } else {
+      return false;
+    }
+  }
+  return hyphens == 2 && run > 0;
 }
 
 TemporaryFile::~TemporaryFile() {

@@ -4,40 +4,12 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/temporary_file.h"
 
 namespace pelrax::platform {
 namespace {
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-bool IsLetterOrDigit(char c) {
-  return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// Three runs of digits joined by hyphens.
-bool IsProcessTicksAttempt(std::string_view mark) {
-  int hyphens = 0;
-  std::size_t run = 0;
-  for (const char c : mark) {
-    if (IsDigit(c)) {
-      ++run;
-    } else if (c == '-' && run > 0) {
-      ++hyphens;
-      run = 0;
-    } else {
-      return false;
-    }
-  }
-  return hyphens == 2 && run > 0;
-}
-
-// The part between "<target>." and ".tmp" of a temporary file's name.
-bool IsTemporaryMark(std::string_view mark) {
-  return (mark.size() == 6 && std::all_of(mark.begin(), mark.end(), IsLetterOrDigit)) ||
-         IsProcessTicksAttempt(mark);
-}
+constexpr std::string_view kPendingBackupSuffix = ".bak.new";
 
 std::string FileNameOf(const std::filesystem::path& path) {
   const std::u8string name = path.filename().u8string();
@@ -48,16 +20,31 @@ std::filesystem::path FolderOf(const std::filesystem::path& target) {
   return target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
 }
 
-}  // namespace
-
-bool IsTemporaryNameOf(std::string_view targetName, std::string_view name) {
+bool IsTemporaryFileNameOf(std::string_view targetName, std::string_view name) {
   constexpr std::string_view kSuffix = ".tmp";
   if (name.size() <= targetName.size() + 1 + kSuffix.size()) return false;
   if (!name.starts_with(targetName) || name[targetName.size()] != '.' || !name.ends_with(kSuffix)) {
     return false;
   }
   const std::size_t start = targetName.size() + 1;
-  return IsTemporaryMark(name.substr(start, name.size() - start - kSuffix.size()));
+  return IsTemporaryFileMark(name.substr(start, name.size() - start - kSuffix.size()));
+}
+
+bool IsPendingBackupNameOf(std::string_view targetName, std::string_view name) {
+  return name.size() == targetName.size() + kPendingBackupSuffix.size() &&
+         name.starts_with(targetName) && name.ends_with(kPendingBackupSuffix);
+}
+
+}  // namespace
+
+std::filesystem::path PendingBackupPathOf(const std::filesystem::path& backup) {
+  std::filesystem::path copy = backup;
+  copy += ".new";
+  return copy;
+}
+
+bool IsTemporaryNameOf(std::string_view targetName, std::string_view name) {
+  return IsTemporaryFileNameOf(targetName, name) || IsPendingBackupNameOf(targetName, name);
 }
 
 bool HasLeftoverTemporaryFiles(const std::filesystem::path& target) {
@@ -72,7 +59,9 @@ void RemoveLeftoverTemporaryFiles(const std::filesystem::path& target) {
   const std::filesystem::path folder = FolderOf(target);
   for (const std::string& name : FileNamesIn(folder)) {
     if (IsTemporaryNameOf(targetName, name)) {
-      RemoveFile(folder / std::filesystem::path(std::u8string(name.begin(), name.end())));
+      // The backup's copy carries the marks of the setup file it was copied
+      // from, read-only or hidden among them.
+      RemoveOwnFile(folder / std::filesystem::path(std::u8string(name.begin(), name.end())));
     }
   }
 }

@@ -1,4 +1,4 @@
-// The names of the temporary files that replacing a file makes beside it,
+// The names of the files that replacing a file makes beside it for a moment,
 // and the clean-up of those that a killed replace left.
 #pragma once
 
@@ -7,17 +7,21 @@
 
 namespace pelrax::platform {
 
-// Whether name is that of a temporary file that replacing the file named
-// targetName makes: "<targetName>.XXXXXX.tmp" with six letters or digits, or
-// "<targetName>.<process>-<ticks>-<attempt>.tmp" in digits. Nothing else,
-// and never the backup "<targetName>.bak".
+// The copy of the old file before it takes the backup's name: "<backup>.new".
+std::filesystem::path PendingBackupPathOf(const std::filesystem::path& backup);
+
+// Whether name is that of a file that replacing the file named targetName
+// makes on this system: its temporary file, "<targetName>.<mark>.tmp" with
+// the mark of temporary_file.h, or the backup's copy
+// "<targetName>.bak.new". Letter case counts. Nothing else: never the backup
+// "<targetName>.bak", nor a copy that a person named "<targetName>.gammel.tmp".
 bool IsTemporaryNameOf(std::string_view targetName, std::string_view name);
 
-// Whether a temporary file of target lies beside it.
+// Whether such a file of target lies beside it.
 bool HasLeftoverTemporaryFiles(const std::filesystem::path& target);
 
-// Removes the temporary files of target that lie beside it; one that cannot
-// be removed stays.
+// Removes the files of target that a killed replace left beside it, whatever
+// their marks; one that cannot be removed stays.
 void RemoveLeftoverTemporaryFiles(const std::filesystem::path& target);
 
 }  // namespace pelrax::platform

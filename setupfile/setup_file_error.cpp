@@ -2,15 +2,22 @@
 
 #include <string>
 
+#include "text/danish_texts.h"
+
 namespace pelrax {
 namespace {
 
-std::string ErrorText(std::string_view systemText, const std::filesystem::path& path) {
+void AppendPath(std::string& text, const std::filesystem::path& path) {
   const std::u8string pathText = path.u8string();
-  std::string text(systemText);
-  text += "\r\n[";
+  text += '[';
   text.append(pathText.begin(), pathText.end());
   text += ']';
+}
+
+std::string ErrorText(std::string_view systemText, const std::filesystem::path& path) {
+  std::string text(systemText);
+  text += "\r\n";
+  AppendPath(text, path);
   return text;
 }
 
@@ -18,5 +25,15 @@ std::string ErrorText(std::string_view systemText, const std::filesystem::path& 
 
 SetupFileError::SetupFileError(std::string_view systemText, const std::filesystem::path& path)
     : std::runtime_error(ErrorText(systemText, path)) {}
+
+SetupFileError::SetupFileError(std::string_view systemText, const std::filesystem::path& path,
+                               const std::filesystem::path& newContent)
+    : std::runtime_error([&] {
+        std::string text = ErrorText(systemText, path);
+        text += "\r\n";
+        text += kNewContentKeptText;
+        AppendPath(text, newContent);
+        return text;
+      }()) {}
 
 }  // namespace pelrax

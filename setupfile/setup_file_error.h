@@ -13,6 +13,10 @@ class SetupFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
   // systemText: without trailing blanks and full stops, as the platform gives it.
   SetupFileError(std::string_view systemText, const std::filesystem::path& path);
+  // Where the setup file could not be put back: then a line that names the
+  // file holding the new content, its path in square brackets.
+  SetupFileError(std::string_view systemText, const std::filesystem::path& path,
+                 const std::filesystem::path& newContent);
 };
 
 }  // namespace pelrax

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/file_error.h"
 #include "platform/shared_read_file.h"
 #include "setupfile/line_fields.h"
 
@@ -19,12 +20,21 @@ void ReadSetupEntries(LineReader& lines, const SetupEntrySink& take) {
   }
 }
 
-bool ReadSetupFile(const std::filesystem::path& path, const SetupEntrySink& take) {
-  auto file = platform::SharedReadFile::Open(path);
+bool ReadSetupFile(const std::filesystem::path& path, const SetupEntrySink& take,
+                   platform::ReadStep read) {
+  auto file = platform::SharedReadFile::Open(path, read);
   if (!file) return false;
-  LineReader lines(*file);
-  ReadSetupEntries(lines, take);
-  return true;
+  for (;;) {
+    try {
+      LineReader lines(*file);
+      ReadSetupEntries(lines, take);
+      return true;
+    } catch (const platform::FileError& error) {
+      // Taking the entries again from the start gives each row the value of
+      // its key's last line, as one reading does.
+      if (!file->WaitToReadAgain(error)) throw;
+    }
+  }
 }
 
 }  // namespace pelrax

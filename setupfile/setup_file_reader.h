@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/shared_read_file.h"
 #include "setupfile/line_fields.h"
 #include "setupfile/line_reader.h"
 
@@ -44,7 +45,11 @@ void ReadSetupEntries(LineReader& lines, const SetupEntrySink& take);
 // Opens the setup file at path and reads its entries into take, the file
 // closed again before this returns or throws. False, without a call of take,
 // when the file cannot be opened: missing, no access, a folder, or held open
-// for writing by another program on Windows.
-bool ReadSetupFile(const std::filesystem::path& path, const SetupEntrySink& take);
+// for writing by another program on Windows. A read that fails throws
+// platform::FileError, the entries before it taken; where another program
+// locks part of the file for a moment (Windows), the file is read again from
+// its start first, its entries taken again.
+bool ReadSetupFile(const std::filesystem::path& path, const SetupEntrySink& take,
+                   platform::ReadStep read = platform::SystemRead);
 
 }  // namespace pelrax

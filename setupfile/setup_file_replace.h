@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/file_replace.h"
@@ -9,8 +11,15 @@
 namespace pelrax {
 
 // Replaces the setup file's content with utf8Text, as ReplaceFileContent
-// does; a failure raises SetupFileError with the system's text and the path.
-void ReplaceSetupFile(const std::filesystem::path& path, std::string_view utf8Text,
-                      platform::ContentWriter write = platform::WriteAllToFile);
+// does; a failure raises SetupFileError with the system's text and the path,
+// and where nothing could be put in place, the path of the new content.
+// Returns nothing when the backup holds the file replaced; otherwise the
+// system's text for why the backup, which still holds an older setup, could
+// not be replaced.
+std::optional<std::string> ReplaceSetupFile(
+    const std::filesystem::path& path, std::string_view utf8Text,
+    platform::ContentWriter write = platform::WriteAllToFile,
+    platform::SwapStep swap = platform::SystemSwap,
+    const platform::FileCalls& calls = platform::FileCalls{});
 
 }  // namespace pelrax

@@ -38,9 +38,12 @@ std::string SetupFileBytes(std::span<const SetupEntry> entries, const StampClock
   return utf8Text;
 }
 
-void WriteSetupFile(const std::filesystem::path& path, std::span<const SetupEntry> entries,
-                    const StampClock& clock) {
-  ReplaceSetupFile(path, SetupFileBytes(entries, clock));
+std::optional<std::string> WriteSetupFile(const std::filesystem::path& path,
+                                          std::span<const SetupEntry> entries,
+                                          const StampClock& clock,
+                                          const platform::FileCalls& calls) {
+  return ReplaceSetupFile(path, SetupFileBytes(entries, clock), platform::WriteAllToFile,
+                          platform::SystemSwap, calls);
 }
 
 }  // namespace pelrax

@@ -4,9 +4,12 @@
 
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/file_replace.h"
 
 namespace pelrax {
 
@@ -35,8 +38,12 @@ std::string SetupFileBytes(std::span<const SetupEntry> entries, const StampClock
 // Replaces the content of the setup file at path with the file of entries.
 // Raises SetupFileError (the system's text, CR LF, the path in square
 // brackets) when the file is missing, read-only or cannot be replaced; the old
-// file is then left as it was.
-void WriteSetupFile(const std::filesystem::path& path, std::span<const SetupEntry> entries,
-                    const StampClock& clock = SystemStampClock());
+// file is then left as it was. Returns nothing when the backup beside it holds
+// the file replaced, or the system's text for why the backup, which still
+// holds an older setup, could not be replaced.
+std::optional<std::string> WriteSetupFile(const std::filesystem::path& path,
+                                          std::span<const SetupEntry> entries,
+                                          const StampClock& clock = SystemStampClock(),
+                                          const platform::FileCalls& calls = platform::FileCalls{});
 
 }  // namespace pelrax

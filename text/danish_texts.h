@@ -30,6 +30,13 @@ inline constexpr const char* kSaveQuestion = "Gem og overskriv PELRAX_INTG.JSON 
 inline constexpr const char* kSavedMessage =
     "PELRAX_INTG.JSON filen er udlæst, kontroller setup sammen med PELRAX_INTG og en Dankort "
     "terminal.";
+// On a line of its own after kSavedMessage where the backup could not take
+// the file that the save replaced, followed by the system's reason.
+inline constexpr const char* kBackupNotReplacedNotice =
+    "PELRAX_INTG.json.bak indeholder stadig et ældre setup: ";
+// In the error box where a save could put no setup file back, before the
+// path of the file that holds the new setup.
+inline constexpr const char* kNewContentKeptText = "Det nye setup er gemt som ";
 inline constexpr const char* kInvalidRowsMessage =
     "Der er fejl i et eller flere felter, se markering og ret fejlen.";
 // A save before any load would write a file without entries over the till's

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 
 #include "commands/field_validation.h"
 #include "commands/grid_edit.h"
+#include "platform/platform.h"
 #include "rules/field_rule.h"
 #include "rules/integer_text.h"
 #include "setupfile/setup_file.h"
@@ -397,6 +399,32 @@ TEST_F(CommandsTest, LoadThenSaveWritesTheFileBack) {
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   // The grid goes to the last row, as after writing every row.
   EXPECT_EQ(grid.currentRow, SequenceOf(testing::LastCatalogueKey()));
+}
+
+// A folder where the backup belongs: the copy of the file replaced cannot
+// take its name, on any system.
+TEST_F(CommandsTest, SaveWhoseBackupCannotBeReplacedStandsAndSaysSoOnALineOfItsOwn) {
+  PutSetupFile(Fixture("complete.json"));
+  Load();
+  const fs::path backup = folder.path() / "PELRAX_INTG.json.bak";
+  fs::create_directories(backup / "gammel");
+
+  RecordingDialogs yes({}, true);
+  GridState grid;
+  RunSaveCommand(store, yes, grid, clock);
+
+#ifdef _WIN32
+  const int kFolderInTheWay = 5;  // ERROR_ACCESS_DENIED
+#else
+  const int kFolderInTheWay = EISDIR;
+#endif
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText +
+                                                    "\nPELRAX_INTG.json.bak indeholder stadig et "
+                                                    "ældre setup: " +
+                                                    platform::SystemErrorText(kFolderInTheWay)));
+  EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
+  EXPECT_TRUE(fs::is_directory(backup / "gammel"));
+  EXPECT_FALSE(fs::exists(folder.path() / "PELRAX_INTG.json.bak.new"));
 }
 
 // Edits made in the grid are validated, normalised and written; the last

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,7 +21,12 @@
 #include "support/scratch_folder.h"
 #include "support/table_builder.h"
 
+#include "platform/shared_read_file.h"
 #include "platform/windows_api.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace pelrax {
 namespace {
@@ -245,6 +252,105 @@ TEST_F(ReaderTest, FailedStoreShowsTheMessageAndStopsTheReading) {
                                            {"notat_1", "før"},
                                            {"password", "før"}}));
 }
+
+// A read of the file that fails from a byte of the file on, a number of
+// times, then reads on: a network share that drops, or the reader program
+// locking a range of the file.
+struct ReadFailure {
+  std::size_t atByte = 0;
+  int error = 0;
+  int times = 0;
+};
+ReadFailure readFailure;
+
+std::size_t FilePosition(platform::NativeFile file) {
+#ifdef _WIN32
+  LARGE_INTEGER position{};
+  SetFilePointerEx(file, LARGE_INTEGER{}, &position, FILE_CURRENT);
+  return static_cast<std::size_t>(position.QuadPart);
+#else
+  return static_cast<std::size_t>(::lseek(file, 0, SEEK_CUR));
+#endif
+}
+
+int ReadFailingAtAByte(platform::NativeFile file, char* buffer, std::size_t size,
+                       std::size_t& done) {
+  const std::size_t at = FilePosition(file);
+  if (at < readFailure.atByte) {
+    return platform::SystemRead(file, buffer, std::min(size, readFailure.atByte - at), done);
+  }
+  if (readFailure.times > 0) {
+    --readFailure.times;
+    return readFailure.error;
+  }
+  return platform::SystemRead(file, buffer, size, done);
+}
+
+// The system's numbers: a share that is gone, and a locked range.
+#ifdef _WIN32
+constexpr int kShareGone = 64;      // ERROR_NETNAME_DELETED
+constexpr int kLockViolation = 33;  // ERROR_LOCK_VIOLATION
+#else
+constexpr int kShareGone = EIO;
+#endif
+constexpr int kEveryTime = 1000000;
+
+const std::string kThreeLines =
+    "\"firmanavn\": \"x\",\r\n\"to_pos_map\": \"y\",\r\n\"top\": 5,\r\n";
+// In the middle of the second line.
+const std::size_t kInTheSecondLine = kThreeLines.find("to_pos_map") + 4;
+
+struct ReadFailureCase {
+  const char* name;
+  ReadFailure failure;
+  std::map<std::string, std::string> changed;  // every other row keeps "før"
+  bool message;                                // "JSON filen kunne ikke indlæses. "
+};
+
+class ReadFailureTest : public ReaderTest, public ::testing::WithParamInterface<ReadFailureCase> {};
+
+TEST_P(ReadFailureTest, TheRowsReadBeforeKeepTheirValues) {
+  const ReadFailureCase& c = GetParam();
+  WriteBytes(SetupFile(), kThreeLines);
+  readFailure = c.failure;
+  TakeSetupFileValues(store, notices, ReadFailingAtAByte);
+  std::vector<KeyValue> expected = kStartRows;
+  for (auto& [key, value] : expected) {
+    if (const auto it = c.changed.find(key); it != c.changed.end()) value = it->second;
+  }
+  EXPECT_EQ(Rows(), expected);
+  EXPECT_EQ(notices.Notices(), c.message
+                                   ? std::vector<std::string>{"JSON filen kunne ikke indlæses. "}
+                                   : std::vector<std::string>{});
+}
+
+const ReadFailureCase kReadFailureCases[] = {
+    ReadFailureCase{"FailsAtTheFirstRead", {0, kShareGone, kEveryTime}, {}, true},
+    ReadFailureCase{"FailsInTheMiddleOfTheFile",
+                    {kInTheSecondLine, kShareGone, kEveryTime},
+                    {{"firmanavn", "x"}},
+                    true},
+    // Only a locked range is waited out; a share that dropped may not come
+    // back with the same file.
+    ReadFailureCase{"ShareGoneOnceIsNotReadAgain",
+                    {kInTheSecondLine, kShareGone, 1},
+                    {{"firmanavn", "x"}},
+                    true},
+#ifdef _WIN32
+    // The reader program locks a range while it reads or writes it.
+    ReadFailureCase{"LockedRangeLetGoWithinTheSecond",
+                    {kInTheSecondLine, kLockViolation, 3},
+                    {{"firmanavn", "x"}, {"to_pos_map", "y"}, {"top", "5"}},
+                    false},
+    ReadFailureCase{"LockedRangeHeldLonger",
+                    {kInTheSecondLine, kLockViolation, kEveryTime},
+                    {{"firmanavn", "x"}},
+                    true},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadFailureTest, ::testing::ValuesIn(kReadFailureCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ReaderTest, ValuesOfLinesAcrossManyBlocksAllArrive) {
   // Enough lines to cross the reader's block boundaries at many places.

@@ -9,13 +9,28 @@
 #include "support/scratch_folder.h"
 #include "text/ansi_text.h"
 
+#include "platform/windows_api.h"
+
 namespace pelrax {
 namespace {
 
 TEST(Platform, SystemErrorTextHasNoTrailingStop) {
 #ifdef _WIN32
+  // Windows words it by version and language ("Access is denied.", Wine's
+  // "Access denied."): the system's own text is the measure.
   const std::string text = platform::SystemErrorText(5);  // ERROR_ACCESS_DENIED
-  EXPECT_EQ(text, "Access denied");
+  wchar_t own[512] = {};
+  ASSERT_NE(FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, 5,
+                           0, own, 512, nullptr),
+            0u);
+  const std::u8string ownUtf8 = std::filesystem::path(own).u8string();
+  const std::string systemText(ownUtf8.begin(), ownUtf8.end());
+  ASSERT_FALSE(text.empty());
+  EXPECT_TRUE(systemText.starts_with(text)) << systemText << " / " << text;
+  EXPECT_EQ(systemText.substr(text.size()).find_first_not_of(" .\r\n"), std::string::npos)
+      << systemText;
+  EXPECT_NE(text.back(), '.');
+  EXPECT_NE(text.back(), ' ');
 #else
   const std::string text = platform::SystemErrorText(EACCES);
   EXPECT_EQ(text, "Permission denied");

@@ -38,23 +38,23 @@ constexpr int kRefusedNothingMoved = EIO;
 
 // Swap steps that fail as the system documents, with what each leaves.
 int NothingMoved(const std::filesystem::path&, const std::filesystem::path&,
-                 const std::filesystem::path&) {
+                 const std::filesystem::path&, const platform::FileCalls&) {
   return kRefusedNothingMoved;
 }
 
 int CannotRemoveTheOld(const std::filesystem::path&, const std::filesystem::path&,
-                       const std::filesystem::path&) {
+                       const std::filesystem::path&, const platform::FileCalls&) {
   return kRefusedBeforeAnyMove;
 }
 
 int OldBecameTheBackupThenStopped(const std::filesystem::path& target, const std::filesystem::path&,
-                                  const std::filesystem::path& backup) {
+                                  const std::filesystem::path& backup, const platform::FileCalls&) {
   platform::MoveOver(target, backup);
   return kRefusedAfterBackup;
 }
 
 int OldGoneWithoutBackup(const std::filesystem::path& target, const std::filesystem::path&,
-                         const std::filesystem::path& backup) {
+                         const std::filesystem::path& backup, const platform::FileCalls&) {
   platform::RemoveFile(backup);
   platform::RemoveFile(target);
   return kRefusedAfterBackup;
@@ -62,8 +62,8 @@ int OldGoneWithoutBackup(const std::filesystem::path& target, const std::filesys
 
 int WentThroughButSaidNo(const std::filesystem::path& target,
                          const std::filesystem::path& replacement,
-                         const std::filesystem::path& backup) {
-  platform::SystemSwap(target, replacement, backup);
+                         const std::filesystem::path& backup, const platform::FileCalls& calls) {
+  platform::SystemSwap(target, replacement, backup, calls);
   return kRefusedNothingMoved;
 }
 
@@ -132,6 +132,136 @@ TEST_F(SafeReplaceTest, AMissingFileWithOnlyABackupStaysMissing) {
   EXPECT_FALSE(platform::FileExists(Target()));
   EXPECT_EQ(ReadBytes(Backup()), "old\r\n");
 }
+
+// A refusal that is no brief lock on either system.
+#ifdef _WIN32
+constexpr int kRefusedForGood = 19;  // ERROR_WRITE_PROTECT
+#else
+constexpr int kRefusedForGood = EROFS;
+#endif
+
+bool NamesFile(const std::filesystem::path& path, const char* name) {
+  return path.filename() == name;
+}
+
+int RefuseMovesOntoTheBackup(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return NamesFile(to, "PELRAX_INTG.json.bak") ? kRefusedForGood : platform::MoveOver(from, to);
+}
+
+int RefuseMovesOntoTheFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return NamesFile(to, "PELRAX_INTG.json") ? kRefusedForGood : platform::MoveOver(from, to);
+}
+
+int RefuseEveryMove(const std::filesystem::path&, const std::filesystem::path&) {
+  return kRefusedForGood;
+}
+
+TEST_F(SafeReplaceTest, ABackupThatCannotBeReplacedLeavesTheSaveStandingAndSaysWhy) {
+  WriteBytes(Backup(), "older\r\n");
+  WriteBytes(Target(), "old\r\n");
+  const int backupError = platform::ReplaceFileContent(
+      Target(), "new\r\n", platform::WriteAllToFile, platform::SystemSwap,
+      platform::FileCalls{.move = RefuseMovesOntoTheBackup});
+  EXPECT_EQ(backupError, kRefusedForGood);
+  EXPECT_EQ(ReadBytes(Target()), "new\r\n");
+  EXPECT_EQ(ReadBytes(Backup()), "older\r\n");
+  EXPECT_EQ(FolderListing(folder.path()),
+            (std::set<std::string>{"PELRAX_INTG.json", "PELRAX_INTG.json.bak"}));
+}
+
+TEST_F(SafeReplaceTest, TheBackupsCopyLeftByAKilledSaveGivesWayToTheFreshOne) {
+  WriteBytes(Target(), "old\r\n");
+  WriteBytes(folder.path() / "PELRAX_INTG.json.bak.new", "what a killed save copied\r\n");
+  std::filesystem::permissions(folder.path() / "PELRAX_INTG.json.bak.new",
+                               std::filesystem::perms::owner_read);
+  EXPECT_EQ(platform::ReplaceFileContent(Target(), "new\r\n"), 0);
+  EXPECT_EQ(ReadBytes(Backup()), "old\r\n");
+  EXPECT_EQ(FolderListing(folder.path()),
+            (std::set<std::string>{"PELRAX_INTG.json", "PELRAX_INTG.json.bak"}));
+}
+
+// A swap that lost the old file and the backup, with moves that cannot put
+// the new content in place: the error names the file that holds it, and no
+// later save removes that file.
+struct NothingInPlaceCase {
+  const char* name;
+  int (*move)(const std::filesystem::path& from, const std::filesystem::path& to);
+  bool keptAsNew;  // as PELRAX_INTG.json.new, else under its temporary name
+};
+
+class NothingInPlaceTest : public SafeReplaceTest,
+                           public ::testing::WithParamInterface<NothingInPlaceCase> {};
+
+TEST_P(NothingInPlaceTest, TheErrorNamesTheNewContentWhichNoLaterSaveRemoves) {
+  WriteBytes(Backup(), "older\r\n");
+  WriteBytes(Target(), "old\r\n");
+  std::filesystem::path kept;
+  try {
+    platform::ReplaceFileContent(Target(), "new\r\n", platform::WriteAllToFile,
+                                 OldGoneWithoutBackup,
+                                 platform::FileCalls{.move = GetParam().move});
+    ADD_FAILURE() << "the replace did not fail";
+  } catch (const platform::NothingInPlaceError& error) {
+    EXPECT_EQ(error.Code(), kRefusedAfterBackup);
+    kept = error.KeptName();
+  }
+  if (GetParam().keptAsNew) {
+    EXPECT_EQ(kept, "PELRAX_INTG.json.new");
+  } else {
+    const std::u8string name = kept.u8string();
+    EXPECT_TRUE(
+        platform::IsTemporaryNameOf("PELRAX_INTG.json", std::string(name.begin(), name.end())))
+        << kept;
+  }
+  EXPECT_EQ(ReadBytes(folder.path() / kept), "new\r\n");
+  EXPECT_FALSE(platform::FileExists(Target()));
+
+  // A save with the file still missing fails and leaves the new content.
+  EXPECT_THROW(platform::ReplaceFileContent(Target(), "next\r\n"), platform::FileError);
+  EXPECT_EQ(ReadBytes(folder.path() / kept), "new\r\n");
+  if (GetParam().keptAsNew) {
+    // Once the file is back, a save leaves it too.
+    WriteBytes(Target(), "put back\r\n");
+    platform::ReplaceFileContent(Target(), "next\r\n");
+    EXPECT_EQ(ReadBytes(folder.path() / kept), "new\r\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(MovesRefused, NothingInPlaceTest,
+                         ::testing::Values(NothingInPlaceCase{"OntoTheFile", RefuseMovesOntoTheFile,
+                                                              true},
+                                           NothingInPlaceCase{"Every", RefuseEveryMove, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Only what the system reports as not found counts as missing: a file that
+// an error hides is never taken for gone and replaced by the backup.
+struct MissingCase {
+  const char* name;
+  std::string relativePath;
+  bool missing;
+};
+
+class IsMissingTest : public SafeReplaceTest, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(IsMissingTest, OnlyNotFoundCountsAsMissing) {
+  WriteBytes(Target(), "old\r\n");
+  EXPECT_EQ(platform::IsMissing(folder.path() / GetParam().relativePath), GetParam().missing);
+}
+
+const MissingCase kMissingCases[] = {
+    MissingCase{"TheFile", "PELRAX_INTG.json", false},
+    MissingCase{"AFileNotThere", "PELRAX_INTG.json.bak", true},
+    MissingCase{"AFolderNotThere", "Kasse 2/PELRAX_INTG.json", true},
+    MissingCase{"BelowAFile", "PELRAX_INTG.json/PELRAX_INTG.json", true},
+#ifdef _WIN32
+    MissingCase{"AnInvalidName", "PELRAX<INTG>.json", false},
+#else
+    MissingCase{"ANameTooLong", std::string(300, 'x'), false},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, IsMissingTest, ::testing::ValuesIn(kMissingCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(RetryWaits, StartShortGrowAndStopAtTheBudget) {
   platform::RetryWaits waits(platform::kSaveLockBudget);

@@ -9,7 +9,9 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "commands/commands.h"
 #include "kill_contents.h"
 #include "platform/file_error.h"
 #include "platform/file_replace.h"
@@ -18,8 +20,15 @@
 #include "platform/shared_read_file.h"
 #include "platform/temporary_names.h"
 #include "platform/windows_api.h"
+#include "setupfile/setup_file_writer.h"
+#include "store/field_table.h"
 #include "support/file_bytes.h"
+#include "support/fixed_clock.h"
+#include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
+#include "support/table_builder.h"
+#include "text/danish_texts.h"
+#include "windows_documented_calls.h"
 
 namespace pelrax {
 namespace {
@@ -145,12 +154,12 @@ int sharingViolationsLeft = 0;
 
 // A swap that finds the file held for its first few tries.
 int HeldForAFewTries(const std::filesystem::path& target, const std::filesystem::path& replacement,
-                     const std::filesystem::path& backup) {
+                     const std::filesystem::path& backup, const platform::FileCalls& calls) {
   if (sharingViolationsLeft > 0) {
     --sharingViolationsLeft;
     return ERROR_SHARING_VIOLATION;
   }
-  return platform::SystemSwap(target, replacement, backup);
+  return platform::SystemSwap(target, replacement, backup, calls);
 }
 
 TEST_F(WindowsLockTest, ALockThatEveryKindOfBriefHoldReportsIsTriedAgain) {
@@ -176,6 +185,125 @@ TEST_F(WindowsLockTest, ALoadGivesUpOnAFileHeldLonger) {
 
 TEST_F(WindowsLockTest, AMissingFileIsNotWaitedFor) {
   EXPECT_FALSE(platform::SharedReadFile::Open(folder.path() / "missing.json"));
+}
+
+void Mark(const std::filesystem::path& path, DWORD marks) {
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), marks)) << path;
+}
+
+// What a save finds beside the setup file (which holds "old\r\n", its
+// backup "older\r\n"), from a killed save, a person or another program.
+struct LeftoverBeforeSave {
+  const char* name;
+  void (*arrange)(const std::filesystem::path& folder);
+  int holdBackupMilliseconds;  // another program holds the backup open; 0: none
+  const char* backupAfter;
+  // The errors whose text may stand in the box's second line; none: the box
+  // shows the success message alone.
+  std::vector<int> refusals;
+  friend void PrintTo(const LeftoverBeforeSave& c, std::ostream* os) { *os << c.name; }
+};
+
+class LeftoverBeforeSaveTest : public ::testing::TestWithParam<LeftoverBeforeSave> {
+ protected:
+  void TearDown() override {
+    // The scratch folder's clean-up cannot remove a read-only file.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+  }
+  testing::ScratchFolder folder;
+};
+
+TEST_P(LeftoverBeforeSaveTest, TheBackupIsTheFileReplacedOrTheBoxSaysWhyNot) {
+  const LeftoverBeforeSave& c = GetParam();
+  const auto target = folder.path() / "PELRAX_INTG.json";
+  const auto backup = folder.path() / "PELRAX_INTG.json.bak";
+  WriteBytes(backup, "older\r\n");
+  WriteBytes(target, "old\r\n");
+  c.arrange(folder.path());
+  FieldDatabase store;
+  OpenFieldTable(store, folder.path());
+  testing::InsertRows(store, {{"firmanavn", "Kiosken"}});
+  std::unique_ptr<HelperProgram> holder;
+  if (c.holdBackupMilliseconds > 0) holder = HoldFile(backup, L"read", c.holdBackupMilliseconds);
+
+  testing::RecordingDialogs dialogs;
+  GridState grid;
+  SaveToSetupFile(store, dialogs, grid, testing::FixedClock(), testing::kCallsAsWindowsDocuments);
+  if (holder) holder->Kill();
+
+  const SetupEntry written[] = {{"firmanavn", "Kiosken"}};
+  EXPECT_EQ(ReadBytes(target), SetupFileBytes(written, testing::FixedClock()));
+  EXPECT_EQ(ReadBytes(backup), c.backupAfter);
+  ASSERT_EQ(dialogs.Notices().size(), 1u);
+  const std::string notice = dialogs.Notices()[0];
+  const std::string saved = kSavedMessage;
+  if (c.refusals.empty()) {
+    EXPECT_EQ(notice, saved);
+  } else {
+    bool known = false;
+    for (const int refusal : c.refusals) {
+      known = known || notice == saved + "\n" + kBackupNotReplacedNotice +
+                                     platform::SystemErrorText(refusal);
+    }
+    EXPECT_TRUE(known) << notice;
+  }
+  store.Close();
+  std::set<std::string> listing = FolderListing(folder.path());
+  // The field table's own files.
+  std::erase_if(listing, [](const std::string& name) { return name.starts_with("PELRAX_JSON."); });
+  EXPECT_EQ(listing, (std::set<std::string>{"PELRAX_INTG.json", "PELRAX_INTG.json.bak"}));
+}
+
+void NothingMore(const std::filesystem::path&) {}
+
+// A save killed between the backup's copy and its rename left the copy,
+// which took the setup file's hidden mark.
+void HiddenFileAndHiddenCopy(const std::filesystem::path& folder) {
+  WriteBytes(folder / "PELRAX_INTG.json.bak.new", "what a killed save copied\r\n");
+  Mark(folder / "PELRAX_INTG.json", FILE_ATTRIBUTE_HIDDEN);
+  Mark(folder / "PELRAX_INTG.json.bak.new", FILE_ATTRIBUTE_HIDDEN);
+}
+
+void ReadOnlyCopy(const std::filesystem::path& folder) {
+  WriteBytes(folder / "PELRAX_INTG.json.bak.new", "what a killed save copied\r\n");
+  Mark(folder / "PELRAX_INTG.json.bak.new", FILE_ATTRIBUTE_READONLY);
+}
+
+void ReadOnlyBackup(const std::filesystem::path& folder) {
+  Mark(folder / "PELRAX_INTG.json.bak", FILE_ATTRIBUTE_READONLY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leftovers, LeftoverBeforeSaveTest,
+    ::testing::Values(
+        LeftoverBeforeSave{
+            "HiddenFileWithAHiddenCopyLeft", HiddenFileAndHiddenCopy, 0, "old\r\n", {}},
+        LeftoverBeforeSave{"ReadOnlyCopyLeft", ReadOnlyCopy, 0, "old\r\n", {}},
+        LeftoverBeforeSave{"ReadOnlyBackup", ReadOnlyBackup, 0, "older\r\n", {ERROR_ACCESS_DENIED}},
+        LeftoverBeforeSave{"BackupHeldOpen",
+                           NothingMore,
+                           30000,
+                           "older\r\n",
+                           {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}},
+        LeftoverBeforeSave{"BackupHeldForAMoment", NothingMore, 500, "old\r\n", {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// NTFS allows a name that is no valid UTF-16; the clean-up passes it by.
+TEST(WindowsFolderNamesTest, ANameThatDoesNotConvertIsLeftAndTheSaveGoesOn) {
+  testing::ScratchFolder folder;
+  const auto target = folder.path() / "PELRAX_INTG.json";
+  WriteBytes(target, "old\r\n");
+  const std::wstring odd = L"PELRAX_INTG.json.\xD800.tmp";
+  const HANDLE file = CreateFileW((folder.path() / odd).c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) GTEST_SKIP() << "this system refuses the name";
+  CloseHandle(file);
+  EXPECT_EQ(platform::ReplaceFileContent(target, "new\r\n"), 0);
+  EXPECT_EQ(ReadBytes(target), "new\r\n");
+  EXPECT_TRUE(platform::FileExists(folder.path() / odd));
+  DeleteFileW((folder.path() / odd).c_str());
 }
 
 // A folder whose path with the temporary file's name passes 260 characters.
@@ -227,6 +355,39 @@ TEST(WindowsKilledSaveTest, LeavesAWholeFileAndTheNextSaveClearsEveryLeftover) {
 
   platform::ReplaceFileContent(target, "final\r\n");
   EXPECT_EQ(ReadBytes(target), "final\r\n");
+  EXPECT_EQ(FolderListing(folder.path()),
+            (std::set<std::string>{"PELRAX_INTG.json", "PELRAX_INTG.json.bak"}));
+}
+
+// Killed after the new file took its place, before the copy of the old one
+// took the backup's name; the setup file hidden, so that the copy left
+// behind is hidden too, and Windows would refuse to copy over it.
+TEST(WindowsKilledSaveTest, KilledBeforeTheBackupsRenameTheNextSaveKeepsThePreviousFile) {
+  testing::ScratchFolder folder;
+  const auto target = folder.path() / "PELRAX_INTG.json";
+  const auto copy = folder.path() / "PELRAX_INTG.json.bak.new";
+  WriteBytes(target, testing::KilledSaveContentA());
+  Mark(target, FILE_ATTRIBUTE_HIDDEN);
+  for (int kill = 0; kill < 20; ++kill) {
+    const std::string before = ReadBytes(target);
+    HelperProgram saving(L"save_until_killed.exe", Quoted(target) + L" backup");
+    ASSERT_TRUE(saving.Signalled()) << "the saving program did not reach the backup, kill " << kill;
+    saving.Kill();
+
+    ASSERT_TRUE(platform::FileExists(target)) << "no setup file after kill " << kill;
+    const std::string text = ReadBytes(target);
+    ASSERT_TRUE(text == testing::KilledSaveContentA() || text == testing::KilledSaveContentB())
+        << "after kill " << kill << " the file holds " << text.size() << " bytes";
+    EXPECT_NE(text, before) << "the new file was not in place at kill " << kill;
+    EXPECT_EQ(ReadBytes(copy), before) << "kill " << kill;
+  }
+
+  const std::string previous = ReadBytes(target);
+  EXPECT_EQ(platform::ReplaceFileContent(target, "final\r\n", platform::WriteAllToFile,
+                                         platform::SystemSwap, testing::kCallsAsWindowsDocuments),
+            0);
+  EXPECT_EQ(ReadBytes(target), "final\r\n");
+  EXPECT_EQ(ReadBytes(folder.path() / "PELRAX_INTG.json.bak"), previous);
   EXPECT_EQ(FolderListing(folder.path()),
             (std::set<std::string>{"PELRAX_INTG.json", "PELRAX_INTG.json.bak"}));
 }

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
+#include "setupfile/setup_file_replace.h"
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
 #include "support/scratch_folder.h"
@@ -171,22 +172,30 @@ TEST_P(LeftoverTest, TheNextSaveRemovesOnlyItsOwnTemporaryFiles) {
             CrLfLines({"{", "\"firmanavn\"                   : \"ny\",", kStampLine, "}"}));
 }
 
-// Either system's pattern: the Windows program's, and the mkostemps one.
+// This system's own pattern only: a name of the other system's pattern may
+// be a person's copy.
+#ifdef _WIN32
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
 const LeftoverCase kLeftoverCases[] = {
-    LeftoverCase{"ProcessTicksAttempt", "PELRAX_INTG.json.4711-123456789-0.tmp", true},
-    LeftoverCase{"OtherAttempt", "PELRAX_INTG.json.4711-123456789-12.tmp", true},
-    LeftoverCase{"TwoRunsOfDigits", "PELRAX_INTG.json.4711-123456789.tmp", false},
-    LeftoverCase{"LettersInTheRuns", "PELRAX_INTG.json.4711-12345678x-0.tmp", false},
-    LeftoverCase{"SixLettersOrDigits", "PELRAX_INTG.json.a1B2c3.tmp", true},
-    LeftoverCase{"DigitsOnly", "PELRAX_INTG.json.123456.tmp", true},
-    LeftoverCase{"FiveCharacterMark", "PELRAX_INTG.json.a1B2c.tmp", false},
-    LeftoverCase{"SevenCharacterMark", "PELRAX_INTG.json.a1B2c3d.tmp", false},
-    LeftoverCase{"OtherCharacterInTheMark", "PELRAX_INTG.json.a1_2c3.tmp", false},
-    LeftoverCase{"AnotherFilesTemporaryFile", "PELRAX_JSON.db.a1B2c3.tmp", false},
-    LeftoverCase{"OtherLetterCase", "pelrax_intg.json.a1B2c3.tmp", false},
-    LeftoverCase{"MoreAfterTheSuffix", "PELRAX_INTG.json.a1B2c3.tmp.bak", false},
-    LeftoverCase{"OtherSuffix", "PELRAX_INTG.json.a1B2c3.bak", false},
+    LeftoverCase{"ProcessTicksAttempt", "PELRAX_INTG.json.saving-4711-123456789-0.tmp", kWindows},
+    LeftoverCase{"OtherAttempt", "PELRAX_INTG.json.saving-4711-123456789-12.tmp", kWindows},
+    LeftoverCase{"TwoRunsOfDigits", "PELRAX_INTG.json.saving-4711-123456789.tmp", false},
+    LeftoverCase{"LettersInTheRuns", "PELRAX_INTG.json.saving-4711-12345678x-0.tmp", false},
+    LeftoverCase{"SixLettersOrDigits", "PELRAX_INTG.json.saving-a1B2c3.tmp", !kWindows},
+    LeftoverCase{"DigitsOnly", "PELRAX_INTG.json.saving-123456.tmp", !kWindows},
+    LeftoverCase{"WithoutTheStart", "PELRAX_INTG.json.a1B2c3.tmp", false},
+    LeftoverCase{"FiveCharacterMark", "PELRAX_INTG.json.saving-a1B2c.tmp", false},
+    LeftoverCase{"SevenCharacterMark", "PELRAX_INTG.json.saving-a1B2c3d.tmp", false},
+    LeftoverCase{"OtherCharacterInTheMark", "PELRAX_INTG.json.saving-a1_2c3.tmp", false},
+    LeftoverCase{"AnotherFilesTemporaryFile", "PELRAX_JSON.db.saving-a1B2c3.tmp", false},
+    LeftoverCase{"OtherLetterCase", "pelrax_intg.json.saving-a1B2c3.tmp", false},
+    LeftoverCase{"MoreAfterTheSuffix", "PELRAX_INTG.json.saving-a1B2c3.tmp.bak", false},
+    LeftoverCase{"OtherSuffix", "PELRAX_INTG.json.saving-a1B2c3.bak", false},
     LeftoverCase{"ABackupCopy", "PELRAX_INTG.json.bak", false},
+    LeftoverCase{"TheBackupsCopyBeforeItsRename", "PELRAX_INTG.json.bak.new", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, LeftoverTest, ::testing::ValuesIn(kLeftoverCases),
@@ -246,6 +255,36 @@ INSTANTIATE_TEST_SUITE_P(
                                      std::filesystem::perms(0444),
                                      platform::SystemErrorText(kAccessDenied)}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A swap that lost the old file, where not even the new content could be
+// moved into its place: the error box names the file that holds it.
+int LoseTheOldFile(const std::filesystem::path& target, const std::filesystem::path&,
+                   const std::filesystem::path& backup, const platform::FileCalls&) {
+  std::filesystem::remove(target);
+  std::filesystem::remove(backup);
+  return kAccessDenied;
+}
+
+int RefuseMovesOntoTheSetupFile(const std::filesystem::path& from,
+                                const std::filesystem::path& to) {
+  return to.filename() == kSetupFileName ? kAccessDenied : platform::MoveOver(from, to);
+}
+
+TEST(WriterNothingInPlaceTest, TheErrorNamesWhereTheNewSetupIs) {
+  testing::ScratchFolder folder;
+  const std::filesystem::path setupFile = SetupFilePath(folder.path());
+  WriteBytes(setupFile, "old\r\n");
+  try {
+    ReplaceSetupFile(setupFile, "new\r\n", platform::WriteAllToFile, LoseTheOldFile,
+                     platform::FileCalls{.move = RefuseMovesOntoTheSetupFile});
+    ADD_FAILURE() << "the save did not fail";
+  } catch (const SetupFileError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              platform::SystemErrorText(kAccessDenied) + "\r\n[" + setupFile.string() +
+                  "]\r\nDet nye setup er gemt som [" + setupFile.string() + ".new]");
+  }
+  EXPECT_EQ(ReadBytes(folder.path() / "PELRAX_INTG.json.new"), "new\r\n");
+}
 
 }  // namespace
 }  // namespace pelrax
