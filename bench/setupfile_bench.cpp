@@ -98,7 +98,7 @@ void BM_ReadLargeFile(benchmark::State& state) {
   const auto path = LargeFile(LargeFileFolder(), size);
   std::size_t entries = 0;
   for (auto _ : state) {
-    ReadSetupFile(path, [&entries](const SetupFileEntry&) { ++entries; });
+    ReadSetupFile(path, [&entries](const EntryAsRead&) { ++entries; });
   }
   benchmark::DoNotOptimize(entries);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));

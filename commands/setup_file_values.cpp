@@ -17,7 +17,7 @@ void TakeSetupFileValues(FieldDatabase& store, Notices& notices, platform::ReadS
   try {
     opened = ReadSetupFile(
         path,
-        [&store](const SetupFileEntry& entry) {
+        [&store](const EntryAsRead& entry) {
           std::optional<FieldRow> row = store.FindRow(entry.Key());
           if (!row) return;
           row->value = entry.Value();
@@ -39,7 +39,7 @@ void TakeSetupFileValues(FieldDatabase& store, Notices& notices, platform::ReadS
 std::optional<std::string> WriteTableToSetupFile(FieldDatabase& store, const StampClock& clock,
                                                  const platform::FileCalls& calls) {
   const std::vector<FieldRow> rows = store.ReadRows();
-  std::vector<SetupEntry> entries;
+  std::vector<EntryToWrite> entries;
   entries.reserve(rows.size());
   for (const FieldRow& row : rows) entries.push_back({row.key, row.value});
   return WriteSetupFile(SetupFilePath(store.Directory()), entries, clock, calls);

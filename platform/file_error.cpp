@@ -1,6 +1,6 @@
 #include "platform/file_error.h"
 
-#include "platform/platform.h"
+#include "platform/system_error_text.h"
 
 namespace pelrax::platform {
 

@@ -18,6 +18,10 @@ std::filesystem::path LongPathForm(const std::filesystem::path& path);
 // error that deleting it would give: missing, a folder, or marked read-only.
 int CheckReplaceable(const std::filesystem::path& path);
 
+// Whether the file's own permissions forbid writing it (mode bits, or the
+// read-only attribute), whoever the user is.
+bool IsMarkedReadOnly(const std::filesystem::path& path);
+
 // Whether a file (not a folder) is at path.
 bool FileExists(const std::filesystem::path& path);
 

@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "platform/file_system.h"
-#include "platform/platform.h"
 
 namespace pelrax::platform {
 namespace {
@@ -93,6 +92,12 @@ bool IsRangeLock(int) {
 
 void Pause(std::chrono::milliseconds wait) {
   std::this_thread::sleep_for(wait);
+}
+
+bool IsMarkedReadOnly(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 }  // namespace pelrax::platform

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/file_system.h"
-#include "platform/platform.h"
 #include "platform/windows_api.h"
 
 namespace pelrax::platform {
@@ -125,6 +124,11 @@ bool IsRangeLock(int error) {
 
 void Pause(std::chrono::milliseconds wait) {
   std::this_thread::sleep_for(wait);
+}
+
+bool IsMarkedReadOnly(const std::filesystem::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
 }  // namespace pelrax::platform

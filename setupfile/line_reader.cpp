@@ -114,7 +114,7 @@ bool LineReader::NextInBlock(ScannedLine& line) {
 // Where the next line feed, carriage return or end mark stands in the block
 // from pos on; the line feeds after the block's bytes stop the search at its
 // end.
-std::size_t LineReader::NextRuleByte(std::size_t pos) const {
+std::size_t LineReader::NextLineBreakOrEndMark(std::size_t pos) const {
   for (std::size_t at = pos;; at += ByteChunk::kSize) {
     const ByteChunk chunk(block_.get() + at);
     const std::uint32_t found =
@@ -129,7 +129,7 @@ bool LineReader::NextInRuns(ScannedLine& line) {
   std::size_t length = 0;
   bool started = false;  // a byte other than a carriage return was read
   while (begin_ < end_ || FillBlock()) {
-    const std::size_t stop = NextRuleByte(begin_);
+    const std::size_t stop = NextLineBreakOrEndMark(begin_);
     if (stop > begin_) {
       started = true;
       const std::size_t taken = std::min(stop - begin_, kLineWidth - length);

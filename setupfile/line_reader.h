@@ -44,7 +44,7 @@ class LineReader {
   bool FillBlock();
   bool NextInBlock(ScannedLine& line);
   bool NextInRuns(ScannedLine& line);
-  std::size_t NextRuleByte(std::size_t pos) const;
+  std::size_t NextLineBreakOrEndMark(std::size_t pos) const;
 
   ByteSource source_;
   std::size_t blockSize_;

@@ -8,7 +8,7 @@
 
 namespace pelrax {
 
-void ReadSetupEntries(LineReader& lines, const SetupEntrySink& take) {
+void ReadSetupEntries(LineReader& lines, const EntryAsReadSink& take) {
   std::string decoded;
   FieldScratch keyScratch{};
   FieldScratch valueScratch{};
@@ -16,11 +16,11 @@ void ReadSetupEntries(LineReader& lines, const SetupEntrySink& take) {
   while (lines.Next(line)) {
     if (IsSkippedLine(line.bytes)) continue;
     const LineFields fields = FieldsOf(line, decoded);
-    take(SetupFileEntry(CleanField(fields.key, keyScratch), fields.value, valueScratch));
+    take(EntryAsRead(CleanField(fields.key, keyScratch), fields.value, valueScratch));
   }
 }
 
-bool ReadSetupFile(const std::filesystem::path& path, const SetupEntrySink& take,
+bool ReadSetupFile(const std::filesystem::path& path, const EntryAsReadSink& take,
                    platform::ReadStep read) {
   auto file = platform::SharedReadFile::Open(path, read);
   if (!file) return false;

@@ -17,9 +17,9 @@ namespace pelrax {
 // at most 250 bytes. The value is cleaned when first asked for, as most
 // entries are passed over on their key alone. Lasts until the call it is
 // handed to returns.
-class SetupFileEntry {
+class EntryAsRead {
  public:
-  SetupFileEntry(std::string_view key, std::string_view rawValue, FieldScratch& scratch)
+  EntryAsRead(std::string_view key, std::string_view rawValue, FieldScratch& scratch)
       : key_(key), rawValue_(rawValue), scratch_(scratch) {}
 
   std::string_view Key() const { return key_; }
@@ -35,12 +35,12 @@ class SetupFileEntry {
   mutable std::optional<std::string_view> value_;
 };
 
-using SetupEntrySink = std::function<void(const SetupFileEntry& entry)>;
+using EntryAsReadSink = std::function<void(const EntryAsRead& entry)>;
 
 // Hands take the entry of every line, in the order of the file, except the
 // lines passed over (a note row or the stamp). A line without a colon gives
 // an empty key. An exception from take ends the reading and passes out.
-void ReadSetupEntries(LineReader& lines, const SetupEntrySink& take);
+void ReadSetupEntries(LineReader& lines, const EntryAsReadSink& take);
 
 // Opens the setup file at path and reads its entries into take, the file
 // closed again before this returns or throws. False, without a call of take,
@@ -49,7 +49,7 @@ void ReadSetupEntries(LineReader& lines, const SetupEntrySink& take);
 // platform::FileError, the entries before it taken; where another program
 // locks part of the file for a moment (Windows), the file is read again from
 // its start first, its entries taken again.
-bool ReadSetupFile(const std::filesystem::path& path, const SetupEntrySink& take,
+bool ReadSetupFile(const std::filesystem::path& path, const EntryAsReadSink& take,
                    platform::ReadStep read = platform::SystemRead);
 
 }  // namespace pelrax

@@ -1,7 +1,7 @@
 #include "setupfile/setup_file_replace.h"
 
 #include "platform/file_error.h"
-#include "platform/platform.h"
+#include "platform/system_error_text.h"
 #include "setupfile/setup_file_error.h"
 
 namespace pelrax {

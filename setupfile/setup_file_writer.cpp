@@ -1,7 +1,6 @@
 #include "setupfile/setup_file_writer.h"
 
 #include "platform/local_time.h"
-#include "platform/platform.h"
 #include "setupfile/setup_file_layout.h"
 #include "setupfile/setup_file_replace.h"
 #include "text/ansi_text.h"
@@ -27,10 +26,10 @@ const StampClock& SystemStampClock() {
   return clock;
 }
 
-std::string SetupFileBytes(std::span<const SetupEntry> entries, const StampClock& clock) {
+std::string SetupFileBytes(std::span<const EntryToWrite> entries, const StampClock& clock) {
   std::string utf8Text;
   AppendLine(utf8Text, "{");
-  for (const SetupEntry& entry : entries) AppendLine(utf8Text, EntryLine(entry.key, entry.value));
+  for (const EntryToWrite& entry : entries) AppendLine(utf8Text, EntryLine(entry.key, entry.value));
   // The separator is a character of the regional settings, in the editor's
   // ANSI text like every other character of the file.
   AppendLine(utf8Text, StampLine(clock.LocalNow(), Utf8ToAnsi(clock.TimeSeparator())));
@@ -39,7 +38,7 @@ std::string SetupFileBytes(std::span<const SetupEntry> entries, const StampClock
 }
 
 std::optional<std::string> WriteSetupFile(const std::filesystem::path& path,
-                                          std::span<const SetupEntry> entries,
+                                          std::span<const EntryToWrite> entries,
                                           const StampClock& clock,
                                           const platform::FileCalls& calls) {
   return ReplaceSetupFile(path, SetupFileBytes(entries, clock), platform::WriteAllToFile,

@@ -26,14 +26,14 @@ class StampClock {
 const StampClock& SystemStampClock();
 
 // One entry of the file: a key and its value, Windows-1252 text.
-struct SetupEntry {
+struct EntryToWrite {
   std::string_view key;
   std::string_view value;
 };
 
 // The whole file as UTF-8: "{", one line per entry in the order given, the
 // stamp line, "}", each line ended by CR LF.
-std::string SetupFileBytes(std::span<const SetupEntry> entries, const StampClock& clock);
+std::string SetupFileBytes(std::span<const EntryToWrite> entries, const StampClock& clock);
 
 // Replaces the content of the setup file at path with the file of entries.
 // Raises SetupFileError (the system's text, CR LF, the path in square
@@ -42,7 +42,7 @@ std::string SetupFileBytes(std::span<const SetupEntry> entries, const StampClock
 // the file replaced, or the system's text for why the backup, which still
 // holds an older setup, could not be replaced.
 std::optional<std::string> WriteSetupFile(const std::filesystem::path& path,
-                                          std::span<const SetupEntry> entries,
+                                          std::span<const EntryToWrite> entries,
                                           const StampClock& clock = SystemStampClock(),
                                           const platform::FileCalls& calls = platform::FileCalls{});
 

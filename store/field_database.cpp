@@ -1,6 +1,6 @@
 #include "store/field_database.h"
 
-#include "platform/platform.h"
+#include "platform/table_file.h"
 #include "store/store_error.h"
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"

@@ -3,7 +3,7 @@
 // folder of the program file.
 #include <QApplication>
 
-#include "platform/platform.h"
+#include "platform/program_folder.h"
 #include "ui/application_setup.h"
 #include "ui/main_window.h"
 

@@ -19,7 +19,7 @@
 
 #include "commands/field_validation.h"
 #include "commands/grid_edit.h"
-#include "platform/platform.h"
+#include "platform/system_error_text.h"
 #include "rules/field_rule.h"
 #include "rules/integer_text.h"
 #include "setupfile/setup_file.h"

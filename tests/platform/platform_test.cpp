@@ -1,4 +1,6 @@
-#include "platform/platform.h"
+#include "platform/file_system.h"
+#include "platform/local_time.h"
+#include "platform/system_error_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/program_folder.h"
 
 int main() {
   const auto folder = pelrax::platform::ProgramFolder().u8string();

@@ -16,8 +16,9 @@
 #include "platform/file_error.h"
 #include "platform/file_replace.h"
 #include "platform/file_system.h"
-#include "platform/platform.h"
+#include "platform/program_folder.h"
 #include "platform/shared_read_file.h"
+#include "platform/system_error_text.h"
 #include "platform/temporary_names.h"
 #include "platform/windows_api.h"
 #include "setupfile/setup_file_writer.h"
@@ -233,7 +234,7 @@ TEST_P(LeftoverBeforeSaveTest, TheBackupIsTheFileReplacedOrTheBoxSaysWhyNot) {
   SaveToSetupFile(store, dialogs, grid, testing::FixedClock(), testing::kCallsAsWindowsDocuments);
   if (holder) holder->Kill();
 
-  const SetupEntry written[] = {{"firmanavn", "Kiosken"}};
+  const EntryToWrite written[] = {{"firmanavn", "Kiosken"}};
   EXPECT_EQ(ReadBytes(target), SetupFileBytes(written, testing::FixedClock()));
   EXPECT_EQ(ReadBytes(backup), c.backupAfter);
   ASSERT_EQ(dialogs.Notices().size(), 1u);

@@ -51,7 +51,7 @@ TEST(SetupEntriesTest, MissingFileGivesFalseAndNoEntry) {
   testing::ScratchFolder folder;
   int calls = 0;
   EXPECT_FALSE(
-      ReadSetupFile(SetupFilePath(folder.path()), [&calls](const SetupFileEntry&) { ++calls; }));
+      ReadSetupFile(SetupFilePath(folder.path()), [&calls](const EntryAsRead&) { ++calls; }));
   EXPECT_EQ(calls, 0);
 }
 
@@ -61,7 +61,7 @@ TEST(SetupEntriesTest, AnErrorOfTheTakerStopsTheReadingAndPassesOut) {
   testing::WriteBytes(SetupFilePath(folder.path()), "\"a\": 1,\r\n\"b\": 2,\r\n\"c\": 3,\r\n");
   std::vector<std::string> keys;
   EXPECT_THROW(ReadSetupFile(SetupFilePath(folder.path()),
-                             [&keys](const SetupFileEntry& entry) {
+                             [&keys](const EntryAsRead& entry) {
                                keys.emplace_back(entry.Key());
                                if (entry.Key() == "b") throw std::runtime_error("stop");
                              }),

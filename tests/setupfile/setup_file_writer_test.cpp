@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/system_error_text.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
 #include "setupfile/setup_file_replace.h"
@@ -36,7 +36,7 @@ void WriteRows(const std::filesystem::path& path, const std::vector<KeyValue>& r
                const StampClock& clock) {
   std::vector<std::pair<std::string, std::string>> ansiRows;
   for (const auto& [key, value] : rows) ansiRows.emplace_back(Utf8ToAnsi(key), Utf8ToAnsi(value));
-  std::vector<SetupEntry> entries;
+  std::vector<EntryToWrite> entries;
   for (const auto& [key, value] : ansiRows) entries.push_back({key, value});
   WriteSetupFile(path, entries, clock);
 }

@@ -8,7 +8,7 @@ namespace pelrax::testing {
 SetupEntries EntriesOf(std::string_view bytes, std::size_t blockSize) {
   LineReader lines(BytesInMemory(bytes), blockSize);
   SetupEntries entries;
-  ReadSetupEntries(lines, [&entries](const SetupFileEntry& entry) {
+  ReadSetupEntries(lines, [&entries](const EntryAsRead& entry) {
     entries.emplace_back(entry.Key(), entry.Value());
   });
   return entries;

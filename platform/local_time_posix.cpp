@@ -1,28 +1,17 @@
-#include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstring>
 #include <string>
 
 #include "platform/local_time.h"
-#include "platform/platform.h"
-#include "platform/trim_blanks_and_stops.h"
 
 namespace pelrax::platform {
 
-std::filesystem::path ProgramFolder() {
-  std::error_code error;
-  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return std::filesystem::current_path();
-  return executable.parent_path();
-}
-
-void CreateTableFile(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd >= 0) ::close(fd);
+std::tm LocalTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
 }
 
 std::string RegionalTimeSeparator() {
@@ -43,23 +32,6 @@ std::string RegionalTimeSeparator() {
     }
   }
   return ":";
-}
-
-bool IsMarkedReadOnly(const std::filesystem::path& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return false;
-  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-std::string SystemErrorText(int code) {
-  return TrimTrailingBlanksAndStops(std::strerror(code));
-}
-
-std::tm LocalTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
 }
 
 }  // namespace pelrax::platform
