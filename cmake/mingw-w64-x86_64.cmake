@@ -7,7 +7,7 @@ set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
-# The Windows Qt, built outside the clone (scripts/build-qt-windows.sh), is
+# The Windows Qt, built outside the clone (scripts/build/build-qt-windows.sh), is
 # searched as a root of its own, so that no Linux Qt is ever found instead.
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${PELRAX_QT_WINDOWS})
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES PELRAX_QT_WINDOWS)

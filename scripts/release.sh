@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Makes the technician's zip.
+#
 # Builds the Windows program from the commit checked out and leaves
 # dist/PELRAX_JSON-<version>-windows.zip for a technician: PELRAX_JSON.exe,
 # its SHA256SUMS and "LÆS MIG.txt". The same commit gives the same bytes.
@@ -6,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup-debian.sh release
+scripts/build/setup-debian.sh release
 
 commit=$(git rev-parse HEAD)
 if [[ -n $(git status --porcelain) ]]; then
@@ -25,12 +27,12 @@ git archive --format=tar "$commit" | tar -x -C "$tree"
 # strip puts it in the program file's header.
 export SOURCE_DATE_EPOCH
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
-"$tree/scripts/build-windows.sh"
+"$tree/scripts/build/build-windows.sh"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/build-windows/CMakeCache.txt")
 zip=dist/PELRAX_JSON-$version-windows.zip
 mkdir -p dist
-python3 "$tree/scripts/release-zip.py" "$tree/dist/PELRAX_JSON.exe" "$version" \
+python3 "$tree/scripts/build/release-zip.py" "$tree/dist/PELRAX_JSON.exe" "$version" \
   "$SOURCE_DATE_EPOCH" "$zip"
 echo "wrote $zip"
 sha256sum "$zip"

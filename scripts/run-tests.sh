@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the formatting check, the plain build,
+# Builds and runs every test.
+#
+# Installs what is missing, then runs the formatting check, the plain build,
 # the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # reader's fuzzer, and the Windows build under Wine. The builds are the
 # presets of CMakePresets.json, with warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup-debian.sh tests
+scripts/build/setup-debian.sh tests
 
 jobs=$(nproc)
 
 echo "== formatting"
-scripts/check-format.sh
+scripts/check/check-format.sh
 
 echo "== build and test"
 cmake --preset ci >/dev/null
@@ -23,7 +25,7 @@ cmake --preset sanitize >/dev/null
 cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" \
+  LSAN_OPTIONS="suppressions=$PWD/scripts/data/lsan.supp" \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 if [[ -f fuzz/CMakeLists.txt ]]; then
@@ -38,6 +40,6 @@ if [[ -f fuzz/CMakeLists.txt ]]; then
   build-fuzz/fuzz/setup_file_reader_fuzzer -max_total_time=60 -print_final_stats=1 "$corpus"
 fi
 echo "== the Windows program and its tests under Wine"
-scripts/windows-tests.sh
+scripts/check/windows-tests.sh
 
 echo "== all tests passed"

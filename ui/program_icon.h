@@ -1,5 +1,5 @@
 // The program's icon for its windows: the picture that the Windows program
-// file also carries (scripts/draw-icon.sh draws both).
+// file also carries (scripts/build/draw-icon.sh draws both).
 #pragma once
 
 #include <QIcon>

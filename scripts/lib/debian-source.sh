@@ -1,3 +1,5 @@
+# Fetches and unpacks a Debian source package.
+#
 # Sourced by the build scripts. debian_source PACKAGE DIR unpacks the source
 # package of the Debian archive that this machine already uses into DIR,
 # through a private apt list so that the system's apt set-up stays as it is.

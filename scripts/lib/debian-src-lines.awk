@@ -1,3 +1,5 @@
+# Makes deb-src lines from apt's source files.
+#
 # Turns apt source files, one-line (*.list, sources.list) or deb822
 # (*.sources), into "deb-src" lines for the Debian archive. Which entries
 # count, and why, is told at debian_src_lines in debian-source.sh.

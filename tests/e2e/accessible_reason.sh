@@ -5,25 +5,24 @@
 # that a valid value carries no reason.
 #   accessible_reason.sh PROGRAM SETUP_FILE
 set -euo pipefail
+here=$(dirname "$0")
+source "$here/../../scripts/lib/x-session.sh"
+source "$here/../../scripts/lib/window-driver.sh"
 
-if [[ "${1:-}" != --inside-x ]]; then
+if ! inside_x "$@"; then
   program=$1 setup_file=$2
-  source "$(dirname "$0")/window_driver.sh"
   require_tools xvfb-run xdotool dbus-run-session /usr/bin/python3
-  scratch=$(mktemp -d)
-  trap 'rm -rf "$scratch"' EXIT
-  cp "$program" "$scratch/PELRAX_JSON"
+  make_scratch_folder
+  make_program_folder "$scratch" "$program"
   sed 's/^\("cvr_nummer" *: \)"[^"]*"/\1""/' "$setup_file" >"$scratch/PELRAX_INTG.json"
-  xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" --inside-x "$scratch" \
+  x_session_dbus=true run_inside_x 1280x1024 "$scratch" \
     2> >(grep -v -e '^dbus-daemon' -e 'SpiRegistry' >&2)
   exit
 fi
 
 folder=$2
-here=$(dirname "$0")
 unset QT_QPA_PLATFORM
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-source "$here/window_driver.sh"
 load_program_facts
 
 start_program "$folder"

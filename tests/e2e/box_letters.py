@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks the pictures that scripts/screenshot-windows-boxes.sh took of the
+"""Checks the pictures that scripts/screenshots/windows-boxes.sh took of the
 program's boxes at 100, 125 and 150 % and the text OCR read back from each.
 Broken letters, as Tahoma's embedded bitmaps draw them ("PE_RAX", "Setuo",
 "Ne,"), fail it:

@@ -5,25 +5,24 @@
 # aside: the setup file with the two values typed.
 #   load_edit_save.sh PROGRAM SETUP_FILE
 set -euo pipefail
+lib=$(dirname "$0")/../../scripts/lib
+source "$lib/x-session.sh"
+source "$lib/window-driver.sh"
 
-if [[ "${1:-}" != --inside-x ]]; then
+if ! inside_x "$@"; then
   program=$1 setup_file=$2
-  source "$(dirname "$0")/window_driver.sh"
   require_tools xvfb-run xdotool xmodmap
-  scratch=$(mktemp -d)
-  trap 'rm -rf "$scratch"' EXIT
-  cp "$program" "$scratch/PELRAX_JSON"
-  cp "$setup_file" "$scratch/PELRAX_INTG.json"
+  make_scratch_folder
+  make_program_folder "$scratch" "$program" "$setup_file"
   expected="$scratch/expected.json"
   sed -e 's/^\("firmanavn" *: \)"[^"]*"/\1"Ærø ØÅ Købmand"/' \
     -e 's/^\("cvr_nummer" *: \)"[^"]*"/\1"87654321"/' "$setup_file" >"$expected"
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-x "$scratch" "$expected"
+  run_inside_x 1280x1024 "$scratch" "$expected"
   exit
 fi
 
 folder=$2 expected=$3
 unset QT_QPA_PLATFORM
-source "$(dirname "$0")/window_driver.sh"
 load_program_facts
 
 start_program "$folder"
@@ -32,8 +31,8 @@ click_button "$window" load
 answer_with_return "$confirm_caption"
 
 # Keyboard only from here: the grid stands on the first value and has the
-# keyboard back as the question closes; firmanavn is the fourth row. Two
-# values in a row, Enter after each. The Danish letters get keys of their own
+# keyboard back as the question closes. Two values in a row, firmanavn and
+# cvr_nummer below it, Enter after each. The Danish letters get keys of their own
 # first: for a letter missing from the map xdotool borrows a spare key for a
 # moment, and a program that reads the key after the map was put back loses
 # the letter. (Xvfb keeps its US map for xdotool's keyboard whatever

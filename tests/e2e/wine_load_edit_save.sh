@@ -7,17 +7,17 @@
 # file byte for byte, stamp line aside.
 #   wine_load_edit_save.sh EXE SETUP_FILE WINE_PREFIX [SHOT_DIR]
 set -euo pipefail
+lib=$(dirname "$0")/../../scripts/lib
+source "$lib/x-session.sh"
+source "$lib/window-driver.sh"
+source "$lib/wine-window-driver.sh"
 
-if [[ "${1:-}" != --inside-x ]]; then
+if ! inside_x "$@"; then
   exe=$1 setup_file=$2 prefix=$3 shots=${4:-}
-  source "$(dirname "$0")/window_driver.sh"
   require_tools xvfb-run xdotool wine
-  scratch=$(mktemp -d)
-  trap 'rm -rf "$scratch"' EXIT
+  make_scratch_folder
   folder="$scratch/Kasse Ærø"
-  mkdir -p "$folder"
-  cp "$exe" "$folder/PELRAX_JSON.exe"
-  cp "$setup_file" "$folder/PELRAX_INTG.json"
+  make_program_folder "$folder" "$exe" "$setup_file"
   # What the save must write: the setup file with the two values typed below.
   expected="$scratch/expected.json"
   sed -e 's/^\("firmanavn" *: \)"[^"]*"/\1"Ny Butik ApS"/' \
@@ -27,15 +27,11 @@ if [[ "${1:-}" != --inside-x ]]; then
     exit 1
   fi
   # High enough for the window at 150 %, so that it needs no fitting.
-  xvfb-run -a -s "-screen 0 1920x1200x24" "$0" --inside-x "$folder" "$setup_file" "$expected" \
-    "$prefix" "$shots"
+  run_inside_x 1920x1200 "$folder" "$setup_file" "$expected" "$prefix" "$shots"
   exit
 fi
 
 folder=$2 setup_file=$3 expected=$4 prefix=$5 shots=$6
-here=$(dirname "$0")
-source "$here/window_driver.sh"
-source "$here/wine_window_driver.sh"
 prepare_wine "$prefix"
 load_program_facts
 written="$folder/PELRAX_INTG.json"
@@ -76,8 +72,8 @@ echo "-- load, type two values, save, exit"
 click_client_button "$window" load
 answer_with_return "$confirm_caption"
 sleep 0.3
-# The grid stands on the first value and has the keyboard; firmanavn is the
-# fourth row.
+# The grid stands on the first value and has the keyboard. Two values in a
+# row, firmanavn and cvr_nummer below it, Enter after each.
 go_to_key firmanavn
 xdotool type --delay 30 'Ny Butik ApS'
 xdotool key Return

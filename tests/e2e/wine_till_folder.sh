@@ -9,26 +9,23 @@
 # written (the Danish box that names it).
 #   wine_till_folder.sh EXE SETUP_FILE WINE_PREFIX
 set -euo pipefail
+lib=$(dirname "$0")/../../scripts/lib
+source "$lib/x-session.sh"
+source "$lib/window-driver.sh"
+source "$lib/wine-window-driver.sh"
 
-if [[ "${1:-}" != --inside-x ]]; then
+if ! inside_x "$@"; then
   exe=$1 setup_file=$2 prefix=$3
-  source "$(dirname "$0")/window_driver.sh"
   require_tools xvfb-run xdotool wine tesseract convert import
-  scratch=$(mktemp -d)
-  trap 'chattr -i "$scratch/Kasse" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+  make_scratch_folder
   folder="$scratch/Kasse"
-  mkdir -p "$folder"
-  cp "$exe" "$folder/PELRAX_JSON.exe"
-  cp "$setup_file" "$folder/PELRAX_INTG.json"
-  xvfb-run -a -s "-screen 0 1600x1000x24" "$0" --inside-x "$folder" "$setup_file" "$prefix" \
-    "$scratch"
+  scratch_cleanup='chattr -i "$folder" 2>/dev/null || true'
+  make_program_folder "$folder" "$exe" "$setup_file"
+  run_inside_x 1600x1000 "$folder" "$setup_file" "$prefix" "$scratch"
   exit
 fi
 
 folder=$2 setup_file=$3 prefix=$4 scratch=$5
-here=$(dirname "$0")
-source "$here/window_driver.sh"
-source "$here/wine_window_driver.sh"
 prepare_wine "$prefix"
 load_program_facts
 written="$folder/PELRAX_INTG.json"

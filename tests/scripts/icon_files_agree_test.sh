@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows icon file holds the same pictures as the window's icon files,
-# in the same sizes: scripts/draw-icon.sh wrote both, and neither was changed
-# alone since.
+# in the same sizes: scripts/build/draw-icon.sh wrote both, and neither was
+# changed alone since.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The technician's zip as scripts/release-zip.py packs it: the same bytes
+"""The technician's zip as scripts/build/release-zip.py packs it: the same bytes
 from a second run on another day, time zone and umask; the three files in
 order; a checksum that matches; a "LÆS MIG.txt" that Notepad reads.
 
@@ -18,7 +18,7 @@ import unittest
 import zipfile
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-PACK = ROOT / "scripts" / "release-zip.py"
+PACK = ROOT / "scripts" / "build" / "release-zip.py"
 NAMES = ["PELRAX_JSON.exe", "SHA256SUMS", "LÆS MIG.txt"]
 EPOCH = 1765750000  # 2025-12-14 22:06:40 UTC
 

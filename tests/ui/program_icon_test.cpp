@@ -1,5 +1,5 @@
 // The windows carry the program's icon: at each size drawn, the picture that
-// scripts/draw-icon.sh made, pixel for pixel, not a scaled neighbour.
+// scripts/build/draw-icon.sh made, pixel for pixel, not a scaled neighbour.
 #include <QImage>
 #include <QTest>
 #include <QWidget>

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Cross-builds everything for 64-bit Windows with mingw-w64: the program, one
-# static PELRAX_JSON.exe left at dist/PELRAX_JSON.exe, and the core's and the
+# Cross-builds the Windows program and its tests.
+#
+# Everything for 64-bit Windows, with mingw-w64: the program, one static
+# PELRAX_JSON.exe left at dist/PELRAX_JSON.exe, and the core's and the
 # window's tests. Qt 5.15 comes from Debian's qtbase-opensource-src source
-# (scripts/build-qt-windows.sh) and SQLite from Debian's sqlite3 source, both
-# built once and cached outside the clone;
-# GoogleTest from /usr/src/googletest. Nothing else is downloaded.
+# (scripts/build/build-qt-windows.sh) and SQLite from Debian's sqlite3 source,
+# both built once and cached outside the clone; GoogleTest from
+# /usr/src/googletest. Nothing else is downloaded.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 source scripts/lib/debian-source.sh
 
 build=build-windows
@@ -25,7 +27,7 @@ if [[ ! -f "$sqlite_dir/.complete" ]]; then
   touch "$sqlite_dir/.complete"
 fi
 
-qt_prefix=$(scripts/build-qt-windows.sh | tail -n 1)
+qt_prefix=$(scripts/build/build-qt-windows.sh | tail -n 1)
 
 PELRAX_QT_WINDOWS="$qt_prefix" PELRAX_SQLITE_SOURCE_DIR="$sqlite_dir" \
   cmake --preset windows >/dev/null

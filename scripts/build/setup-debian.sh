@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages for one purpose, skipping those already
-# installed. Uses sudo when not run as root.
-#   scripts/setup-debian.sh editor    build and run the editor
-#   scripts/setup-debian.sh release   that, and cross-build the Windows program
-#   scripts/setup-debian.sh tests     all that, and run every test
+# Installs the Debian 12 packages that a purpose needs.
+#
+# Skips those already installed. Uses sudo when not run as root.
+#   scripts/build/setup-debian.sh editor    build and run the editor
+#   scripts/build/setup-debian.sh release   that, and cross-build the Windows program
+#   scripts/build/setup-debian.sh tests     all that, and run every test
 set -euo pipefail
 
 editor=(

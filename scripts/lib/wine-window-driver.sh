@@ -1,5 +1,11 @@
-# Helpers that drive the Windows program under Wine in an X server. Sourced
-# after window_driver.sh, whose window and box helpers they reuse.
+# Drives the Windows program under Wine.
+#
+# A Wine prefix of its own at a given Windows version and scale, the client
+# area's place, OCR of a box. Sourced after window-driver.sh, whose window and
+# box helpers it reuses.
+
+# The program's facts come from the Windows facts tool (see load_program_facts).
+driving_windows_program=true
 
 # Wine in its own prefix, quiet, and with no offer to fetch Mono or Gecko.
 # A new prefix lacks the fonts that every Windows has: Wine keeps its own

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Draws the program's icon with ImageMagick: a sheet of setup rows, one of
-# them red, on a blue tile, the way the editor marks a value to fix. Each
-# size is drawn on its own pixel grid, so that the small ones stay sharp.
-# Writes ui/icon/PELRAX_JSON-<size>.png for the window and
-# ui/windows/PELRAX_JSON.ico for Explorer; both are committed.
-#   scripts/draw-icon.sh
+# Draws the program's icon files.
+#
+# With ImageMagick: a sheet of setup rows, one of them red, on a blue tile,
+# the way the editor marks a value to fix. Each size is drawn on its own pixel
+# grid, so that the small ones stay sharp. Writes
+# ui/icon/PELRAX_JSON-<size>.png for the window and ui/windows/PELRAX_JSON.ico
+# for Explorer; both are committed.
+#   scripts/build/draw-icon.sh
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 sizes=(16 24 32 48 256)
 tile='#1f5f9e' sheet='#ffffff' row='#8fa6bd' red='#d0342c'

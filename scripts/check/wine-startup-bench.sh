@@ -1,27 +1,29 @@
 #!/usr/bin/env bash
-# Measures, under Wine in Xvfb, the time from process start to the window on
-# screen: the program with a 47-row table against a bare Qt window built with
-# the same Qt, alternating, and prints the medians and their ratio.
-#   scripts/wine-startup-bench.sh [RUNS]   (after scripts/build-windows.sh)
+# Measures the Windows program's start under Wine.
+#
+# The time from process start to the window on screen, in Xvfb: the program
+# with a row for every key against a bare Qt window built with the same Qt,
+# alternating, and prints the medians and their ratio.
+#   scripts/check/wine-startup-bench.sh [RUNS]   (after scripts/build/build-windows.sh)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/../lib/x-session.sh"
+cd "$(dirname "$0")/../.."
+source scripts/lib/window-driver.sh
+source scripts/lib/wine-window-driver.sh
 
-if [[ "${1:-}" != --inside-x ]]; then
+if ! inside_x "$@"; then
   runs=${1:-7}
-  scratch=$(mktemp -d)
-  trap 'rm -rf "$scratch"' EXIT
-  mkdir -p "$scratch/program" "$scratch/bare"
-  cp build-windows/ui/PELRAX_JSON.exe "$scratch/program/"
-  cp scripts/sample/PELRAX_INTG.json "$scratch/program/"
+  require_tools xvfb-run xdotool wine
+  make_scratch_folder
+  make_program_folder "$scratch/program" build-windows/ui/PELRAX_JSON.exe \
+    scripts/data/sample/PELRAX_INTG.json
+  mkdir -p "$scratch/bare"
   cp build-windows/bench/bare_window.exe "$scratch/bare/"
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-x "$scratch" "$runs" \
-    "$PWD/build-windows/wineprefix-bench"
+  run_inside_x 1280x1024 "$scratch" "$runs" "$PWD/build-windows/wineprefix-bench"
   exit
 fi
 
 scratch=$2 runs=$3 prefix=$4
-source tests/e2e/window_driver.sh
-source tests/e2e/wine_window_driver.sh
 prepare_wine "$prefix"
 load_program_facts
 # One wineserver for the whole run, so that every start is a warm start.

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Packs the Windows program for a technician: PELRAX_JSON.exe, SHA256SUMS
+"""Packs the Windows program into the technician's zip.
+
+Packs for a technician: PELRAX_JSON.exe, SHA256SUMS
 and "LÆS MIG.txt", in that order, each with the given time and no trace of
 the build machine (owner, permissions, time zone), so that the same program
 and version always give the same bytes.
 
-    scripts/release-zip.py PROGRAM.exe VERSION EPOCH OUT.zip
+    scripts/build/release-zip.py PROGRAM.exe VERSION EPOCH OUT.zip
 
 EPOCH, in seconds, is the time that every file carries (the commit's time).
 """
@@ -16,7 +18,7 @@ import time
 import zipfile
 import zlib
 
-README_TEMPLATE = pathlib.Path(__file__).with_name("release") / "laes-mig.txt"
+README_TEMPLATE = pathlib.Path(__file__).parent.parent / "data" / "laes-mig.txt"
 README_NAME = "LÆS MIG.txt"
 
 

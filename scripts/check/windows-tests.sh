@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Windows program and the tests with mingw-w64 (scripts/build-windows.sh)
-# and runs them under Wine: the core's tests, the window's tests on Qt's
-# offscreen platform, the program end to end in Xvfb and its resources; then
-# builds the release zip twice (scripts/release.sh) and checks it.
+# Runs the Windows program's tests under Wine.
+#
+# Builds them (scripts/build/build-windows.sh) and runs them under Wine: the
+# core's tests, the window's tests on Qt's offscreen platform, the program end
+# to end in Xvfb and its resources; then builds the release zip twice
+# (scripts/release.sh) and checks it.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
-scripts/build-windows.sh
+scripts/build/build-windows.sh
 build=build-windows
 
 # A fresh prefix in the build folder for every run, quiet, with no offer to

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds Qt's base module 5.15 for 64-bit Windows (mingw-w64, POSIX threads),
-# static and release, from Debian's own qtbase-opensource-src package, and
-# installs it under a cache folder outside the clone. Qt 5.15 is the last Qt
-# that runs on Windows 7 SP1 and 8.1, where the tills' reader program runs.
-# The build takes 40 to 60 minutes on 2 cores, so it runs only when the cache
-# lacks this exact configuration. Prints the installed prefix on its last line.
+# Builds Qt 5.15 for Windows, once, into a cache outside the clone.
+#
+# Qt's base module 5.15 for 64-bit Windows (mingw-w64, POSIX threads), static
+# and release, from Debian's own qtbase-opensource-src package, installed
+# under a cache folder outside the clone. Qt 5.15 is the last Qt that runs on
+# Windows 7 SP1 and 8.1, where the tills' reader program runs. The build takes
+# 40 to 60 minutes on 2 cores, so it runs only when the cache lacks this exact
+# configuration. Prints the installed prefix on its last line.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 source scripts/lib/debian-source.sh
 
 qt_version=5.15.8

@@ -1,12 +1,15 @@
-# Helpers that drive the program's window in an X server with xdotool.
-# Sourced by the end-to-end test and by scripts/screenshot.sh.
+# Drives the program's window in an X server.
+#
+# With xdotool: the program's facts, its buttons by role, its rows by key, its
+# boxes. Sourced by the end-to-end tests, the screenshots and the start-up
+# bench.
 
 # Fails unless every tool named is on the PATH.
 require_tools() {
   local tool
   for tool in "$@"; do
     if ! command -v "$tool" >/dev/null; then
-      echo "missing $tool; scripts/setup-debian.sh tests installs it" >&2
+      echo "missing $tool; scripts/build/setup-debian.sh tests installs it" >&2
       exit 1
     fi
   done
@@ -74,14 +77,15 @@ load_program_facts() {
   load_facts "${PELRAX_FACTS:-$(default_facts_tool "$root")}"
 }
 
-# The facts tool beside a build: the native one in build/, else the Windows
-# one in build-windows/.
+# The facts tool beside a build of the program driven: the Windows one in
+# build-windows/ once the Wine driver is sourced, else the native one in
+# build/. The two may place the buttons apart: each system has its own style.
 default_facts_tool() {
   local root=$1
-  if [[ -x $root/build/tests/e2e/pelrax_facts ]]; then
-    echo "$root/build/tests/e2e/pelrax_facts"
-  else
+  if [[ ${driving_windows_program:-false} == true ]]; then
     echo "$root/build-windows/tests/e2e/pelrax_facts.exe"
+  else
+    echo "$root/build/tests/e2e/pelrax_facts"
   fi
 }
 

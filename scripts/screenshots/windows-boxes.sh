@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Takes pictures of the Windows program's boxes under Wine in Xvfb at 100, 125
-# and 150 % (the damaged-table error box at the start, the load question, the
-# save's success message) and checks that each shows whole letters: OCR reads
-# back the box's words at every scale, and a box at 125 or 150 % is about that
-# much wider than at 100 %. With --docs, copies the 150 % pictures to docs/.
-#   scripts/screenshot-windows-boxes.sh [--docs] [EXE [OUT_DIR]]
+# Takes the Windows program's boxes at each scale and checks their letters.
+#
+# Under Wine in Xvfb at 100, 125 and 150 % (the damaged-table error box at the
+# start, the load question, the save's success message) and checks that each
+# shows whole letters: OCR reads back the box's words at every scale, and a
+# box at 125 or 150 % is about that much wider than at 100 %. With --docs,
+# copies the 150 % pictures to docs/.
+#   scripts/screenshots/windows-boxes.sh [--docs] [EXE [OUT_DIR]]
 #     (dist/PELRAX_JSON.exe, build-windows/box-shots)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/../lib/x-session.sh"
+cd "$(dirname "$0")/../.."
+source scripts/lib/window-driver.sh
+source scripts/lib/wine-window-driver.sh
 
-if [[ "${1:-}" != --inside-x ]]; then
+if ! inside_x "$@"; then
   docs=false
   if [[ "${1:-}" == --docs ]]; then
     docs=true
@@ -17,23 +22,21 @@ if [[ "${1:-}" != --inside-x ]]; then
   fi
   exe=${1:-dist/PELRAX_JSON.exe}
   out=${2:-build-windows/box-shots}
-  source tests/e2e/window_driver.sh
   require_tools xvfb-run xdotool wine tesseract convert import identify
   if [[ ! -f $exe ]]; then
-    echo "no program at $exe; scripts/build-windows.sh builds it" >&2
+    echo "no program at $exe; scripts/build/build-windows.sh builds it" >&2
     exit 1
   fi
   mkdir -p "$out"
   out=$(cd "$out" && pwd)
+  make_scratch_folder
   for pixels in 96 120 144; do
-    scratch=$(mktemp -d)
-    cp "$exe" "$scratch/PELRAX_JSON.exe"
-    cp scripts/sample/PELRAX_INTG.json "$scratch/PELRAX_INTG.json"
+    folder="$scratch/$pixels"
+    make_program_folder "$folder" "$exe" scripts/data/sample/PELRAX_INTG.json
     # A table of junk, so that the start shows the error box.
-    head -c 4096 /dev/zero | tr '\0' 'x' >"$scratch/PELRAX_JSON.sqlite"
-    WINE_LOG_PIXELS=$pixels xvfb-run -a -s "-screen 0 1920x1200x24" "$0" --inside-x "$scratch" \
-      "$out" "$PWD/build-windows/wineprefix-boxes-$pixels" "$pixels"
-    rm -rf "$scratch"
+    head -c 4096 /dev/zero | tr '\0' 'x' >"$folder/PELRAX_JSON.sqlite"
+    WINE_LOG_PIXELS=$pixels run_inside_x 1920x1200 "$folder" "$out" \
+      "$PWD/build-windows/wineprefix-boxes-$pixels" "$pixels"
   done
   python3 tests/e2e/box_letters.py "$out"
   if $docs; then
@@ -44,8 +47,6 @@ if [[ "${1:-}" != --inside-x ]]; then
 fi
 
 folder=$2 out=$3 prefix=$4 pixels=$5
-source tests/e2e/window_driver.sh
-source tests/e2e/wine_window_driver.sh
 prepare_wine "$prefix"
 load_program_facts
 percent=$(scale_percent)

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Fails unless the Windows program starts on Windows 7 SP1: it may import
-# only DLLs that Windows 7 holds (scripts/windows7/system-dlls.txt), and from
-# them only functions that mingw-w64's headers declare for Windows 7
-# (_WIN32_WINNT and WINVER 0x0601). A function that the headers declare only
-# for a later Windows is newer than Windows 7. The few that no header
-# declares stand, each with its reason, in windows7/undeclared-imports.txt.
-# The C runtime msvcrt.dll is every Windows' own and is not checked by name.
-#   check-windows-imports.sh PROGRAM.exe
+# Checks that the Windows program starts on Windows 7 SP1.
+#
+# It may import only DLLs that Windows 7 holds
+# (scripts/data/windows7/system-dlls.txt), and from them only functions that
+# mingw-w64's headers declare for Windows 7 (_WIN32_WINNT and WINVER 0x0601).
+# A function that the headers declare only for a later Windows is newer than
+# Windows 7. The few that no header declares stand, each with its reason, in
+# scripts/data/windows7/undeclared-imports.txt. The C runtime msvcrt.dll is
+# every Windows' own and is not checked by name.
+#   scripts/check/check-windows-imports.sh PROGRAM.exe
 set -euo pipefail
 exe=$1
-here=$(cd "$(dirname "$0")" && pwd)
+data=$(cd "$(dirname "$0")/../data" && pwd)
 triplet=x86_64-w64-mingw32
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -28,7 +30,7 @@ if [[ ! -s $work/dlls ]]; then
 fi
 
 failed=0
-sed '/^#/d' "$here/windows7/system-dlls.txt" | sort -u >"$work/known"
+sed '/^#/d' "$data/windows7/system-dlls.txt" | sort -u >"$work/known"
 while read -r dll; do
   if ! grep -qx "$dll" "$work/known"; then
     echo "imports $dll, which Windows 7 does not have" >&2
@@ -69,12 +71,12 @@ if [[ -s $work/newer ]]; then
   failed=1
 fi
 # Declared by no header: only those on the list with a reason.
-sed '/^#/d' "$here/windows7/undeclared-imports.txt" | awk 'NF { print $1 }' | sort -u \
+sed '/^#/d' "$data/windows7/undeclared-imports.txt" | awk 'NF { print $1 }' | sort -u \
   >"$work/listed"
 comm -23 "$work/not-in-10" "$work/listed" >"$work/unknown"
 if [[ -s $work/unknown ]]; then
   echo "imports functions that no header dates (add each, with its reason, to" \
-    "scripts/windows7/undeclared-imports.txt once checked):" >&2
+    "scripts/data/windows7/undeclared-imports.txt once checked):" >&2
   sed 's/^/  /' "$work/unknown" >&2
   failed=1
 fi

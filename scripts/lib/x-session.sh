@@ -1,0 +1,43 @@
+# Runs a script again inside an Xvfb of its own, with a scratch folder.
+#
+# What every script that drives a window in an X server shares: the re-run
+# inside Xvfb, a scratch folder that goes when the script ends, and a program
+# folder in it as a technician makes one. Source it before the script changes
+# folder: it keeps the script's path.
+
+x_session_script=$(realpath "$0")
+
+# Whether this is the run inside the X server: run_inside_x passes
+# --inside-x first.
+inside_x() {
+  [[ ${1:-} == --inside-x ]]
+}
+
+# Sets scratch to a new, empty folder that is removed when the script ends,
+# after the commands in scratch_cleanup, if any (a folder's immutable mark
+# must go before the folder can).
+make_scratch_folder() {
+  scratch=$(mktemp -d)
+  trap 'eval "${scratch_cleanup:-}"; rm -rf "$scratch"' EXIT
+}
+
+# Makes FOLDER a program folder: PROGRAM under the program's own name
+# (PELRAX_JSON.exe for the Windows program, else PELRAX_JSON) and, where
+# SETUP_FILE is given, that file beside it as PELRAX_INTG.json.
+make_program_folder() {
+  local folder=$1 program=$2 setup_file=${3:-} name=PELRAX_JSON
+  if [[ $program == *.exe ]]; then name+=.exe; fi
+  mkdir -p "$folder"
+  cp "$program" "$folder/$name"
+  if [[ -n $setup_file ]]; then cp "$setup_file" "$folder/PELRAX_INTG.json"; fi
+}
+
+# Runs this script again, with --inside-x and ARGS, in a new Xvfb whose
+# screen is SIZE (WIDTHxHEIGHT); inside a D-Bus session of its own where
+# x_session_dbus is true, for the accessibility bus.
+run_inside_x() {
+  local size=$1 wrapper=()
+  shift
+  if [[ ${x_session_dbus:-false} == true ]]; then wrapper=(dbus-run-session --); fi
+  xvfb-run -a -s "-screen 0 ${size}x24" "${wrapper[@]}" "$x_session_script" --inside-x "$@"
+}
