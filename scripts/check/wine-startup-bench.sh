@@ -6,10 +6,8 @@
 # alternating, and prints the medians and their ratio.
 #   scripts/check/wine-startup-bench.sh [RUNS]   (after scripts/build/build-windows.sh)
 set -euo pipefail
-source "$(dirname "$0")/../lib/x-session.sh"
+source "$(dirname "$0")/../lib/wine-window-driver.sh"
 cd "$(dirname "$0")/../.."
-source scripts/lib/window-driver.sh
-source scripts/lib/wine-window-driver.sh
 
 if ! inside_x "$@"; then
   runs=${1:-7}

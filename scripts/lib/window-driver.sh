@@ -2,7 +2,9 @@
 #
 # With xdotool: the program's facts, its buttons by role, its rows by key, its
 # boxes. Sourced by the end-to-end tests, the screenshots and the start-up
-# bench.
+# bench before they change folder; it brings x-session.sh with it.
+
+source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 
 # Fails unless every tool named is on the PATH.
 require_tools() {

@@ -1,8 +1,10 @@
 # Drives the Windows program under Wine.
 #
 # A Wine prefix of its own at a given Windows version and scale, the client
-# area's place, OCR of a box. Sourced after window-driver.sh, whose window and
-# box helpers it reuses.
+# area's place, OCR of a box. It brings window-driver.sh with it, whose window
+# and box helpers it reuses.
+
+source "$(dirname "${BASH_SOURCE[0]}")/window-driver.sh"
 
 # The program's facts come from the Windows facts tool (see load_program_facts).
 driving_windows_program=true

@@ -5,9 +5,8 @@
 # left empty so that the grid marks it in red.
 #   scripts/screenshots/linux.sh [PROGRAM]     (default: build/ui/PELRAX_JSON)
 set -euo pipefail
-source "$(dirname "$0")/../lib/x-session.sh"
+source "$(dirname "$0")/../lib/window-driver.sh"
 cd "$(dirname "$0")/../.."
-source scripts/lib/window-driver.sh
 
 if ! inside_x "$@"; then
   program=${1:-build/ui/PELRAX_JSON}

@@ -9,10 +9,8 @@
 #   scripts/screenshots/windows-boxes.sh [--docs] [EXE [OUT_DIR]]
 #     (dist/PELRAX_JSON.exe, build-windows/box-shots)
 set -euo pipefail
-source "$(dirname "$0")/../lib/x-session.sh"
+source "$(dirname "$0")/../lib/wine-window-driver.sh"
 cd "$(dirname "$0")/../.."
-source scripts/lib/window-driver.sh
-source scripts/lib/wine-window-driver.sh
 
 if ! inside_x "$@"; then
   docs=false

@@ -6,10 +6,8 @@
 # a desktop of its own, so the program runs on a Wine virtual desktop in Xvfb.
 #   scripts/screenshots/windows-icon.sh [EXE]     (default: dist/PELRAX_JSON.exe)
 set -euo pipefail
-source "$(dirname "$0")/../lib/x-session.sh"
+source "$(dirname "$0")/../lib/wine-window-driver.sh"
 cd "$(dirname "$0")/../.."
-source scripts/lib/window-driver.sh
-source scripts/lib/wine-window-driver.sh
 
 if ! inside_x "$@"; then
   exe=${1:-dist/PELRAX_JSON.exe}

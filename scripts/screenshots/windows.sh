@@ -7,10 +7,8 @@
 # docs/screenshot-windows-125.png or -150.png.
 #   scripts/screenshots/windows.sh [EXE [LOG_PIXELS]]   (dist/PELRAX_JSON.exe, 96)
 set -euo pipefail
-source "$(dirname "$0")/../lib/x-session.sh"
+source "$(dirname "$0")/../lib/wine-window-driver.sh"
 cd "$(dirname "$0")/../.."
-source scripts/lib/window-driver.sh
-source scripts/lib/wine-window-driver.sh
 
 if ! inside_x "$@"; then
   exe=${1:-dist/PELRAX_JSON.exe}

@@ -6,7 +6,6 @@
 #   accessible_reason.sh PROGRAM SETUP_FILE
 set -euo pipefail
 here=$(dirname "$0")
-source "$here/../../scripts/lib/x-session.sh"
 source "$here/../../scripts/lib/window-driver.sh"
 
 if ! inside_x "$@"; then

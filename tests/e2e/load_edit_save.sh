@@ -5,9 +5,7 @@
 # aside: the setup file with the two values typed.
 #   load_edit_save.sh PROGRAM SETUP_FILE
 set -euo pipefail
-lib=$(dirname "$0")/../../scripts/lib
-source "$lib/x-session.sh"
-source "$lib/window-driver.sh"
+source "$(dirname "$0")/../../scripts/lib/window-driver.sh"
 
 if ! inside_x "$@"; then
   program=$1 setup_file=$2

@@ -7,10 +7,7 @@
 # file byte for byte, stamp line aside.
 #   wine_load_edit_save.sh EXE SETUP_FILE WINE_PREFIX [SHOT_DIR]
 set -euo pipefail
-lib=$(dirname "$0")/../../scripts/lib
-source "$lib/x-session.sh"
-source "$lib/window-driver.sh"
-source "$lib/wine-window-driver.sh"
+source "$(dirname "$0")/../../scripts/lib/wine-window-driver.sh"
 
 if ! inside_x "$@"; then
   exe=$1 setup_file=$2 prefix=$3 shots=${4:-}

@@ -9,10 +9,7 @@
 # written (the Danish box that names it).
 #   wine_till_folder.sh EXE SETUP_FILE WINE_PREFIX
 set -euo pipefail
-lib=$(dirname "$0")/../../scripts/lib
-source "$lib/x-session.sh"
-source "$lib/window-driver.sh"
-source "$lib/wine-window-driver.sh"
+source "$(dirname "$0")/../../scripts/lib/wine-window-driver.sh"
 
 if ! inside_x "$@"; then
   exe=$1 setup_file=$2 prefix=$3
