@@ -223,15 +223,16 @@ TEST_P(LeftoverBeforeSaveTest, TheBackupIsTheFileReplacedOrTheBoxSaysWhyNot) {
   WriteBytes(backup, "older\r\n");
   WriteBytes(target, "old\r\n");
   c.arrange(folder.path());
-  FieldDatabase store;
-  OpenFieldTable(store, folder.path());
-  testing::InsertRows(store, {{"firmanavn", "Kiosken"}});
+  FieldDatabase database;
+  OpenFieldTable(database, folder.path());
+  testing::InsertRows(database, {{"firmanavn", "Kiosken"}});
   std::unique_ptr<HelperProgram> holder;
   if (c.holdBackupMilliseconds > 0) holder = HoldFile(backup, L"read", c.holdBackupMilliseconds);
 
   testing::RecordingDialogs dialogs;
   GridState grid;
-  SaveToSetupFile(store, dialogs, grid, testing::FixedClock(), testing::kCallsAsWindowsDocuments);
+  SaveToSetupFile(database, dialogs, grid, testing::FixedClock(),
+                  testing::kCallsAsWindowsDocuments);
   if (holder) holder->Kill();
 
   const EntryToWrite written[] = {{"firmanavn", "Kiosken"}};
@@ -250,7 +251,7 @@ TEST_P(LeftoverBeforeSaveTest, TheBackupIsTheFileReplacedOrTheBoxSaysWhyNot) {
     }
     EXPECT_TRUE(known) << notice;
   }
-  store.Close();
+  database.Close();
   std::set<std::string> listing = FolderListing(folder.path());
   // The field table's own files.
   std::erase_if(listing, [](const std::string& name) { return name.starts_with("PELRAX_JSON."); });

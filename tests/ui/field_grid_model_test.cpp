@@ -54,12 +54,12 @@ class FieldGridModelTest : public QObject {
     return pending && model_->RowOfSequence(pending->sequence) == row;
   }
   std::string StoredValue(const char* key) {
-    const std::optional<FieldRow> row = store_->FindRow(key);
+    const std::optional<FieldRow> row = database_->FindRow(key);
     return row ? row->value : "<no row>";
   }
 
   std::unique_ptr<testing::ScratchFolder> folder_;
-  std::unique_ptr<FieldDatabase> store_;
+  std::unique_ptr<FieldDatabase> database_;
   std::unique_ptr<FieldGridModel> model_;
   std::unique_ptr<QAbstractItemModelTester> tester_;
 };
@@ -94,9 +94,9 @@ void FieldGridModelTest::reasonFollowsTheStoredMark() {
   QFETCH(bool, valid);
   QFETCH(QString, reason);
   QFETCH(QString, info);
-  FieldRow stored = store_->FindRow(key.toStdString()).value();
+  FieldRow stored = database_->FindRow(key.toStdString()).value();
   stored.valid = valid;
-  store_->UpdateRow(stored);
+  database_->UpdateRow(stored);
   model_->Reload();
   const int row = RowOf(key.toUtf8().constData());
   QVERIFY(row >= 0);
@@ -123,22 +123,22 @@ void FieldGridModelTest::reasonFollowsTheStoredMark() {
 
 void FieldGridModelTest::init() {
   folder_ = std::make_unique<testing::ScratchFolder>();
-  store_ = std::make_unique<FieldDatabase>();
-  model_ = std::make_unique<FieldGridModel>(*store_, QFont(), QFont());
+  database_ = std::make_unique<FieldDatabase>();
+  model_ = std::make_unique<FieldGridModel>(*database_, QFont(), QFont());
   tester_ = std::make_unique<QAbstractItemModelTester>(
       model_.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-  OpenFieldTable(*store_, folder_->path());
-  FillCatalogue(*store_);
-  FieldRow password = store_->FindRow("password").value();
+  OpenFieldTable(*database_, folder_->path());
+  FillCatalogue(*database_);
+  FieldRow password = database_->FindRow("password").value();
   password.value = "1234";
-  store_->UpdateRow(password);
+  database_->UpdateRow(password);
   model_->Reload();
 }
 
 void FieldGridModelTest::cleanup() {
   tester_.reset();
   model_.reset();
-  store_.reset();
+  database_.reset();
   folder_.reset();
 }
 
@@ -247,7 +247,7 @@ void FieldGridModelTest::markIsACheckBox() {
 
 void FieldGridModelTest::reloadResetsTheModel() {
   QSignalSpy reset(model_.get(), &QAbstractItemModel::modelReset);
-  store_->DeleteAllRows();
+  database_->DeleteAllRows();
   QCOMPARE(model_->rowCount(), kCatalogueRows);
 
   model_->Reload();
@@ -257,7 +257,7 @@ void FieldGridModelTest::reloadResetsTheModel() {
 }
 
 void FieldGridModelTest::closedTableShowsNoRows() {
-  store_->Close();
+  database_->Close();
   model_->Reload();
   QCOMPARE(model_->rowCount(), 0);
   QCOMPARE(model_->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
