@@ -19,12 +19,12 @@
 #include "platform/program_folder.h"
 #include "platform/shared_read_file.h"
 #include "platform/system_error_text.h"
-#include "platform/temporary_names.h"
 #include "platform/windows_api.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/field_table.h"
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
+#include "support/leftover_files.h"
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 #include "support/table_builder.h"
@@ -327,7 +327,7 @@ TEST(WindowsLongPathTest, SaveAndLoadWorkInADeepFolder) {
   ASSERT_TRUE(file);
   EXPECT_EQ(ReadAll(*file), "new\r\n");
   EXPECT_TRUE(platform::FileExists(platform::LongPathForm(deep / L"PELRAX_INTG.json.bak")));
-  EXPECT_FALSE(platform::HasLeftoverTemporaryFiles(platform::LongPathForm(target)));
+  EXPECT_FALSE(testing::HasLeftoverTemporaryFiles(platform::LongPathForm(target)));
   file.reset();
   // The scratch folder's own clean-up cannot reach that deep.
   std::error_code ignored;
