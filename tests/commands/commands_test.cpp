@@ -44,14 +44,6 @@ using testing::FixedClock;
 
 constexpr auto kUnset = std::nullopt;
 
-const std::string kLoadQuestionText = "Indlæs PELRAX_INTG.JSON Setup fil. ";
-const std::string kSaveQuestionText = "Gem og overskriv PELRAX_INTG.JSON Setup fil. ";
-const std::string kSavedText =
-    "PELRAX_INTG.JSON filen er udlæst, kontroller setup sammen med PELRAX_INTG og en Dankort "
-    "terminal.";
-const std::string kInvalidRowsText =
-    "Der er fejl i et eller flere felter, se markering og ret fejlen.";
-
 using testing::ReadBytes;
 using testing::RecordingDialogs;
 
@@ -195,12 +187,12 @@ TEST_P(AnswerNoTest, ChangesNothing) {
 
 const CommandCase kCommandCases[] = {
     {"Load", [](FieldDatabase& s, UserDialogs& d, GridState& g) { return RunLoadCommand(s, d, g); },
-     kLoadQuestionText},
+     kLoadQuestion},
     {"Save",
      [](FieldDatabase& s, UserDialogs& d, GridState& g) {
        return RunSaveCommand(s, d, g, FixedClock());
      },
-     kSaveQuestionText},
+     kSaveQuestion},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, AnswerNoTest, ::testing::ValuesIn(kCommandCases),
@@ -228,7 +220,7 @@ TEST_F(CommandsTest, LoadOfACompleteValidFileShowsNothingAndMarksEveryRowValid) 
   GridState grid;
   EXPECT_TRUE(RunLoadCommand(database, yes, grid));
 
-  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kLoadQuestionText));
+  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kLoadQuestion));
   EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
   EXPECT_EQ(grid.currentRow, SequenceOf("terminal_id"));
   const std::vector<RowState> rows = RowsAfterRestart();
@@ -248,7 +240,7 @@ TEST_F(CommandsTest, LoadWithoutSetupFileStopsAtTopWithTheConversionError) {
 
   EXPECT_EQ(message, "'' is not a valid integer value");
   EXPECT_EQ(ErrorBoxText(message), "'' is not a valid integer value.");
-  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre("Fil er ikke fundet"));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kFileNotFoundMessage));
   EXPECT_EQ(grid.currentRow, SequenceOf("top"));
 
   // Validated up to color_text: each row as its rule finds the value the
@@ -333,8 +325,8 @@ TEST_F(CommandsTest, SaveWithAnInvalidRowShowsTheMessageAndLeavesTheFile) {
   grid.currentRow = SequenceOf("cvr_nummer");
   RunSaveCommand(database, yes, grid, clock);
 
-  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kSaveQuestionText));
-  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kInvalidRowsText));
+  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kSaveQuestion));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kInvalidRowsMessage));
   EXPECT_EQ(grid.currentRow, SequenceOf("cvr_nummer"));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   RowsAfterRestart();
@@ -395,7 +387,7 @@ TEST_F(CommandsTest, LoadThenSaveWritesTheFileBack) {
   grid.currentRow = SequenceOf("firmanavn");
   RunSaveCommand(database, yes, grid, clock);
 
-  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedMessage));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   // The grid goes to the last row, as after writing every row.
   EXPECT_EQ(grid.currentRow, SequenceOf(testing::LastCatalogueKey()));
@@ -418,10 +410,9 @@ TEST_F(CommandsTest, SaveWhoseBackupCannotBeReplacedStandsAndSaysSoOnALineOfItsO
 #else
   const int kFolderInTheWay = EISDIR;
 #endif
-  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText +
-                                                    "\nPELRAX_INTG.json.bak indeholder stadig et "
-                                                    "ældre setup: " +
-                                                    platform::SystemErrorText(kFolderInTheWay)));
+  EXPECT_THAT(yes.Notices(),
+              ::testing::ElementsAre(std::string(kSavedMessage) + "\n" + kBackupNotReplacedNotice +
+                                     platform::SystemErrorText(kFolderInTheWay)));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   EXPECT_TRUE(fs::is_directory(backup / "gammel"));
   EXPECT_FALSE(fs::exists(folder.path() / "PELRAX_INTG.json.bak.new"));
@@ -443,8 +434,8 @@ TEST_F(CommandsTest, LoadEditSaveWritesTheEditedFile) {
 
   RunSaveCommand(database, yes, grid, clock);
 
-  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kLoadQuestionText, kSaveQuestionText));
-  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText));
+  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kLoadQuestion, kSaveQuestion));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedMessage));
   // The complete file with the five values as they were edited and validated.
   const std::string edited =
       testing::WithEntries(Fixture("complete.json"), {{"firmanavn", "\"Café Ærø\""},
@@ -464,8 +455,7 @@ TEST_F(CommandsTest, SaveOfAnEmptyTableSaysSoAndLeavesTheFile) {
   GridState grid;
   RunSaveCommand(database, yes, grid, clock);
 
-  EXPECT_THAT(yes.Notices(),
-              ::testing::ElementsAre("Tabellen er tom. Indlæs JSON filen før den gemmes."));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kEmptyTableMessage));
   EXPECT_FALSE(grid.currentRow);
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   EXPECT_FALSE(fs::exists(folder.path() / "PELRAX_INTG.json.bak"));
@@ -485,7 +475,7 @@ TEST_F(CommandsTest, NoteRowEditsAreDropped) {
   grid.pendingEdit = Typed("notat_4", "Egen note");
   RunSaveCommand(database, yes, grid, clock);
 
-  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedMessage));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
 }
 

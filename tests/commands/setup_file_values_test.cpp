@@ -20,6 +20,7 @@
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 #include "support/table_builder.h"
+#include "text/danish_texts.h"
 
 #include "platform/shared_read_file.h"
 #include "platform/windows_api.h"
@@ -196,14 +197,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReaderTest, MissingFileShowsTheMessageAndChangesNothing) {
   TakeSetupFileValues(database, notices);
-  EXPECT_EQ(notices.Notices(), std::vector<std::string>{"Fil er ikke fundet"});
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{kFileNotFoundMessage});
   EXPECT_EQ(Rows(), kStartRows);
 }
 
 TEST_F(ReaderTest, FolderInPlaceOfTheFileCountsAsMissing) {
   std::filesystem::create_directory(SetupFile());
   TakeSetupFileValues(database, notices);
-  EXPECT_EQ(notices.Notices(), std::vector<std::string>{"Fil er ikke fundet"});
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{kFileNotFoundMessage});
   EXPECT_EQ(Rows(), kStartRows);
 }
 
@@ -219,7 +220,7 @@ TEST_F(ReaderTest, FileHeldOpenForWritingByAnotherProgram) {
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
   TakeSetupFileValues(database, notices);
   CloseHandle(writer);
-  EXPECT_EQ(notices.Notices(), std::vector<std::string>{"Fil er ikke fundet"});
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{kFileNotFoundMessage});
   EXPECT_EQ(Rows(), kStartRows);
 #else
   std::ofstream writer(SetupFile(), std::ios::binary | std::ios::app);
@@ -245,7 +246,7 @@ TEST_F(ReaderTest, FailedStoreShowsTheMessageAndStopsTheReading) {
       "CREATE TEMP TRIGGER tired BEFORE UPDATE ON PELRAX_JSON WHEN NEW.FeltNavn = 'to_pos_map' "
       "BEGIN SELECT RAISE(ABORT, 'The disk is tired'); END");
   TakeSetupFileValues(database, notices);
-  EXPECT_EQ(notices.Notices(), std::vector<std::string>{"JSON filen kunne ikke indlæses. "});
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{kFileNotLoadedMessage});
   EXPECT_EQ(Rows(), (std::vector<KeyValue>{{"firmanavn", "x"},
                                            {"to_pos_map", "før"},
                                            {"top", "før"},
@@ -304,7 +305,7 @@ struct ReadFailureCase {
   const char* name;
   ReadFailure failure;
   std::map<std::string, std::string> changed;  // every other row keeps "før"
-  bool message;                                // "JSON filen kunne ikke indlæses. "
+  bool message;                                // kFileNotLoadedMessage
 };
 
 class ReadFailureTest : public ReaderTest, public ::testing::WithParamInterface<ReadFailureCase> {};
@@ -319,9 +320,8 @@ TEST_P(ReadFailureTest, TheRowsReadBeforeKeepTheirValues) {
     if (const auto it = c.changed.find(key); it != c.changed.end()) value = it->second;
   }
   EXPECT_EQ(Rows(), expected);
-  EXPECT_EQ(notices.Notices(), c.message
-                                   ? std::vector<std::string>{"JSON filen kunne ikke indlæses. "}
-                                   : std::vector<std::string>{});
+  EXPECT_EQ(notices.Notices(), c.message ? std::vector<std::string>{kFileNotLoadedMessage}
+                                         : std::vector<std::string>{});
 }
 
 const ReadFailureCase kReadFailureCases[] = {

@@ -9,6 +9,7 @@
 #include "store/store_error.h"
 #include "store_fixture.h"
 #include "text/danish_texts.h"
+#include "text/fill_in.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -115,7 +116,8 @@ TEST_F(StoreTest, UpdateOfADeletedRowFails) {
   const FieldRow top = database.FindRow("top").value();
   database.DeleteRow(top.sequence);
   EXPECT_THAT([&] { database.UpdateRow(top); },
-              ::testing::ThrowsMessage<StoreError>(HasSubstr("findes ikke længere")));
+              ::testing::ThrowsMessage<StoreError>(
+                  HasSubstr(FillIn(kRowGoneMessage, {"top", PathText(database.FilePath())}))));
 }
 
 TEST_F(StoreTest, QuotesInValuesAreDataNotSql) {
@@ -148,7 +150,7 @@ TEST(FieldDatabaseErrors, MissingFolderIsNamed) {
   const auto missing = folder.path() / "gone";
   EXPECT_THAT([&] { OpenFieldTable(database, missing); },
               ::testing::ThrowsMessage<StoreError>(
-                  AllOf(HasSubstr(missing.string()), HasSubstr("findes ikke"))));
+                  HasSubstr(FillIn(kFolderMissingMessage, {PathText(missing)}))));
   EXPECT_FALSE(database.IsOpen());
 }
 
@@ -175,7 +177,7 @@ TEST(FieldDatabaseErrors, ATableHeldByAnotherProgramIsReportedAsLocked) {
   FieldDatabase second;
   EXPECT_THAT([&] { OpenFieldTable(second, folder.path()); },
               ::testing::ThrowsMessage<StoreError>(
-                  AllOf(HasSubstr("PELRAX_JSON.sqlite"), HasSubstr("bruges af et andet program"))));
+                  HasSubstr(FillIn(kTableInUseMessage, {PathText(first.FilePath())}))));
   EXPECT_FALSE(second.IsOpen());
 
   first.Close();

@@ -10,6 +10,7 @@
 #include "store/field_table.h"
 #include "support/catalogue_counts.h"
 #include "support/scratch_folder.h"
+#include "text/danish_texts.h"
 #include "ui/field_grid_model.h"
 
 namespace pelrax {
@@ -74,14 +75,13 @@ void FieldGridModelTest::reasonFollowsTheStoredMark_data() {
     QTest::newRow(name) << QString::fromUtf8(key) << valid << QString::fromUtf8(reason)
                         << QString::fromUtf8(info);
   };
-  row("<> invalid", "cvr_nummer", false, "Skal udfyldes.", "Firma/bruger CVR Nr");
-  row("JN invalid", "auto_login", false, "Skal være J eller N.", "J eller N");
-  row("KF invalid", "kvitteringFormat", false, "Skal være TXT, XML, ZQE eller JSON.",
+  row("<> invalid", "cvr_nummer", false, kMustBeFilledReason, "Firma/bruger CVR Nr");
+  row("JN invalid", "auto_login", false, kMustBeYesOrNoReason, "J eller N");
+  row("KF invalid", "kvitteringFormat", false, kMustBeReceiptFormatReason,
       "TXT, XML, ZQE eller JSON");
-  row("D0 invalid", "top", false, "Skal være et helt tal fra 0 til 4000.", "200");
-  row("D1 invalid", "minimize_delay_msek", false, "Skal være et helt tal fra 200 til 20000.",
-      "200");
-  row("D2 invalid", "delay_msek", false, "Skal være et helt tal fra 50 til 1000.", "300");
+  row("D0 invalid", "top", false, kMustBePopupPositionReason, "200");
+  row("D1 invalid", "minimize_delay_msek", false, kMustBeMinimizeDelayReason, "200");
+  row("D2 invalid", "delay_msek", false, kMustBeReadDelayReason, "300");
   row("valid", "cvr_nummer", true, "", "Firma/bruger CVR Nr");
   row("note row", "notat_1", false, "", "");
   row("empty rule, no info", "zul_ecridsnr", false, "", "");
@@ -261,7 +261,7 @@ void FieldGridModelTest::closedTableShowsNoRows() {
   model_->Reload();
   QCOMPARE(model_->rowCount(), 0);
   QCOMPARE(model_->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
-           QStringLiteral("Data / værdi"));
+           QString::fromUtf8(kValueColumnTitle));
 }
 
 }  // namespace pelrax
