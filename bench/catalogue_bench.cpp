@@ -11,11 +11,11 @@ namespace {
 // catalogue, on a real database file.
 void BM_FillCatalogue(benchmark::State& state) {
   testing::ScratchFolder folder;
-  FieldDatabase store;
-  OpenFieldTable(store, folder.path());
+  FieldDatabase database;
+  OpenFieldTable(database, folder.path());
   for (auto _ : state) {
-    store.DeleteAllRows();
-    FillCatalogue(store);
+    database.DeleteAllRows();
+    FillCatalogue(database);
   }
 }
 BENCHMARK(BM_FillCatalogue)

@@ -20,10 +20,10 @@ struct ProgramFolder {
   ProgramFolder() {
     // Every key with a valid value, as the writer lays it out.
     fs::copy_file(testing::DataFile("complete.json"), SetupFilePath(folder.path()));
-    OpenFieldTable(store, folder.path());
+    OpenFieldTable(database, folder.path());
   }
   testing::ScratchFolder folder;
-  FieldDatabase store;
+  FieldDatabase database;
   testing::RecordingDialogs dialogs{{}, true};
   GridState grid;
 };
@@ -31,7 +31,7 @@ struct ProgramFolder {
 // The whole load: delete, fill, read the file, validate all 47 rows.
 void BM_LoadCommand(benchmark::State& state) {
   ProgramFolder program;
-  for (auto _ : state) RunLoadCommand(program.store, program.dialogs, program.grid);
+  for (auto _ : state) RunLoadCommand(program.database, program.dialogs, program.grid);
 }
 BENCHMARK(BM_LoadCommand)
     ->Unit(benchmark::kMillisecond)
@@ -41,8 +41,8 @@ BENCHMARK(BM_LoadCommand)
 // The whole save of a loaded table: validate, decide, replace the file durably.
 void BM_SaveCommand(benchmark::State& state) {
   ProgramFolder program;
-  RunLoadCommand(program.store, program.dialogs, program.grid);
-  for (auto _ : state) RunSaveCommand(program.store, program.dialogs, program.grid);
+  RunLoadCommand(program.database, program.dialogs, program.grid);
+  for (auto _ : state) RunSaveCommand(program.database, program.dialogs, program.grid);
 }
 BENCHMARK(BM_SaveCommand)
     ->Unit(benchmark::kMillisecond)

@@ -28,11 +28,11 @@ using testing::FillWithTypicalValues;
 // The save's writer on the 47 catalogue rows, durable replace included.
 void BM_WriteSetupFile(benchmark::State& state) {
   testing::ScratchFolder folder;
-  FieldDatabase store;
-  OpenFieldTable(store, folder.path());
-  FillWithTypicalValues(store);
+  FieldDatabase database;
+  OpenFieldTable(database, folder.path());
+  FillWithTypicalValues(database);
   std::ofstream(SetupFilePath(folder.path())).put('\n');
-  for (auto _ : state) WriteTableToSetupFile(store, SystemStampClock());
+  for (auto _ : state) WriteTableToSetupFile(database, SystemStampClock());
 }
 BENCHMARK(BM_WriteSetupFile)->Unit(benchmark::kMillisecond);
 
@@ -53,13 +53,13 @@ BENCHMARK(BM_DurableReplace)
 // The load's reader: a full 47-key file into the filled table.
 void BM_ReadSetupFile(benchmark::State& state) {
   testing::ScratchFolder folder;
-  FieldDatabase store;
-  OpenFieldTable(store, folder.path());
-  FillWithTypicalValues(store);
+  FieldDatabase database;
+  OpenFieldTable(database, folder.path());
+  FillWithTypicalValues(database);
   std::ofstream(SetupFilePath(folder.path())).put('\n');
-  WriteTableToSetupFile(store, SystemStampClock());
+  WriteTableToSetupFile(database, SystemStampClock());
   testing::RecordingDialogs notices;
-  for (auto _ : state) TakeSetupFileValues(store, notices);
+  for (auto _ : state) TakeSetupFileValues(database, notices);
 }
 BENCHMARK(BM_ReadSetupFile)->Unit(benchmark::kMillisecond);
 

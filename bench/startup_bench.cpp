@@ -43,9 +43,9 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
   EnsureApplication();
   testing::ScratchFolder folder;
   {
-    FieldDatabase store;
-    OpenFieldTable(store, folder.path());
-    FillCatalogue(store);
+    FieldDatabase database;
+    OpenFieldTable(database, folder.path());
+    FillCatalogue(database);
   }
   for (auto _ : state) {
     {

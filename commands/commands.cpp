@@ -19,85 +19,85 @@ namespace pelrax {
 namespace {
 
 // A command on a table that failed to open at start stops with this error.
-void RequireOpenTable(const FieldDatabase& store) {
-  if (!store.IsOpen()) {
+void RequireOpenTable(const FieldDatabase& database) {
+  if (!database.IsOpen()) {
     throw StoreError(StoreFailure::kClosed, kTableClosedMessage);
   }
 }
 
 // Stores a value still being typed, in a transaction of its own.
-void StorePendingEdit(FieldDatabase& store, GridState& grid) {
+void StorePendingEdit(FieldDatabase& database, GridState& grid) {
   if (!grid.pendingEdit) return;
   const FieldRow edited = *std::exchange(grid.pendingEdit, std::nullopt);
-  StoreGridEdit(store, edited);
+  StoreGridEdit(database, edited);
 }
 
 // The row being validated is current, so that an error leaves it there.
-void ValidateInSequence(FieldDatabase& store, GridState& grid) {
-  for (const FieldRow& row : store.ReadRows()) {
+void ValidateInSequence(FieldDatabase& database, GridState& grid) {
+  for (const FieldRow& row : database.ReadRows()) {
     grid.currentRow = row.sequence;
-    ValidateKey(store, row.key);
+    ValidateKey(database, row.key);
   }
 }
 
-void ValidateInKeyOrder(FieldDatabase& store) {
-  std::vector<FieldRow> rows = store.ReadRows();
+void ValidateInKeyOrder(FieldDatabase& database) {
+  std::vector<FieldRow> rows = database.ReadRows();
   // Stable: rows whose keys differ in letter case alone stay in LbNr order.
   std::stable_sort(rows.begin(), rows.end(), [](const FieldRow& a, const FieldRow& b) {
     return CompareIgnoringCase(a.key, b.key) < 0;
   });
-  for (const FieldRow& row : rows) ValidateKey(store, row.key);
+  for (const FieldRow& row : rows) ValidateKey(database, row.key);
 }
 
-bool EveryRowValid(FieldDatabase& store) {
-  const std::vector<FieldRow> rows = store.ReadRows();
+bool EveryRowValid(FieldDatabase& database) {
+  const std::vector<FieldRow> rows = database.ReadRows();
   return std::all_of(rows.begin(), rows.end(), [](const FieldRow& row) { return row.IsValid(); });
 }
 
-std::optional<std::int64_t> LastRow(FieldDatabase& store) {
-  const std::vector<FieldRow> rows = store.ReadRows();
+std::optional<std::int64_t> LastRow(FieldDatabase& database) {
+  const std::vector<FieldRow> rows = database.ReadRows();
   if (rows.empty()) return std::nullopt;
   return rows.back().sequence;
 }
 
 }  // namespace
 
-void ReloadFromSetupFile(FieldDatabase& store, Notices& notices, GridState& grid) {
-  RequireOpenTable(store);
+void ReloadFromSetupFile(FieldDatabase& database, Notices& notices, GridState& grid) {
+  RequireOpenTable(database);
   // A value still being typed is stored before everything goes.
-  StorePendingEdit(store, grid);
-  CommitEvenOnError transaction(store);
-  store.DeleteAllRows();
-  FillCatalogue(store);
-  TakeSetupFileValues(store, notices);
-  ValidateInSequence(store, grid);
-  const std::vector<FieldRow> rows = store.ReadRows();
+  StorePendingEdit(database, grid);
+  CommitEvenOnError transaction(database);
+  database.DeleteAllRows();
+  FillCatalogue(database);
+  TakeSetupFileValues(database, notices);
+  ValidateInSequence(database, grid);
+  const std::vector<FieldRow> rows = database.ReadRows();
   if (!rows.empty()) grid.currentRow = rows.front().sequence;
   transaction.Commit();
 }
 
-void SaveToSetupFile(FieldDatabase& store, Notices& notices, GridState& grid,
+void SaveToSetupFile(FieldDatabase& database, Notices& notices, GridState& grid,
                      const StampClock& clock, const platform::FileCalls& calls) {
-  RequireOpenTable(store);
+  RequireOpenTable(database);
   // A value still being typed is stored, so that it is validated and written.
-  StorePendingEdit(store, grid);
-  if (store.ReadRows().empty()) {
+  StorePendingEdit(database, grid);
+  if (database.ReadRows().empty()) {
     notices.Notify(kEmptyTableMessage);
     return;
   }
   bool allValid = false;
   {
-    CommitEvenOnError transaction(store);
-    ValidateInKeyOrder(store);
-    allValid = EveryRowValid(store);
+    CommitEvenOnError transaction(database);
+    ValidateInKeyOrder(database);
+    allValid = EveryRowValid(database);
     transaction.Commit();
   }
   if (!allValid) {
     notices.Notify(kInvalidRowsMessage);
     return;
   }
-  grid.currentRow = LastRow(store);
-  const std::optional<std::string> backupRefusal = WriteTableToSetupFile(store, clock, calls);
+  grid.currentRow = LastRow(database);
+  const std::optional<std::string> backupRefusal = WriteTableToSetupFile(database, clock, calls);
   if (!backupRefusal) {
     notices.Notify(kSavedMessage);
     return;
@@ -106,16 +106,16 @@ void SaveToSetupFile(FieldDatabase& store, Notices& notices, GridState& grid,
   notices.Notify(std::string(kSavedMessage) + "\n" + kBackupNotReplacedNotice + *backupRefusal);
 }
 
-bool RunLoadCommand(FieldDatabase& store, UserDialogs& dialogs, GridState& grid) {
+bool RunLoadCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid) {
   if (!dialogs.Confirm(kLoadQuestion)) return false;
-  ReloadFromSetupFile(store, dialogs, grid);
+  ReloadFromSetupFile(database, dialogs, grid);
   return true;
 }
 
-bool RunSaveCommand(FieldDatabase& store, UserDialogs& dialogs, GridState& grid,
+bool RunSaveCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid,
                     const StampClock& clock) {
   if (!dialogs.Confirm(kSaveQuestion)) return false;
-  SaveToSetupFile(store, dialogs, grid, clock);
+  SaveToSetupFile(database, dialogs, grid, clock);
   return true;
 }
 

@@ -25,7 +25,7 @@ struct GridState {
 // Rebuilds the table from the catalogue and the setup file and validates
 // every row in LbNr order. The first row becomes current; a validation that
 // raises leaves the failing row current, the rows before it validated.
-void ReloadFromSetupFile(FieldDatabase& store, Notices& notices, GridState& grid);
+void ReloadFromSetupFile(FieldDatabase& database, Notices& notices, GridState& grid);
 
 // The save sequence after the question: validate every row in FeltNavn
 // order (letter case ignored), then write the setup file and report success,
@@ -33,14 +33,14 @@ void ReloadFromSetupFile(FieldDatabase& store, Notices& notices, GridState& grid
 // written the last row becomes current. Where the backup could not take the
 // file replaced, the success notice says so on a line of its own. calls:
 // the file calls of the replace, which tests replace.
-void SaveToSetupFile(FieldDatabase& store, Notices& notices, GridState& grid,
+void SaveToSetupFile(FieldDatabase& database, Notices& notices, GridState& grid,
                      const StampClock& clock = SystemStampClock(),
                      const platform::FileCalls& calls = platform::FileCalls{});
 
 // The buttons: each asks its question and goes ahead only on Yes, which it
 // returns. Errors pass out to the caller, which shows them in the error box.
-bool RunLoadCommand(FieldDatabase& store, UserDialogs& dialogs, GridState& grid);
-bool RunSaveCommand(FieldDatabase& store, UserDialogs& dialogs, GridState& grid,
+bool RunLoadCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid);
+bool RunSaveCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid,
                     const StampClock& clock = SystemStampClock());
 
 // The text the error box shows for an error: its message, with a full stop

@@ -13,12 +13,12 @@ std::optional<std::string_view> RuleCodeOf(std::string_view key) {
   return field->ruleCode;
 }
 
-void ValidateKey(FieldDatabase& store, std::string_view ansiKey) {
-  if (const auto ruleCode = RuleCodeOf(ansiKey)) ValidateField(store, ansiKey, *ruleCode);
+void ValidateKey(FieldDatabase& database, std::string_view ansiKey) {
+  if (const auto ruleCode = RuleCodeOf(ansiKey)) ValidateField(database, ansiKey, *ruleCode);
 }
 
-void ValidateField(FieldDatabase& store, std::string_view ansiKey, std::string_view ruleCode) {
-  std::optional<FieldRow> row = store.FindRow(ansiKey);
+void ValidateField(FieldDatabase& database, std::string_view ansiKey, std::string_view ruleCode) {
+  std::optional<FieldRow> row = database.FindRow(ansiKey);
   if (!row) return;
 
   // The outcome is worked out before anything is stored, so a value that is
@@ -32,7 +32,7 @@ void ValidateField(FieldDatabase& store, std::string_view ansiKey, std::string_v
   if (sameValue && row->valid == outcome->ok) return;
   if (outcome->value) row->value = *outcome->value;
   row->valid = outcome->ok;
-  store.UpdateRow(*row);
+  database.UpdateRow(*row);
 }
 
 }  // namespace pelrax

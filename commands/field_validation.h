@@ -15,11 +15,11 @@ std::optional<std::string_view> RuleCodeOf(std::string_view key);
 
 // Applies the rule of key, if the field definitions give it one, to the row
 // the table finds for key (letter case ignored).
-void ValidateKey(FieldDatabase& store, std::string_view ansiKey);
+void ValidateKey(FieldDatabase& database, std::string_view ansiKey);
 
 // Applies one rule code to the key's row; a code that is none of the rule
 // codes changes nothing. Raises ConversionError under D0, D1 and D2 for a value
 // that is not an integer, before the row is touched.
-void ValidateField(FieldDatabase& store, std::string_view ansiKey, std::string_view ruleCode);
+void ValidateField(FieldDatabase& database, std::string_view ansiKey, std::string_view ruleCode);
 
 }  // namespace pelrax

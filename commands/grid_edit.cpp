@@ -8,9 +8,9 @@ bool IsProtectedNoteKey(std::string_view ansiKey) {
   return ansiKey.find(kNoteKeyText) != std::string_view::npos;
 }
 
-void StoreGridEdit(FieldDatabase& store, const FieldRow& editedRow) {
+void StoreGridEdit(FieldDatabase& database, const FieldRow& editedRow) {
   if (IsProtectedNoteKey(editedRow.key)) return;
-  store.UpdateRow(editedRow);
+  database.UpdateRow(editedRow);
 }
 
 }  // namespace pelrax

@@ -16,6 +16,6 @@ bool IsProtectedNoteKey(std::string_view ansiKey);
 
 // Stores the edited row (the row as the grid shows it, with the value typed)
 // unless it is a note row. Raises StoreError when the table cannot store it.
-void StoreGridEdit(FieldDatabase& store, const FieldRow& editedRow);
+void StoreGridEdit(FieldDatabase& database, const FieldRow& editedRow);
 
 }  // namespace pelrax

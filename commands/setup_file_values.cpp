@@ -10,18 +10,18 @@
 
 namespace pelrax {
 
-void TakeSetupFileValues(FieldDatabase& store, Notices& notices, platform::ReadStep read) {
+void TakeSetupFileValues(FieldDatabase& database, Notices& notices, platform::ReadStep read) {
   bool opened = true;
   bool failed = false;
-  const auto path = SetupFilePath(store.Directory());
+  const auto path = SetupFilePath(database.Directory());
   try {
     opened = ReadSetupFile(
         path,
-        [&store](const EntryAsRead& entry) {
-          std::optional<FieldRow> row = store.FindRow(entry.Key());
+        [&database](const EntryAsRead& entry) {
+          std::optional<FieldRow> row = database.FindRow(entry.Key());
           if (!row) return;
           row->value = entry.Value();
-          store.UpdateRow(*row);
+          database.UpdateRow(*row);
         },
         read);
   } catch (const std::exception&) {
@@ -36,13 +36,13 @@ void TakeSetupFileValues(FieldDatabase& store, Notices& notices, platform::ReadS
   if (failed) notices.Notify(kFileNotLoadedMessage);
 }
 
-std::optional<std::string> WriteTableToSetupFile(FieldDatabase& store, const StampClock& clock,
+std::optional<std::string> WriteTableToSetupFile(FieldDatabase& database, const StampClock& clock,
                                                  const platform::FileCalls& calls) {
-  const std::vector<FieldRow> rows = store.ReadRows();
+  const std::vector<FieldRow> rows = database.ReadRows();
   std::vector<EntryToWrite> entries;
   entries.reserve(rows.size());
   for (const FieldRow& row : rows) entries.push_back({row.key, row.value});
-  return WriteSetupFile(SetupFilePath(store.Directory()), entries, clock, calls);
+  return WriteSetupFile(SetupFilePath(database.Directory()), entries, clock, calls);
 }
 
 }  // namespace pelrax

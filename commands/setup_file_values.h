@@ -12,21 +12,21 @@
 
 namespace pelrax {
 
-// Stores the value of each entry of the setup file in the store's folder in
+// Stores the value of each entry of the setup file in the database's folder in
 // the row its key names (letter case ignored); a later entry with the same
 // key wins, an entry whose key names no row is passed over. Reports its own
 // failures through notices and returns: kFileNotFoundMessage when the file
 // cannot be opened; kFileNotLoadedMessage when storing a value fails or the
 // file cannot be read to its end, the rows stored before that keeping their
 // values and the rest of the file left unread.
-void TakeSetupFileValues(FieldDatabase& store, Notices& notices,
+void TakeSetupFileValues(FieldDatabase& database, Notices& notices,
                          platform::ReadStep read = platform::SystemRead);
 
-// Replaces the setup file in the store's folder with the table's rows in
+// Replaces the setup file in the database's folder with the table's rows in
 // LbNr order; raises SetupFileError and returns what the backup's refusal
 // says, as WriteSetupFile does.
 std::optional<std::string> WriteTableToSetupFile(
-    FieldDatabase& store, const StampClock& clock,
+    FieldDatabase& database, const StampClock& clock,
     const platform::FileCalls& calls = platform::FileCalls{});
 
 }  // namespace pelrax

@@ -1,6 +1,5 @@
 #include "platform/temporary_names.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/file_system.h"
@@ -45,13 +44,6 @@ std::filesystem::path PendingBackupPathOf(const std::filesystem::path& backup) {
 
 bool IsTemporaryNameOf(std::string_view targetName, std::string_view name) {
   return IsTemporaryFileNameOf(targetName, name) || IsPendingBackupNameOf(targetName, name);
-}
-
-bool HasLeftoverTemporaryFiles(const std::filesystem::path& target) {
-  const std::string targetName = FileNameOf(target);
-  const auto names = FileNamesIn(FolderOf(target));
-  return std::any_of(names.begin(), names.end(),
-                     [&](const std::string& name) { return IsTemporaryNameOf(targetName, name); });
 }
 
 void RemoveLeftoverTemporaryFiles(const std::filesystem::path& target) {

@@ -17,9 +17,6 @@ std::filesystem::path PendingBackupPathOf(const std::filesystem::path& backup);
 // "<targetName>.bak", nor a copy that a person named "<targetName>.gammel.tmp".
 bool IsTemporaryNameOf(std::string_view targetName, std::string_view name);
 
-// Whether such a file of target lies beside it.
-bool HasLeftoverTemporaryFiles(const std::filesystem::path& target);
-
 // Removes the files of target that a killed replace left beside it, whatever
 // their marks; one that cannot be removed stays.
 void RemoveLeftoverTemporaryFiles(const std::filesystem::path& target);

@@ -36,11 +36,11 @@ std::vector<FieldRow> CatalogueRows() {
   return rows;
 }
 
-void FillCatalogue(FieldDatabase& store) {
+void FillCatalogue(FieldDatabase& database) {
   int noteNumber = 1;
   for (const FieldDefinition& field : FieldDefinitions()) {
-    if (store.FindRow(Utf8ToAnsi(field.key))) continue;
-    store.InsertRow(CatalogueRow(field, noteNumber));
+    if (database.FindRow(Utf8ToAnsi(field.key))) continue;
+    database.InsertRow(CatalogueRow(field, noteNumber));
     if (field.IsNote()) ++noteNumber;
   }
 }

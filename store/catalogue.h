@@ -17,6 +17,6 @@ std::vector<FieldRow> CatalogueRows();
 // Inserts the catalogue's rows in order, leaving out a row whose key (the
 // definition's key, "notat" for a note) the table already holds in any case.
 // The notes that go in are numbered from 1.
-void FillCatalogue(FieldDatabase& store);
+void FillCatalogue(FieldDatabase& database);
 
 }  // namespace pelrax

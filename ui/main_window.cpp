@@ -85,7 +85,7 @@ MainWindow::MainWindow(std::filesystem::path programFolder, UserDialogs* dialogs
 }
 
 MainWindow::~MainWindow() {
-  // The grid and its model use the store: they go before it.
+  // The grid and its model use the database: they go before it.
   delete fieldGrid_;
   delete gridModel_;
 }

@@ -44,14 +44,6 @@ using testing::FixedClock;
 
 constexpr auto kUnset = std::nullopt;
 
-const std::string kLoadQuestionText = "Indlæs PELRAX_INTG.JSON Setup fil. ";
-const std::string kSaveQuestionText = "Gem og overskriv PELRAX_INTG.JSON Setup fil. ";
-const std::string kSavedText =
-    "PELRAX_INTG.JSON filen er udlæst, kontroller setup sammen med PELRAX_INTG og en Dankort "
-    "terminal.";
-const std::string kInvalidRowsText =
-    "Der er fejl i et eller flere felter, se markering og ret fejlen.";
-
 using testing::ReadBytes;
 using testing::RecordingDialogs;
 
@@ -84,7 +76,7 @@ struct RowState {
 
 class CommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override { OpenFieldTable(store, folder.path()); }
+  void SetUp() override { OpenFieldTable(database, folder.path()); }
 
   fs::path SetupFile() const { return SetupFilePath(folder.path()); }
 
@@ -95,13 +87,13 @@ class CommandsTest : public ::testing::Test {
   void Load() {
     RecordingDialogs yes({}, true);
     GridState grid;
-    RunLoadCommand(store, yes, grid);
+    RunLoadCommand(database, yes, grid);
     ASSERT_THAT(yes.Notices(), ::testing::IsEmpty());
   }
 
   std::vector<RowState> Rows() {
     std::vector<RowState> rows;
-    for (const FieldRow& row : store.ReadRows()) {
+    for (const FieldRow& row : database.ReadRows()) {
       rows.push_back({row.key, row.value, row.valid});
     }
     return rows;
@@ -117,12 +109,12 @@ class CommandsTest : public ::testing::Test {
 
   // The rows as the next start of the program finds them.
   std::vector<RowState> RowsAfterRestart() {
-    OpenFieldTable(store, folder.path());
+    OpenFieldTable(database, folder.path());
     return Rows();
   }
 
   std::int64_t SequenceOf(std::string_view key) {
-    for (const FieldRow& row : store.ReadRows()) {
+    for (const FieldRow& row : database.ReadRows()) {
       if (row.key == key) return row.sequence;
     }
     ADD_FAILURE() << "no row " << key;
@@ -131,7 +123,7 @@ class CommandsTest : public ::testing::Test {
 
   // The key's row as the grid shows it while utf8Value is being typed into it.
   FieldRow Typed(std::string_view key, std::string_view utf8Value) {
-    for (FieldRow row : store.ReadRows()) {
+    for (FieldRow row : database.ReadRows()) {
       if (row.key == key) {
         row.value = Utf8ToAnsi(utf8Value);
         return row;
@@ -143,20 +135,20 @@ class CommandsTest : public ::testing::Test {
 
   // A value typed into the grid and stored as the row is left.
   void EditInGrid(std::string_view key, std::string_view utf8Value) {
-    StoreGridEdit(store, Typed(key, utf8Value));
+    StoreGridEdit(database, Typed(key, utf8Value));
   }
 
   // Marks every row of a key invalid, so that a later validation shows.
   void MarkEveryKeyInvalid() {
-    for (FieldRow row : store.ReadRows()) {
+    for (FieldRow row : database.ReadRows()) {
       if (row.key.starts_with("notat_")) continue;
       row.valid = false;
-      store.UpdateRow(row);
+      database.UpdateRow(row);
     }
   }
 
   testing::ScratchFolder folder;
-  FieldDatabase store;
+  FieldDatabase database;
   FixedClock clock;
 };
 
@@ -183,7 +175,7 @@ TEST_P(AnswerNoTest, ChangesNothing) {
   const GridState gridBefore = grid;
 
   RecordingDialogs no;
-  EXPECT_FALSE(GetParam().run(store, no, grid));
+  EXPECT_FALSE(GetParam().run(database, no, grid));
 
   EXPECT_THAT(no.Questions(), ::testing::ElementsAre(GetParam().question));
   EXPECT_THAT(no.Notices(), ::testing::IsEmpty());
@@ -195,12 +187,12 @@ TEST_P(AnswerNoTest, ChangesNothing) {
 
 const CommandCase kCommandCases[] = {
     {"Load", [](FieldDatabase& s, UserDialogs& d, GridState& g) { return RunLoadCommand(s, d, g); },
-     kLoadQuestionText},
+     kLoadQuestion},
     {"Save",
      [](FieldDatabase& s, UserDialogs& d, GridState& g) {
        return RunSaveCommand(s, d, g, FixedClock());
      },
-     kSaveQuestionText},
+     kSaveQuestion},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, AnswerNoTest, ::testing::ValuesIn(kCommandCases),
@@ -226,9 +218,9 @@ TEST_F(CommandsTest, LoadOfACompleteValidFileShowsNothingAndMarksEveryRowValid) 
   PutSetupFile(Fixture("complete.json"));
   RecordingDialogs yes({}, true);
   GridState grid;
-  EXPECT_TRUE(RunLoadCommand(store, yes, grid));
+  EXPECT_TRUE(RunLoadCommand(database, yes, grid));
 
-  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kLoadQuestionText));
+  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kLoadQuestion));
   EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
   EXPECT_EQ(grid.currentRow, SequenceOf("terminal_id"));
   const std::vector<RowState> rows = RowsAfterRestart();
@@ -244,11 +236,11 @@ TEST_F(CommandsTest, LoadWithoutSetupFileStopsAtTopWithTheConversionError) {
   RecordingDialogs yes({}, true);
   GridState grid;
   const std::string message =
-      RaisedMessage<ConversionError>([&] { RunLoadCommand(store, yes, grid); });
+      RaisedMessage<ConversionError>([&] { RunLoadCommand(database, yes, grid); });
 
   EXPECT_EQ(message, "'' is not a valid integer value");
   EXPECT_EQ(ErrorBoxText(message), "'' is not a valid integer value.");
-  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre("Fil er ikke fundet"));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kFileNotFoundMessage));
   EXPECT_EQ(grid.currentRow, SequenceOf("top"));
 
   // Validated up to color_text: each row as its rule finds the value the
@@ -282,10 +274,10 @@ TEST_F(CommandsTest, LoadWithoutSetupFileStopsAtTopWithTheConversionError) {
 TEST_F(CommandsTest, ACommandEndedByAnErrorLeavesTheNextOneWorking) {
   RecordingDialogs yes({}, true);
   GridState grid;
-  EXPECT_THROW(RunLoadCommand(store, yes, grid), ConversionError);
+  EXPECT_THROW(RunLoadCommand(database, yes, grid), ConversionError);
   PutSetupFile(Fixture("complete.json"));
 
-  RunLoadCommand(store, yes, grid);
+  RunLoadCommand(database, yes, grid);
 
   for (const RowState& row : RowsAfterRestart()) EXPECT_EQ(row.valid, true) << row;
 }
@@ -299,7 +291,7 @@ TEST_F(CommandsTest, LoadOfAFileWithoutTopStopsThereWithTheFilesValuesStored) {
 
   RecordingDialogs yes({}, true);
   GridState grid;
-  EXPECT_EQ(RaisedMessage<ConversionError>([&] { RunLoadCommand(store, yes, grid); }),
+  EXPECT_EQ(RaisedMessage<ConversionError>([&] { RunLoadCommand(database, yes, grid); }),
             "'' is not a valid integer value");
   EXPECT_EQ(Row("firmanavn"), (RowState{"firmanavn", "Bageriet \xC6r\xF8 ApS", true}));
   EXPECT_EQ(Row("left"), (RowState{"left", "300", kUnset}));
@@ -313,12 +305,12 @@ TEST_F(CommandsTest, LoadDiscardsEveryEarlierEdit) {
   EditInGrid("firmanavn", "Andet firma");
   EditInGrid("top", "abc");
   EditInGrid("notat_4", "Egen note");
-  store.DeleteRow(SequenceOf("color_back"));
+  database.DeleteRow(SequenceOf("color_back"));
   GridState grid;
   grid.pendingEdit = Typed("auto_login", "x");
 
   RecordingDialogs yes({}, true);
-  RunLoadCommand(store, yes, grid);
+  RunLoadCommand(database, yes, grid);
 
   EXPECT_EQ(Rows(), loaded);
 }
@@ -331,10 +323,10 @@ TEST_F(CommandsTest, SaveWithAnInvalidRowShowsTheMessageAndLeavesTheFile) {
   RecordingDialogs yes({}, true);
   GridState grid;
   grid.currentRow = SequenceOf("cvr_nummer");
-  RunSaveCommand(store, yes, grid, clock);
+  RunSaveCommand(database, yes, grid, clock);
 
-  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kSaveQuestionText));
-  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kInvalidRowsText));
+  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kSaveQuestion));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kInvalidRowsMessage));
   EXPECT_EQ(grid.currentRow, SequenceOf("cvr_nummer"));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   RowsAfterRestart();
@@ -352,7 +344,7 @@ TEST_F(CommandsTest, SaveWithANonIntegerStopsWithTheConversionErrorAndWritesNoth
   GridState grid;
   grid.currentRow = SequenceOf("firmanavn");
   const std::string message =
-      RaisedMessage<ConversionError>([&] { RunSaveCommand(store, yes, grid, clock); });
+      RaisedMessage<ConversionError>([&] { RunSaveCommand(database, yes, grid, clock); });
 
   EXPECT_EQ(message, "'abc' is not a valid integer value");
   EXPECT_EQ(grid.currentRow, SequenceOf("firmanavn"));
@@ -377,7 +369,7 @@ TEST_F(CommandsTest, SaveWithoutSetupFileRaisesTheWritersErrorAndCreatesNoFile) 
   RecordingDialogs yes({}, true);
   GridState grid;
   const std::string message =
-      RaisedMessage<SetupFileError>([&] { RunSaveCommand(store, yes, grid, clock); });
+      RaisedMessage<SetupFileError>([&] { RunSaveCommand(database, yes, grid, clock); });
 
   EXPECT_THAT(message, ::testing::EndsWith("\r\n[" + SetupFile().string() + "]"));
   EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
@@ -393,9 +385,9 @@ TEST_F(CommandsTest, LoadThenSaveWritesTheFileBack) {
   RecordingDialogs yes({}, true);
   GridState grid;
   grid.currentRow = SequenceOf("firmanavn");
-  RunSaveCommand(store, yes, grid, clock);
+  RunSaveCommand(database, yes, grid, clock);
 
-  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedMessage));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   // The grid goes to the last row, as after writing every row.
   EXPECT_EQ(grid.currentRow, SequenceOf(testing::LastCatalogueKey()));
@@ -411,17 +403,16 @@ TEST_F(CommandsTest, SaveWhoseBackupCannotBeReplacedStandsAndSaysSoOnALineOfItsO
 
   RecordingDialogs yes({}, true);
   GridState grid;
-  RunSaveCommand(store, yes, grid, clock);
+  RunSaveCommand(database, yes, grid, clock);
 
 #ifdef _WIN32
   const int kFolderInTheWay = 5;  // ERROR_ACCESS_DENIED
 #else
   const int kFolderInTheWay = EISDIR;
 #endif
-  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText +
-                                                    "\nPELRAX_INTG.json.bak indeholder stadig et "
-                                                    "ældre setup: " +
-                                                    platform::SystemErrorText(kFolderInTheWay)));
+  EXPECT_THAT(yes.Notices(),
+              ::testing::ElementsAre(std::string(kSavedMessage) + "\n" + kBackupNotReplacedNotice +
+                                     platform::SystemErrorText(kFolderInTheWay)));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   EXPECT_TRUE(fs::is_directory(backup / "gammel"));
   EXPECT_FALSE(fs::exists(folder.path() / "PELRAX_INTG.json.bak.new"));
@@ -433,7 +424,7 @@ TEST_F(CommandsTest, LoadEditSaveWritesTheEditedFile) {
   PutSetupFile(Fixture("complete.json"));
   RecordingDialogs yes({}, true);
   GridState grid;
-  RunLoadCommand(store, yes, grid);
+  RunLoadCommand(database, yes, grid);
   EditInGrid("firmanavn", "Café Ærø");
   EditInGrid("top", "0250");
   EditInGrid("auto_login", "n");
@@ -441,10 +432,10 @@ TEST_F(CommandsTest, LoadEditSaveWritesTheEditedFile) {
   EditInGrid("password", "ny \"kode\"\\x");
   grid.pendingEdit = Typed("kvitteringFormat", "json");
 
-  RunSaveCommand(store, yes, grid, clock);
+  RunSaveCommand(database, yes, grid, clock);
 
-  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kLoadQuestionText, kSaveQuestionText));
-  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText));
+  EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kLoadQuestion, kSaveQuestion));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedMessage));
   // The complete file with the five values as they were edited and validated.
   const std::string edited =
       testing::WithEntries(Fixture("complete.json"), {{"firmanavn", "\"Café Ærø\""},
@@ -462,10 +453,9 @@ TEST_F(CommandsTest, SaveOfAnEmptyTableSaysSoAndLeavesTheFile) {
 
   RecordingDialogs yes({}, true);
   GridState grid;
-  RunSaveCommand(store, yes, grid, clock);
+  RunSaveCommand(database, yes, grid, clock);
 
-  EXPECT_THAT(yes.Notices(),
-              ::testing::ElementsAre("Tabellen er tom. Indlæs JSON filen før den gemmes."));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kEmptyTableMessage));
   EXPECT_FALSE(grid.currentRow);
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   EXPECT_FALSE(fs::exists(folder.path() / "PELRAX_INTG.json.bak"));
@@ -483,9 +473,9 @@ TEST_F(CommandsTest, NoteRowEditsAreDropped) {
   RecordingDialogs yes({}, true);
   GridState grid;
   grid.pendingEdit = Typed("notat_4", "Egen note");
-  RunSaveCommand(store, yes, grid, clock);
+  RunSaveCommand(database, yes, grid, clock);
 
-  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedText));
+  EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kSavedMessage));
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
 }
 

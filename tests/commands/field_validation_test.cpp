@@ -44,7 +44,7 @@ TEST_P(ValidateFieldTest, SetsTheMarkAndRewritesTheValueOrRaises) {
 
   std::string error;
   try {
-    ValidateField(store, "felt", c.rule);
+    ValidateField(database, "felt", c.rule);
   } catch (const ConversionError& raised) {
     error = raised.what();
   }
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ValidateFieldTest, ::testing::ValuesIn(kRuleCase
 
 TEST_F(ValidationTest, ValidateFieldFindsTheKeyWithoutRegardToCase) {
   InsertRow("Felt", "j");
-  ValidateField(store, "fELT", "JN");
+  ValidateField(database, "fELT", "JN");
   EXPECT_EQ(StoredRow("Felt").value, "J");
   EXPECT_EQ(StoredRow("Felt").valid, true);
 }
@@ -130,9 +130,9 @@ TEST_F(ValidationTest, ValidateFieldFindsTheKeyWithoutRegardToCase) {
 TEST_F(ValidationTest, ValidateFieldOnAMissingKeyChangesNothingAndRaisesNothing) {
   InsertRow("alfa", "");
   InsertRow("zulu", "");
-  const auto before = store.ReadRows();
-  EXPECT_NO_THROW(ValidateField(store, "felt", "D0"));
-  EXPECT_EQ(store.ReadRows(), before);
+  const auto before = database.ReadRows();
+  EXPECT_NO_THROW(ValidateField(database, "felt", "D0"));
+  EXPECT_EQ(database.ReadRows(), before);
 }
 
 // Each key reaches the rule of its code; note rows and keys the table does
@@ -161,7 +161,7 @@ class ValidateKeyTest : public testing::ValidationTest,
 TEST_P(ValidateKeyTest, AppliesTheRuleOfTheKey) {
   const KeyCase& c = GetParam();
   SetData(c.key, c.before);
-  ValidateKey(store, c.key);
+  ValidateKey(database, c.key);
   const FieldRow row = StoredRow(c.key);
   EXPECT_EQ(row.value, c.after) << c.key << " \"" << c.before << "\"";
   EXPECT_EQ(row.valid, c.valid) << c.key << " \"" << c.before << "\"";
@@ -193,17 +193,17 @@ INSTANTIATE_TEST_SUITE_P(Keys, ValidateKeyTest, ::testing::ValuesIn(kKeyCases),
 TEST_F(ValidationTest, ValidateKeyOfAKeyInOtherCaseChangesNothing) {
   FillTheCatalogue();
   SetData("top", "abc");
-  EXPECT_NO_THROW(ValidateKey(store, "TOP"));
+  EXPECT_NO_THROW(ValidateKey(database, "TOP"));
   EXPECT_EQ(StoredRow("top").value, "abc");
   EXPECT_EQ(StoredRow("top").valid, kUnset);
 }
 
 TEST_F(ValidationTest, ValidateKeyOfAKeyWithoutRowChangesNothing) {
   InsertRow("felt", "");
-  const auto before = store.ReadRows();
-  EXPECT_NO_THROW(ValidateKey(store, "top"));
-  EXPECT_NO_THROW(ValidateKey(store, "ukendt"));
-  EXPECT_EQ(store.ReadRows(), before);
+  const auto before = database.ReadRows();
+  EXPECT_NO_THROW(ValidateKey(database, "top"));
+  EXPECT_NO_THROW(ValidateKey(database, "ukendt"));
+  EXPECT_EQ(database.ReadRows(), before);
 }
 
 TEST(RuleCodeOfTest, ComparesKeysWithLetterCase) {

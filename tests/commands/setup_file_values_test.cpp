@@ -20,6 +20,7 @@
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 #include "support/table_builder.h"
+#include "text/danish_texts.h"
 
 #include "platform/shared_read_file.h"
 #include "platform/windows_api.h"
@@ -39,17 +40,17 @@ using testing::WriteBytes;
 // A field store on a fresh scratch folder, with the messages recorded.
 class SetupFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { OpenFieldTable(store, folder.path()); }
+  void SetUp() override { OpenFieldTable(database, folder.path()); }
 
   std::filesystem::path SetupFile() const { return SetupFilePath(folder.path()); }
-  void InsertRows(const std::vector<KeyValue>& rows) { testing::InsertRows(store, rows); }
+  void InsertRows(const std::vector<KeyValue>& rows) { testing::InsertRows(database, rows); }
   void SetValue(std::string_view key, std::string_view value) {
-    testing::SetValue(store, key, value);
+    testing::SetValue(database, key, value);
   }
-  std::vector<KeyValue> Rows() { return testing::RowsOf(store); }
+  std::vector<KeyValue> Rows() { return testing::RowsOf(database); }
 
   testing::ScratchFolder folder;
-  FieldDatabase store;
+  FieldDatabase database;
   RecordingDialogs notices;
 };
 
@@ -90,7 +91,7 @@ TEST_P(ReaderCaseTest, SetsTheValuesOfTheKeysItFinds) {
   for (auto& [key, value] : expected) {
     if (const auto it = c.changed.find(key); it != c.changed.end()) value = it->second;
   }
-  TakeSetupFileValues(store, notices);
+  TakeSetupFileValues(database, notices);
   EXPECT_EQ(Rows(), expected);
   EXPECT_TRUE(notices.Notices().empty()) << notices.Notices().front();
 }
@@ -195,15 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ReaderTest, MissingFileShowsTheMessageAndChangesNothing) {
-  TakeSetupFileValues(store, notices);
-  EXPECT_EQ(notices.Notices(), std::vector<std::string>{"Fil er ikke fundet"});
+  TakeSetupFileValues(database, notices);
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{kFileNotFoundMessage});
   EXPECT_EQ(Rows(), kStartRows);
 }
 
 TEST_F(ReaderTest, FolderInPlaceOfTheFileCountsAsMissing) {
   std::filesystem::create_directory(SetupFile());
-  TakeSetupFileValues(store, notices);
-  EXPECT_EQ(notices.Notices(), std::vector<std::string>{"Fil er ikke fundet"});
+  TakeSetupFileValues(database, notices);
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{kFileNotFoundMessage});
   EXPECT_EQ(Rows(), kStartRows);
 }
 
@@ -217,14 +218,14 @@ TEST_F(ReaderTest, FileHeldOpenForWritingByAnotherProgram) {
       CreateFileW(SetupFile().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-  TakeSetupFileValues(store, notices);
+  TakeSetupFileValues(database, notices);
   CloseHandle(writer);
-  EXPECT_EQ(notices.Notices(), std::vector<std::string>{"Fil er ikke fundet"});
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{kFileNotFoundMessage});
   EXPECT_EQ(Rows(), kStartRows);
 #else
   std::ofstream writer(SetupFile(), std::ios::binary | std::ios::app);
   ASSERT_TRUE(writer.is_open());
-  TakeSetupFileValues(store, notices);
+  TakeSetupFileValues(database, notices);
   EXPECT_TRUE(notices.Notices().empty());
   EXPECT_EQ(Rows()[0], KeyValue("firmanavn", "Kiosken"));
 #endif
@@ -232,7 +233,7 @@ TEST_F(ReaderTest, FileHeldOpenForWritingByAnotherProgram) {
 
 TEST_F(ReaderTest, EmptyFileShowsNothingAndChangesNothing) {
   WriteBytes(SetupFile(), "");
-  TakeSetupFileValues(store, notices);
+  TakeSetupFileValues(database, notices);
   EXPECT_TRUE(notices.Notices().empty());
   EXPECT_EQ(Rows(), kStartRows);
 }
@@ -241,11 +242,11 @@ TEST_F(ReaderTest, EmptyFileShowsNothingAndChangesNothing) {
 // stored, the failing one and the later ones are not, and the message is shown.
 TEST_F(ReaderTest, FailedStoreShowsTheMessageAndStopsTheReading) {
   WriteBytes(SetupFile(), "\"firmanavn\": \"x\",\r\n\"to_pos_map\": \"y\",\r\n\"top\": 5,\r\n");
-  store.Execute(
+  database.Execute(
       "CREATE TEMP TRIGGER tired BEFORE UPDATE ON PELRAX_JSON WHEN NEW.FeltNavn = 'to_pos_map' "
       "BEGIN SELECT RAISE(ABORT, 'The disk is tired'); END");
-  TakeSetupFileValues(store, notices);
-  EXPECT_EQ(notices.Notices(), std::vector<std::string>{"JSON filen kunne ikke indlæses. "});
+  TakeSetupFileValues(database, notices);
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{kFileNotLoadedMessage});
   EXPECT_EQ(Rows(), (std::vector<KeyValue>{{"firmanavn", "x"},
                                            {"to_pos_map", "før"},
                                            {"top", "før"},
@@ -304,7 +305,7 @@ struct ReadFailureCase {
   const char* name;
   ReadFailure failure;
   std::map<std::string, std::string> changed;  // every other row keeps "før"
-  bool message;                                // "JSON filen kunne ikke indlæses. "
+  bool message;                                // kFileNotLoadedMessage
 };
 
 class ReadFailureTest : public ReaderTest, public ::testing::WithParamInterface<ReadFailureCase> {};
@@ -313,15 +314,14 @@ TEST_P(ReadFailureTest, TheRowsReadBeforeKeepTheirValues) {
   const ReadFailureCase& c = GetParam();
   WriteBytes(SetupFile(), kThreeLines);
   readFailure = c.failure;
-  TakeSetupFileValues(store, notices, ReadFailingAtAByte);
+  TakeSetupFileValues(database, notices, ReadFailingAtAByte);
   std::vector<KeyValue> expected = kStartRows;
   for (auto& [key, value] : expected) {
     if (const auto it = c.changed.find(key); it != c.changed.end()) value = it->second;
   }
   EXPECT_EQ(Rows(), expected);
-  EXPECT_EQ(notices.Notices(), c.message
-                                   ? std::vector<std::string>{"JSON filen kunne ikke indlæses. "}
-                                   : std::vector<std::string>{});
+  EXPECT_EQ(notices.Notices(), c.message ? std::vector<std::string>{kFileNotLoadedMessage}
+                                         : std::vector<std::string>{});
 }
 
 const ReadFailureCase kReadFailureCases[] = {
@@ -360,7 +360,7 @@ TEST_F(ReaderTest, ValuesOfLinesAcrossManyBlocksAllArrive) {
   }
   bytes += "\"top\": 42,\r\n";
   WriteBytes(SetupFile(), bytes);
-  TakeSetupFileValues(store, notices);
+  TakeSetupFileValues(database, notices);
   EXPECT_EQ(Rows()[2], (KeyValue{"top", "42"}));
 }
 
@@ -375,7 +375,7 @@ class WriteTableTest : public SetupFileTest {
 
 TEST_F(WriteTableTest, WritesTheRowsInSequence) {
   InsertRows({{"firmanavn", "ny"}, {"top", "200"}, {"Afslut", "x"}});
-  WriteTableToSetupFile(store, testing::FixedClock());
+  WriteTableToSetupFile(database, testing::FixedClock());
   EXPECT_EQ(testing::ReadBytes(SetupFile()),
             testing::CrLfLines({"{", "\"firmanavn\"                   : \"ny\",",
                                 "\"top\"                         : 200,",
@@ -390,7 +390,7 @@ TEST_F(WriteTableTest, WritesTheRowsInSequence) {
 class RoundTripTest : public SetupFileTest {};
 
 TEST_F(RoundTripTest, WriteThenReadGivesEveryValueBack) {
-  FillCatalogue(store);
+  FillCatalogue(database);
   std::vector<KeyValue> written;
   for (const auto& [key, value] : Rows()) {
     if (key.rfind("notat_", 0) == 0) {
@@ -401,12 +401,12 @@ TEST_F(RoundTripTest, WriteThenReadGivesEveryValueBack) {
     }
   }
   WriteBytes(SetupFile(), "");
-  WriteTableToSetupFile(store, testing::FixedClock());
+  WriteTableToSetupFile(database, testing::FixedClock());
 
   // The load command's rebuild: empty the table, fill the catalogue, read.
-  store.DeleteAllRows();
-  FillCatalogue(store);
-  TakeSetupFileValues(store, notices);
+  database.DeleteAllRows();
+  FillCatalogue(database);
+  TakeSetupFileValues(database, notices);
   EXPECT_TRUE(notices.Notices().empty());
   EXPECT_EQ(Rows(), written);
 }

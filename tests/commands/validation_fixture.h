@@ -15,28 +15,28 @@ namespace pelrax::testing {
 
 class ValidationTest : public ::testing::Test {
  protected:
-  void SetUp() override { OpenFieldTable(store, folder.path()); }
+  void SetUp() override { OpenFieldTable(database, folder.path()); }
 
-  void FillTheCatalogue() { FillCatalogue(store); }
+  void FillTheCatalogue() { FillCatalogue(database); }
 
   // Inserts a row with FeltOK unset.
   void InsertRow(std::string_view key, std::string_view ansiData) {
     FieldRow row;
     row.key = key;
     row.value = ansiData;
-    store.InsertRow(row);
+    database.InsertRow(row);
   }
 
   void SetData(std::string_view key, std::string_view ansiData) {
-    std::optional<FieldRow> row = store.FindRow(key);
+    std::optional<FieldRow> row = database.FindRow(key);
     ASSERT_TRUE(row) << key;
     row->value = ansiData;
-    store.UpdateRow(*row);
+    database.UpdateRow(*row);
   }
 
   // The row as stored.
   FieldRow StoredRow(std::string_view key) {
-    for (FieldRow& row : store.ReadRows()) {
+    for (FieldRow& row : database.ReadRows()) {
       if (row.key == key) return row;
     }
     ADD_FAILURE() << "no row " << key;
@@ -44,7 +44,7 @@ class ValidationTest : public ::testing::Test {
   }
 
   ScratchFolder folder;
-  FieldDatabase store;
+  FieldDatabase database;
 };
 
 }  // namespace pelrax::testing

@@ -67,12 +67,12 @@ TEST(Platform, TableInAFolderWithDanishLetters) {
                       std::filesystem::path(u8"Br\u00f8ndby \u00e6\u00f8\u00e5");
   std::filesystem::create_directories(folder);
   {
-    FieldDatabase store;
-    OpenFieldTable(store, folder);
+    FieldDatabase database;
+    OpenFieldTable(database, folder);
     FieldRow row;
     row.key = "firmanavn";
     row.value = Utf8ToAnsi("K\u00f8benhavn");
-    store.InsertRow(row);
+    database.InsertRow(row);
   }
   EXPECT_TRUE(std::filesystem::exists(folder / "PELRAX_JSON.sqlite"));
   FieldDatabase reopened;

@@ -15,6 +15,7 @@
 #include "platform/retry_waits.h"
 #include "platform/temporary_names.h"
 #include "support/file_bytes.h"
+#include "support/leftover_files.h"
 #include "support/scratch_folder.h"
 
 namespace pelrax {
@@ -107,7 +108,7 @@ TEST_P(FailedSwapTest, LeavesOneWholeFileAndNoTemporaryFile) {
   ASSERT_TRUE(platform::FileExists(Target())) << "no setup file after the failed swap";
   EXPECT_EQ(ReadBytes(Target()), GetParam().newContentInPlace ? "new\r\n" : "old\r\n");
   EXPECT_EQ(failed, !GetParam().newContentInPlace);
-  EXPECT_FALSE(platform::HasLeftoverTemporaryFiles(Target()));
+  EXPECT_FALSE(testing::HasLeftoverTemporaryFiles(Target()));
 
   // The next save goes through as usual.
   platform::ReplaceFileContent(Target(), "next\r\n");

@@ -19,12 +19,12 @@
 #include "platform/program_folder.h"
 #include "platform/shared_read_file.h"
 #include "platform/system_error_text.h"
-#include "platform/temporary_names.h"
 #include "platform/windows_api.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/field_table.h"
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
+#include "support/leftover_files.h"
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 #include "support/table_builder.h"
@@ -223,15 +223,16 @@ TEST_P(LeftoverBeforeSaveTest, TheBackupIsTheFileReplacedOrTheBoxSaysWhyNot) {
   WriteBytes(backup, "older\r\n");
   WriteBytes(target, "old\r\n");
   c.arrange(folder.path());
-  FieldDatabase store;
-  OpenFieldTable(store, folder.path());
-  testing::InsertRows(store, {{"firmanavn", "Kiosken"}});
+  FieldDatabase database;
+  OpenFieldTable(database, folder.path());
+  testing::InsertRows(database, {{"firmanavn", "Kiosken"}});
   std::unique_ptr<HelperProgram> holder;
   if (c.holdBackupMilliseconds > 0) holder = HoldFile(backup, L"read", c.holdBackupMilliseconds);
 
   testing::RecordingDialogs dialogs;
   GridState grid;
-  SaveToSetupFile(store, dialogs, grid, testing::FixedClock(), testing::kCallsAsWindowsDocuments);
+  SaveToSetupFile(database, dialogs, grid, testing::FixedClock(),
+                  testing::kCallsAsWindowsDocuments);
   if (holder) holder->Kill();
 
   const EntryToWrite written[] = {{"firmanavn", "Kiosken"}};
@@ -250,7 +251,7 @@ TEST_P(LeftoverBeforeSaveTest, TheBackupIsTheFileReplacedOrTheBoxSaysWhyNot) {
     }
     EXPECT_TRUE(known) << notice;
   }
-  store.Close();
+  database.Close();
   std::set<std::string> listing = FolderListing(folder.path());
   // The field table's own files.
   std::erase_if(listing, [](const std::string& name) { return name.starts_with("PELRAX_JSON."); });
@@ -326,7 +327,7 @@ TEST(WindowsLongPathTest, SaveAndLoadWorkInADeepFolder) {
   ASSERT_TRUE(file);
   EXPECT_EQ(ReadAll(*file), "new\r\n");
   EXPECT_TRUE(platform::FileExists(platform::LongPathForm(deep / L"PELRAX_INTG.json.bak")));
-  EXPECT_FALSE(platform::HasLeftoverTemporaryFiles(platform::LongPathForm(target)));
+  EXPECT_FALSE(testing::HasLeftoverTemporaryFiles(platform::LongPathForm(target)));
   file.reset();
   // The scratch folder's own clean-up cannot reach that deep.
   std::error_code ignored;

@@ -37,26 +37,26 @@ using testing::RunInChild;
 using testing::SetValue;
 using testing::WriteBytes;
 
-void OpenWithCatalogue(FieldDatabase& store, const std::filesystem::path& folder) {
-  OpenFieldTable(store, folder);
-  FillCatalogue(store);
+void OpenWithCatalogue(FieldDatabase& database, const std::filesystem::path& folder) {
+  OpenFieldTable(database, folder);
+  FillCatalogue(database);
 }
 
-std::vector<std::string> Keys(FieldDatabase& store) {
-  return testing::KeysOf(store);
+std::vector<std::string> Keys(FieldDatabase& database) {
+  return testing::KeysOf(database);
 }
 
 // Saves with firmanavn A and B by turns until it is killed; tells the parent
-// on ready once the store is open.
+// on ready once the database is open.
 [[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, int ready) {
-  FieldDatabase store;
-  OpenFieldTable(store, folder);
+  FieldDatabase database;
+  OpenFieldTable(database, folder);
   const char byte = 1;
   if (::write(ready, &byte, 1) != 1) ::_exit(2);
   for (;;) {
     for (const char* value : {"A", "B"}) {
-      SetValue(store, "firmanavn", value);
-      WriteTableToSetupFile(store, FixedClock());
+      SetValue(database, "firmanavn", value);
+      WriteTableToSetupFile(database, FixedClock());
     }
   }
 }
@@ -68,15 +68,15 @@ TEST(KilledSaveTest, LeavesTheCompleteOldOrNewFileAndTheWholeTable) {
   std::string textB;
   std::vector<std::string> keys;
   {
-    FieldDatabase store;
-    OpenWithCatalogue(store, folder.path());
-    keys = Keys(store);
+    FieldDatabase database;
+    OpenWithCatalogue(database, folder.path());
+    keys = Keys(database);
     WriteBytes(setupFile, "");
-    SetValue(store, "firmanavn", "A");
-    WriteTableToSetupFile(store, FixedClock());
+    SetValue(database, "firmanavn", "A");
+    WriteTableToSetupFile(database, FixedClock());
     textA = ReadBytes(setupFile);
-    SetValue(store, "firmanavn", "B");
-    WriteTableToSetupFile(store, FixedClock());
+    SetValue(database, "firmanavn", "B");
+    WriteTableToSetupFile(database, FixedClock());
     textB = ReadBytes(setupFile);
   }
   ASSERT_NE(textA, textB);
@@ -114,15 +114,15 @@ TEST(KilledSaveTest, LeavesTheCompleteOldOrNewFileAndTheWholeTable) {
     const std::string text = ReadBytes(setupFile);
     ASSERT_TRUE(text == textA || text == textB) << "after kill " << kill << " the file holds:\n"
                                                 << text;
-    FieldDatabase store;
-    OpenFieldTable(store, folder.path());
-    ASSERT_EQ(Keys(store), keys) << "after kill " << kill;
+    FieldDatabase database;
+    OpenFieldTable(database, folder.path());
+    ASSERT_EQ(Keys(database), keys) << "after kill " << kill;
   }
 
   // The next save clears what the kills left, and keeps the backup.
-  FieldDatabase store;
-  OpenFieldTable(store, folder.path());
-  WriteTableToSetupFile(store, FixedClock());
+  FieldDatabase database;
+  OpenFieldTable(database, folder.path());
+  WriteTableToSetupFile(database, FixedClock());
   for (const std::string& name : FolderListing(folder.path())) {
     EXPECT_TRUE(name == "PELRAX_INTG.json" || name == "PELRAX_INTG.json.bak" ||
                 name.starts_with("PELRAX_JSON.sqlite"))
@@ -161,17 +161,17 @@ TEST(FullDiskTest, SaveFailsWithTheErrorFormAndKeepsTheOldFile) {
   const int status = RunInChild([&folder] {
     if (!MountTinyFileSystem(folder.path())) return kCannotMount;
     const auto setupFile = SetupFilePath(folder.path());
-    FieldDatabase store;
-    OpenWithCatalogue(store, folder.path());
+    FieldDatabase database;
+    OpenWithCatalogue(database, folder.path());
     // Long values make a file of some 12 KB, more than the room left.
-    for (const auto& key : Keys(store)) {
-      if (key.rfind("notat_", 0) != 0) SetValue(store, key, std::string(200, 'v'));
+    for (const auto& key : Keys(database)) {
+      if (key.rfind("notat_", 0) != 0) SetValue(database, key, std::string(200, 'v'));
     }
     WriteBytes(setupFile, "old\r\n");
     FillUpLeaving(folder.path() / "filler", 8192);
     const auto listing = FolderListing(folder.path());
     try {
-      WriteTableToSetupFile(store, FixedClock());
+      WriteTableToSetupFile(database, FixedClock());
       ADD_FAILURE() << "the save did not fail";
     } catch (const SetupFileError& error) {
       EXPECT_EQ(std::string(error.what()),

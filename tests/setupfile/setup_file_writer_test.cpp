@@ -17,6 +17,7 @@
 #include "support/scratch_folder.h"
 #include "support/table_builder.h"
 #include "text/ansi_text.h"
+#include "text/danish_texts.h"
 
 namespace pelrax {
 namespace {
@@ -279,9 +280,9 @@ TEST(WriterNothingInPlaceTest, TheErrorNamesWhereTheNewSetupIs) {
                      platform::FileCalls{.move = RefuseMovesOntoTheSetupFile});
     ADD_FAILURE() << "the save did not fail";
   } catch (const SetupFileError& error) {
-    EXPECT_EQ(std::string(error.what()),
-              platform::SystemErrorText(kAccessDenied) + "\r\n[" + setupFile.string() +
-                  "]\r\nDet nye setup er gemt som [" + setupFile.string() + ".new]");
+    EXPECT_EQ(std::string(error.what()), platform::SystemErrorText(kAccessDenied) + "\r\n[" +
+                                             setupFile.string() + "]\r\n" + kNewContentKeptText +
+                                             "[" + setupFile.string() + ".new]");
   }
   EXPECT_EQ(ReadBytes(folder.path() / "PELRAX_INTG.json.new"), "new\r\n");
 }

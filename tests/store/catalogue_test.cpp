@@ -99,12 +99,12 @@ const ExpectedRow kExpected[] = {
 
 class CatalogueTest : public StoreTest {
  protected:
-  void Fill() { FillCatalogue(store); }
+  void Fill() { FillCatalogue(database); }
 };
 
 TEST_F(CatalogueTest, FillGivesTheCatalogueRowsInOrder) {
   Fill();
-  const std::vector<FieldRow> rows = store.ReadRows();
+  const std::vector<FieldRow> rows = database.ReadRows();
   // Names the first row that kExpected lacks, as after a new definition.
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i < std::size(kExpected) && rows[i].key == kExpected[i].key) continue;
@@ -154,17 +154,17 @@ INSTANTIATE_TEST_SUITE_P(Keys, FieldDefinitionOfRowTest, ::testing::ValuesIn(kEx
 // The rows the fill stores are the rows the catalogue gives, in that order.
 TEST_F(CatalogueTest, FillStoresTheCatalogueRows) {
   Fill();
-  std::vector<FieldRow> stored = store.ReadRows();
+  std::vector<FieldRow> stored = database.ReadRows();
   for (FieldRow& row : stored) row.sequence = 0;
   EXPECT_EQ(stored, CatalogueRows());
 }
 
 TEST_F(CatalogueTest, BlanksInTheTextsAreExact) {
   Fill();
-  const std::string separator = store.FindRow("notat_2").value().value;
+  const std::string separator = database.FindRow("notat_2").value().value;
   EXPECT_EQ(separator.size(), 93u);
   EXPECT_EQ(std::count(separator.begin(), separator.end(), '*'), 47);
-  EXPECT_EQ(store.FindRow("commandlineSplit").value().info, "~  ;  , ");
+  EXPECT_EQ(database.FindRow("commandlineSplit").value().info, "~  ;  , ");
 }
 
 TEST_F(CatalogueTest, AKeyAlreadyPresentInAnyCaseAddsNothing) {
@@ -174,7 +174,7 @@ TEST_F(CatalogueTest, AKeyAlreadyPresentInAnyCaseAddsNothing) {
   ASSERT_EQ(keys.size(), static_cast<std::size_t>(CatalogueRowCount()));
   EXPECT_EQ(keys.front(), "TOP");
   EXPECT_EQ(std::count(keys.begin(), keys.end(), "top"), 0);
-  EXPECT_EQ(store.ReadRows().front().info, "");
+  EXPECT_EQ(database.ReadRows().front().info, "");
 }
 
 // Every fill numbers its notes from 1, and a note is inserted even where
@@ -194,7 +194,7 @@ TEST_F(CatalogueTest, EachFillNumbersItsNotesFromOne) {
 
 TEST_F(CatalogueTest, RefillAfterDeletingEverythingNamesTheNotesAgain) {
   Fill();
-  store.DeleteAllRows();
+  database.DeleteAllRows();
   Fill();
   const std::vector<std::string> keys = Keys();
   std::vector<std::string> catalogueKeys;

@@ -19,16 +19,16 @@ using CommitEvenOnErrorTest = testing::StoreTest;
 TEST_F(CommitEvenOnErrorTest, AnErrorThatEndsTheCommandCommitsWhatItStored) {
   EXPECT_THROW(
       {
-        CommitEvenOnError transaction(store);
+        CommitEvenOnError transaction(database);
         InsertKeys({"top", "left"});
         throw std::runtime_error("the command stops");
       },
       std::runtime_error);
-  CloseStore();
-  OpenFieldTable(store, folder.path());
+  CloseDatabase();
+  OpenFieldTable(database, folder.path());
   EXPECT_EQ(Keys(), (std::vector<std::string>{"top", "left"}));
 
-  CommitEvenOnError next(store);
+  CommitEvenOnError next(database);
   InsertKeys({"auto_login"});
   next.Commit();
   EXPECT_EQ(Keys().size(), 3u);

@@ -9,6 +9,7 @@
 #include "store/store_error.h"
 #include "store_fixture.h"
 #include "text/danish_texts.h"
+#include "text/fill_in.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -43,19 +44,19 @@ std::vector<std::string> SchemaObjects(const std::filesystem::path& file) {
 }
 
 TEST_F(StoreTest, FirstStartCreatesTableAndIndexesAndNoRows) {
-  EXPECT_TRUE(store.ReadRows().empty());
-  CloseStore();
-  EXPECT_THAT(SchemaObjects(store.FilePath()),
+  EXPECT_TRUE(database.ReadRows().empty());
+  CloseDatabase();
+  EXPECT_THAT(SchemaObjects(database.FilePath()),
               ElementsAre("index FeltNavn", "index LbNrIdx", "table PELRAX_JSON"));
 }
 
 TEST_F(StoreTest, ReopeningKeepsEveryRowAndItsMark) {
   InsertKeys({"top", "left"});
-  FieldRow left = store.FindRow("left").value();
+  FieldRow left = database.FindRow("left").value();
   left.valid = true;
   left.value = "300";
-  store.UpdateRow(left);
-  CloseStore();
+  database.UpdateRow(left);
+  CloseDatabase();
 
   FieldDatabase reopened;
   OpenFieldTable(reopened, folder.path());
@@ -70,12 +71,12 @@ TEST_F(StoreTest, ReopeningKeepsEveryRowAndItsMark) {
 
 TEST_F(StoreTest, FindRowMatchesTheWholeKeyIgnoringCase) {
   InsertKeys({"to_pos_map", "top", "to_pos_file_us", "left", "TOP"});
-  ASSERT_TRUE(store.FindRow("TOP"));
-  EXPECT_EQ(store.FindRow("TOP")->key, "top") << "the lowest LbNr of equal keys";
-  EXPECT_FALSE(store.FindRow("to_pos"));  // only the beginning of keys
-  EXPECT_FALSE(store.FindRow(""));
-  EXPECT_EQ(store.FindRow("To_Pos_Map")->key, "to_pos_map");
-  EXPECT_FALSE(store.FindRow("t\xF8p")) << "letters beyond A to Z keep their case";
+  ASSERT_TRUE(database.FindRow("TOP"));
+  EXPECT_EQ(database.FindRow("TOP")->key, "top") << "the lowest LbNr of equal keys";
+  EXPECT_FALSE(database.FindRow("to_pos"));  // only the beginning of keys
+  EXPECT_FALSE(database.FindRow(""));
+  EXPECT_EQ(database.FindRow("To_Pos_Map")->key, "to_pos_map");
+  EXPECT_FALSE(database.FindRow("t\xF8p")) << "letters beyond A to Z keep their case";
 }
 
 TEST_F(StoreTest, TextsAreCutToTheColumnWidth) {
@@ -83,9 +84,9 @@ TEST_F(StoreTest, TextsAreCutToTheColumnWidth) {
   row.key = std::string(101, 'n');
   row.info = std::string(130, 'i');
   row.value = std::string(249, 'd') + "\xE6" + "tail";
-  store.InsertRow(row);
+  database.InsertRow(row);
 
-  const FieldRow stored = store.ReadRows().at(0);
+  const FieldRow stored = database.ReadRows().at(0);
   EXPECT_EQ(stored.key, std::string(100, 'n'));
   EXPECT_EQ(stored.info, std::string(100, 'i'));
   EXPECT_EQ(stored.value, std::string(249, 'd') + "\xE6");
@@ -93,10 +94,10 @@ TEST_F(StoreTest, TextsAreCutToTheColumnWidth) {
 
 TEST_F(StoreTest, RowInsertedAfterDeletionsComesLast) {
   InsertKeys({"a", "b", "c"});
-  store.DeleteRow(store.FindRow("a")->sequence);
-  store.DeleteRow(store.FindRow("b")->sequence);
+  database.DeleteRow(database.FindRow("a")->sequence);
+  database.DeleteRow(database.FindRow("b")->sequence);
   InsertKeys({"0_new"});
-  const std::vector<FieldRow> rows = store.ReadRows();
+  const std::vector<FieldRow> rows = database.ReadRows();
   EXPECT_THAT(Keys(), ElementsAre("c", "0_new"));
   EXPECT_GT(rows[1].sequence, rows[0].sequence);
 }
@@ -104,27 +105,28 @@ TEST_F(StoreTest, RowInsertedAfterDeletionsComesLast) {
 // Deleting every row starts the numbers again, as the load's rebuild relies on.
 TEST_F(StoreTest, DeleteAllRowsEmptiesTheTableAndNumbersStartAgain) {
   InsertKeys({"a", "b", "c"});
-  store.DeleteAllRows();
-  EXPECT_TRUE(store.ReadRows().empty());
+  database.DeleteAllRows();
+  EXPECT_TRUE(database.ReadRows().empty());
   InsertKeys({"d"});
-  EXPECT_EQ(store.ReadRows().at(0).sequence, 1);
+  EXPECT_EQ(database.ReadRows().at(0).sequence, 1);
 }
 
 TEST_F(StoreTest, UpdateOfADeletedRowFails) {
   InsertKeys({"top"});
-  const FieldRow top = store.FindRow("top").value();
-  store.DeleteRow(top.sequence);
-  EXPECT_THAT([&] { store.UpdateRow(top); },
-              ::testing::ThrowsMessage<StoreError>(HasSubstr("findes ikke længere")));
+  const FieldRow top = database.FindRow("top").value();
+  database.DeleteRow(top.sequence);
+  EXPECT_THAT([&] { database.UpdateRow(top); },
+              ::testing::ThrowsMessage<StoreError>(
+                  HasSubstr(FillIn(kRowGoneMessage, {"top", PathText(database.FilePath())}))));
 }
 
 TEST_F(StoreTest, QuotesInValuesAreDataNotSql) {
   const std::string hostile = "top'; DROP TABLE PELRAX_JSON; --";
   InsertKeys({hostile});
-  FieldRow row = store.FindRow(hostile).value();
+  FieldRow row = database.FindRow(hostile).value();
   row.value = "'); DELETE FROM PELRAX_JSON; --";
-  store.UpdateRow(row);
-  CloseStore();
+  database.UpdateRow(row);
+  CloseDatabase();
 
   FieldDatabase reopened;
   OpenFieldTable(reopened, folder.path());
@@ -135,36 +137,36 @@ TEST_F(StoreTest, QuotesInValuesAreDataNotSql) {
 }
 
 TEST_F(StoreTest, OperationsOnAClosedTableSayItIsClosed) {
-  store.Close();
-  EXPECT_THAT([&] { store.ReadRows(); },
+  database.Close();
+  EXPECT_THAT([&] { database.ReadRows(); },
               ::testing::ThrowsMessage<StoreError>(::testing::StrEq(kTableClosedMessage)));
-  EXPECT_THAT([&] { store.FindRow("top"); },
+  EXPECT_THAT([&] { database.FindRow("top"); },
               ::testing::ThrowsMessage<StoreError>(::testing::StrEq(kTableClosedMessage)));
 }
 
 TEST(FieldDatabaseErrors, MissingFolderIsNamed) {
   ScratchFolder folder;
-  FieldDatabase store;
+  FieldDatabase database;
   const auto missing = folder.path() / "gone";
-  EXPECT_THAT([&] { OpenFieldTable(store, missing); },
+  EXPECT_THAT([&] { OpenFieldTable(database, missing); },
               ::testing::ThrowsMessage<StoreError>(
-                  AllOf(HasSubstr(missing.string()), HasSubstr("findes ikke"))));
-  EXPECT_FALSE(store.IsOpen());
+                  HasSubstr(FillIn(kFolderMissingMessage, {PathText(missing)}))));
+  EXPECT_FALSE(database.IsOpen());
 }
 
 TEST(FieldDatabaseErrors, JunkFileIsReportedAsDamaged) {
   ScratchFolder folder;
   std::ofstream(folder.path() / "PELRAX_JSON.sqlite", std::ios::binary)
       << std::string(4096, 'x') << "no database here";
-  FieldDatabase store;
+  FieldDatabase database;
   try {
-    OpenFieldTable(store, folder.path());
+    OpenFieldTable(database, folder.path());
     FAIL() << "a file of junk opened as the table";
   } catch (const StoreError& error) {
     EXPECT_EQ(error.Failure(), StoreFailure::kDamaged);
     EXPECT_THAT(error.what(), AllOf(HasSubstr("PELRAX_JSON.sqlite"), HasSubstr("not a database")));
   }
-  EXPECT_FALSE(store.IsOpen());
+  EXPECT_FALSE(database.IsOpen());
 }
 
 TEST(FieldDatabaseErrors, ATableHeldByAnotherProgramIsReportedAsLocked) {
@@ -175,7 +177,7 @@ TEST(FieldDatabaseErrors, ATableHeldByAnotherProgramIsReportedAsLocked) {
   FieldDatabase second;
   EXPECT_THAT([&] { OpenFieldTable(second, folder.path()); },
               ::testing::ThrowsMessage<StoreError>(
-                  AllOf(HasSubstr("PELRAX_JSON.sqlite"), HasSubstr("bruges af et andet program"))));
+                  HasSubstr(FillIn(kTableInUseMessage, {PathText(first.FilePath())}))));
   EXPECT_FALSE(second.IsOpen());
 
   first.Close();
@@ -184,14 +186,14 @@ TEST(FieldDatabaseErrors, ATableHeldByAnotherProgramIsReportedAsLocked) {
 
 TEST_F(StoreTest, CreatingAgainLeavesAnExistingTableAlone) {
   InsertKeys({"top"});
-  CreateFieldTable(store);
+  CreateFieldTable(database);
   EXPECT_EQ(Keys(), std::vector<std::string>{"top"});
 }
 
 #ifndef _WIN32
 TEST_F(StoreTest, DatabaseFileIsTheOwnersAlone) {
   struct stat info {};
-  ASSERT_EQ(::stat(store.FilePath().c_str(), &info), 0);
+  ASSERT_EQ(::stat(database.FilePath().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
@@ -202,21 +204,21 @@ TEST(FieldDatabaseDurability, PostedRowSurvivesAKill) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    FieldDatabase store;
-    OpenFieldTable(store, folder.path());
+    FieldDatabase database;
+    OpenFieldTable(database, folder.path());
     FieldRow row;
     row.key = "firmanavn";
     row.value = "Kiosken";
-    store.InsertRow(row);
+    database.InsertRow(row);
     ::kill(::getpid(), SIGKILL);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
 
-  FieldDatabase store;
-  OpenFieldTable(store, folder.path());
-  const std::vector<FieldRow> rows = store.ReadRows();
+  FieldDatabase database;
+  OpenFieldTable(database, folder.path());
+  const std::vector<FieldRow> rows = database.ReadRows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].value, "Kiosken");
 }

@@ -14,19 +14,19 @@ namespace pelrax::testing {
 
 class StoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { OpenFieldTable(store, folder.path()); }
+  void SetUp() override { OpenFieldTable(database, folder.path()); }
 
   // Inserts rows with the given keys, in that order.
-  void InsertKeys(const std::vector<std::string>& keys) { testing::InsertKeys(store, keys); }
+  void InsertKeys(const std::vector<std::string>& keys) { testing::InsertKeys(database, keys); }
 
   // Ends the program's hold on the table, as the program's end does.
-  void CloseStore() { store.Close(); }
+  void CloseDatabase() { database.Close(); }
 
   // The keys of the table's rows in sequence.
-  std::vector<std::string> Keys() { return KeysOf(store); }
+  std::vector<std::string> Keys() { return KeysOf(database); }
 
   ScratchFolder folder;
-  FieldDatabase store;
+  FieldDatabase database;
 };
 
 }  // namespace pelrax::testing

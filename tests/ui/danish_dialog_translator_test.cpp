@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "text/danish_texts.h"
 #include "ui/danish_dialog_translator.h"
 
 namespace pelrax {
@@ -27,13 +28,13 @@ void DanishDialogTranslatorTest::buttonsOfAMessageBox_data() {
     QMessageBox::StandardButton button;
     const char* text;
   } rows[] = {
-      {"Yes", QMessageBox::Yes, "Ja"},
-      {"No", QMessageBox::No, "Nej"},
-      {"OK", QMessageBox::Ok, "OK"},
-      {"Cancel", QMessageBox::Cancel, "Afbryd"},
-      {"Help", QMessageBox::Help, "Hjælp"},
-      {"Yes to All", QMessageBox::YesToAll, "Ja til alle"},
-      {"No to All", QMessageBox::NoToAll, "Nej til alle"},
+      {"Yes", QMessageBox::Yes, kYesButtonText},
+      {"No", QMessageBox::No, kNoButtonText},
+      {"OK", QMessageBox::Ok, kOkButtonText},
+      {"Cancel", QMessageBox::Cancel, kCancelButtonText},
+      {"Help", QMessageBox::Help, kHelpButtonText},
+      {"Yes to All", QMessageBox::YesToAll, kYesToAllButtonText},
+      {"No to All", QMessageBox::NoToAll, kNoToAllButtonText},
       {"Abort keeps its text", QMessageBox::Abort, "Abort"},
       {"Retry keeps its text", QMessageBox::Retry, "Retry"},
       {"Ignore keeps its text", QMessageBox::Ignore, "Ignore"},
@@ -64,10 +65,11 @@ void DanishDialogTranslatorTest::captions_data() {
   const auto boxCaption = [](const char* text) {
     return QCoreApplication::translate("QMessageBox", text);
   };
-  QTest::newRow("warning") << boxCaption("Warning") << QStringLiteral("Advarsel");
-  QTest::newRow("error") << boxCaption("Error") << QStringLiteral("Fejl");
-  QTest::newRow("information") << boxCaption("Information") << QStringLiteral("Information");
-  QTest::newRow("confirmation") << ConfirmCaption() << QStringLiteral("Bekræft");
+  QTest::newRow("warning") << boxCaption("Warning") << QString::fromUtf8(kWarningCaption);
+  QTest::newRow("error") << boxCaption("Error") << QString::fromUtf8(kErrorCaption);
+  QTest::newRow("information") << boxCaption("Information")
+                               << QString::fromUtf8(kInformationCaption);
+  QTest::newRow("confirmation") << ConfirmCaption() << QString::fromUtf8(kConfirmCaption);
 }
 
 void DanishDialogTranslatorTest::captions() {
@@ -77,8 +79,10 @@ void DanishDialogTranslatorTest::captions() {
 }
 
 void DanishDialogTranslatorTest::otherTextsStayQts() {
-  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&All"), QStringLiteral("Alle"));
-  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Help"), QStringLiteral("Hjælp"));
+  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&All"),
+           QString::fromUtf8(kAllButtonText));
+  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Help"),
+           QString::fromUtf8(kHelpButtonText));
   QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Save"));
   QCOMPARE(QCoreApplication::translate("QFileDialog", "Cancel"), QStringLiteral("Cancel"));
   QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));

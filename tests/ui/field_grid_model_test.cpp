@@ -10,6 +10,7 @@
 #include "store/field_table.h"
 #include "support/catalogue_counts.h"
 #include "support/scratch_folder.h"
+#include "text/danish_texts.h"
 #include "ui/field_grid_model.h"
 
 namespace pelrax {
@@ -54,12 +55,12 @@ class FieldGridModelTest : public QObject {
     return pending && model_->RowOfSequence(pending->sequence) == row;
   }
   std::string StoredValue(const char* key) {
-    const std::optional<FieldRow> row = store_->FindRow(key);
+    const std::optional<FieldRow> row = database_->FindRow(key);
     return row ? row->value : "<no row>";
   }
 
   std::unique_ptr<testing::ScratchFolder> folder_;
-  std::unique_ptr<FieldDatabase> store_;
+  std::unique_ptr<FieldDatabase> database_;
   std::unique_ptr<FieldGridModel> model_;
   std::unique_ptr<QAbstractItemModelTester> tester_;
 };
@@ -74,14 +75,13 @@ void FieldGridModelTest::reasonFollowsTheStoredMark_data() {
     QTest::newRow(name) << QString::fromUtf8(key) << valid << QString::fromUtf8(reason)
                         << QString::fromUtf8(info);
   };
-  row("<> invalid", "cvr_nummer", false, "Skal udfyldes.", "Firma/bruger CVR Nr");
-  row("JN invalid", "auto_login", false, "Skal være J eller N.", "J eller N");
-  row("KF invalid", "kvitteringFormat", false, "Skal være TXT, XML, ZQE eller JSON.",
+  row("<> invalid", "cvr_nummer", false, kMustBeFilledReason, "Firma/bruger CVR Nr");
+  row("JN invalid", "auto_login", false, kMustBeYesOrNoReason, "J eller N");
+  row("KF invalid", "kvitteringFormat", false, kMustBeReceiptFormatReason,
       "TXT, XML, ZQE eller JSON");
-  row("D0 invalid", "top", false, "Skal være et helt tal fra 0 til 4000.", "200");
-  row("D1 invalid", "minimize_delay_msek", false, "Skal være et helt tal fra 200 til 20000.",
-      "200");
-  row("D2 invalid", "delay_msek", false, "Skal være et helt tal fra 50 til 1000.", "300");
+  row("D0 invalid", "top", false, kMustBePopupPositionReason, "200");
+  row("D1 invalid", "minimize_delay_msek", false, kMustBeMinimizeDelayReason, "200");
+  row("D2 invalid", "delay_msek", false, kMustBeReadDelayReason, "300");
   row("valid", "cvr_nummer", true, "", "Firma/bruger CVR Nr");
   row("note row", "notat_1", false, "", "");
   row("empty rule, no info", "zul_ecridsnr", false, "", "");
@@ -94,9 +94,9 @@ void FieldGridModelTest::reasonFollowsTheStoredMark() {
   QFETCH(bool, valid);
   QFETCH(QString, reason);
   QFETCH(QString, info);
-  FieldRow stored = store_->FindRow(key.toStdString()).value();
+  FieldRow stored = database_->FindRow(key.toStdString()).value();
   stored.valid = valid;
-  store_->UpdateRow(stored);
+  database_->UpdateRow(stored);
   model_->Reload();
   const int row = RowOf(key.toUtf8().constData());
   QVERIFY(row >= 0);
@@ -123,22 +123,22 @@ void FieldGridModelTest::reasonFollowsTheStoredMark() {
 
 void FieldGridModelTest::init() {
   folder_ = std::make_unique<testing::ScratchFolder>();
-  store_ = std::make_unique<FieldDatabase>();
-  model_ = std::make_unique<FieldGridModel>(*store_, QFont(), QFont());
+  database_ = std::make_unique<FieldDatabase>();
+  model_ = std::make_unique<FieldGridModel>(*database_, QFont(), QFont());
   tester_ = std::make_unique<QAbstractItemModelTester>(
       model_.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-  OpenFieldTable(*store_, folder_->path());
-  FillCatalogue(*store_);
-  FieldRow password = store_->FindRow("password").value();
+  OpenFieldTable(*database_, folder_->path());
+  FillCatalogue(*database_);
+  FieldRow password = database_->FindRow("password").value();
   password.value = "1234";
-  store_->UpdateRow(password);
+  database_->UpdateRow(password);
   model_->Reload();
 }
 
 void FieldGridModelTest::cleanup() {
   tester_.reset();
   model_.reset();
-  store_.reset();
+  database_.reset();
   folder_.reset();
 }
 
@@ -247,7 +247,7 @@ void FieldGridModelTest::markIsACheckBox() {
 
 void FieldGridModelTest::reloadResetsTheModel() {
   QSignalSpy reset(model_.get(), &QAbstractItemModel::modelReset);
-  store_->DeleteAllRows();
+  database_->DeleteAllRows();
   QCOMPARE(model_->rowCount(), kCatalogueRows);
 
   model_->Reload();
@@ -257,11 +257,11 @@ void FieldGridModelTest::reloadResetsTheModel() {
 }
 
 void FieldGridModelTest::closedTableShowsNoRows() {
-  store_->Close();
+  database_->Close();
   model_->Reload();
   QCOMPARE(model_->rowCount(), 0);
   QCOMPARE(model_->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
-           QStringLiteral("Data / værdi"));
+           QString::fromUtf8(kValueColumnTitle));
 }
 
 }  // namespace pelrax

@@ -32,6 +32,7 @@
 #include "ui/field_grid_view.h"
 #include "ui/main_window.h"
 #include "ui/message_dialogs.h"
+#include "ui/window_size.h"
 
 namespace pelrax {
 namespace {
@@ -44,6 +45,9 @@ using Kind = RecordingDialogs::Kind;
 using Shown = RecordingDialogs::Shown;
 
 const QString kTitle = QStringLiteral("Pelrax_json");
+// The answers that click the boxes' buttons, as the program names them.
+const Answer kYes = Answer::Click(QString::fromUtf8(kYesButtonText));
+const Answer kOk = Answer::Click(QString::fromUtf8(kOkButtonText));
 const std::string kCompanyName = "Bageriet Ærø ApS";
 const int kCatalogueRows = testing::CatalogueRowCount();
 constexpr int kValueColumn = static_cast<int>(GridColumn::Value);
@@ -150,7 +154,7 @@ class MainWindowTest : public QObject {
 
   void Load() {
     if (messageBoxes_) {
-      QCOMPARE(RunCommand("loadButton", {Answer::Click("Ja")}).size(), 1);
+      QCOMPARE(RunCommand("loadButton", {kYes}).size(), 1);
     } else {
       QCOMPARE(Click("loadButton"), (std::vector<Shown>{{Kind::Question, kLoadQuestion}}));
     }
@@ -160,7 +164,7 @@ class MainWindowTest : public QObject {
   // Saves, with the question answered Yes and the saved message shown.
   void Save() {
     if (messageBoxes_) {
-      QCOMPARE(RunCommand("saveButton", {Answer::Click("Ja"), Answer::Click("OK")}).size(), 2);
+      QCOMPARE(RunCommand("saveButton", {kYes, kOk}).size(), 2);
     } else {
       QCOMPARE(Click("saveButton"), (std::vector<Shown>{{Kind::Question, kSaveQuestion},
                                                         {Kind::Notice, kSavedMessage}}));
@@ -219,20 +223,20 @@ class MainWindowTest : public QObject {
 
 void MainWindowTest::windowShowsCaptionTitlesAndButtons() {
   StartWindow();
-  QCOMPARE(window_->windowTitle(),
-           QStringLiteral("PELRAX INTG v. 1.14 #01.05   JSON fil setup  1.10"));
-  // 1008 by 701 where the screen holds it; see windowKeepsItsWidthAndMinimumHeight.
-  QCOMPARE(window_->width(), 1008);
-  QVERIFY(window_->height() == 701 || window_->minimumHeight() < 701);
+  QCOMPARE(window_->windowTitle(), QString::fromUtf8(kMainWindowCaption));
+  // The client size where the screen holds it; see windowKeepsItsWidthAndMinimumHeight.
+  QCOMPARE(window_->width(), kClientWidth);
+  QVERIFY(window_->height() == kClientHeight || window_->minimumHeight() < kClientHeight);
   QCOMPARE(window_->palette().color(QPalette::Window), QColor(Qt::white));
 
   QStringList titles;
   for (int column = 0; column < kGridColumnCount; ++column) {
     titles << Model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
   }
-  QCOMPARE(titles, QStringList({QStringLiteral("Felt"), QStringLiteral("Ok"),
-                                QStringLiteral("FeltInfo / Standard værdier"),
-                                QStringLiteral("Data / værdi")}));
+  QCOMPARE(
+      titles,
+      QStringList({QString::fromUtf8(kKeyColumnTitle), QString::fromUtf8(kValidColumnTitle),
+                   QString::fromUtf8(kInfoColumnTitle), QString::fromUtf8(kValueColumnTitle)}));
 
   QCOMPARE(window_->findChild<QGroupBox*>(QStringLiteral("buttonBar"))->height(), 43);
   const struct {
@@ -240,9 +244,9 @@ void MainWindowTest::windowShowsCaptionTitlesAndButtons() {
     QString caption;
     QRect geometry;
   } buttons[] = {
-      {"exitButton", QStringLiteral("Afslut"), QRect(4, 4, 125, 35)},
-      {"loadButton", QStringLiteral("Indlæs JSON fil"), QRect(167, 4, 125, 35)},
-      {"saveButton", QStringLiteral("Gem JSON fil"), QRect(330, 4, 125, 35)},
+      {"exitButton", QString::fromUtf8(kExitButtonText), QRect(4, 4, 125, 35)},
+      {"loadButton", QString::fromUtf8(kLoadButtonText), QRect(167, 4, 125, 35)},
+      {"saveButton", QString::fromUtf8(kSaveButtonText), QRect(330, 4, 125, 35)},
   };
   for (const auto& expected : buttons) {
     QToolButton* button = Button(expected.name);
@@ -290,7 +294,7 @@ void MainWindowTest::screenReaderHearsCaptionsTextsAndReasons() {
   const int cvr = RowOf("cvr_nummer");
   for (const GridColumn column : {GridColumn::Key, GridColumn::Value}) {
     QCOMPARE(table->cellAt(cvr, static_cast<int>(column))->text(QAccessible::Description),
-             QStringLiteral("Skal udfyldes."));
+             QString::fromUtf8(kMustBeFilledReason));
   }
   QCOMPARE(table->cellAt(RowOf("firmanavn"), kValueColumn)->text(QAccessible::Description),
            QString());
@@ -304,11 +308,11 @@ void MainWindowTest::windowKeepsItsWidthAndMinimumHeight() {
   StartWindow();
   const QRect area = window_->screen()->availableGeometry();
   const int frameHeight = window_->frameGeometry().height() - window_->height();
-  if (area.height() >= 701 + frameHeight) {
+  if (area.height() >= kClientHeight + frameHeight) {
     window_->resize(1200, 500);
-    QCOMPARE(window_->size(), QSize(1008, 701));
+    QCOMPARE(window_->size(), QSize(kClientWidth, kClientHeight));
   } else {
-    QVERIFY(window_->minimumHeight() < 701);
+    QVERIFY(window_->minimumHeight() < kClientHeight);
     QVERIFY(window_->frameGeometry().height() <= area.height());
     // Every row can still be reached.
     Load();
@@ -322,15 +326,15 @@ void MainWindowTest::windowKeepsItsWidthAndMinimumHeight() {
     QCOMPARE(Grid()->currentIndex().row(), kCatalogueRows - 1);
   }
   window_->resize(900, 900);
-  QCOMPARE(window_->size(), QSize(1008, 900));
+  QCOMPARE(window_->size(), QSize(kClientWidth, 900));
 }
 
 void MainWindowTest::minimumHeightGivesWayToALowWorkArea_data() {
   QTest::addColumn<int>("workArea");
   QTest::addColumn<int>("frame");
   QTest::addColumn<int>("minimum");
-  QTest::newRow("1920x1080 at 100 %") << 1040 << 39 << 701;
-  QTest::newRow("exactly enough") << 740 << 39 << 701;
+  QTest::newRow("1920x1080 at 100 %") << 1040 << 39 << kClientHeight;
+  QTest::newRow("exactly enough") << kClientHeight + 39 << 39 << kClientHeight;
   QTest::newRow("1024x768 till, 40-pixel taskbar") << 728 << 39 << 689;
   QTest::newRow("1920x1080 laptop at 150 %") << 690 << 31 << 659;
   QTest::newRow("a screen lower than the bar and a few rows") << 120 << 30 << 163;
@@ -357,13 +361,12 @@ void MainWindowTest::firstStartShowsNoRows() {
 void MainWindowTest::saveBeforeAnyLoadSaysTheTableIsEmptyAndWritesNothing() {
   PutSetupFile(CompleteFile());
   StartWindowWithMessageBoxes();
-  const QList<SeenDialog> save =
-      RunCommand("saveButton", {Answer::Click("Ja"), Answer::Click("OK")});
+  const QList<SeenDialog> save = RunCommand("saveButton", {kYes, kOk});
   QCOMPARE(save.size(), 2);
   QCOMPARE(save[1].title, kTitle);
-  QCOMPARE(save[1].text, QStringLiteral("Tabellen er tom. Indlæs JSON filen før den gemmes."));
+  QCOMPARE(save[1].text, QString::fromUtf8(kEmptyTableMessage));
   QCOMPARE(save[1].icon, QMessageBox::NoIcon);
-  QCOMPARE(save[1].buttons, QStringList({QStringLiteral("OK")}));
+  QCOMPARE(save[1].buttons, QStringList({QString::fromUtf8(kOkButtonText)}));
   QCOMPARE(testing::FileBytes(SetupFile()), QByteArray::fromStdString(CompleteFile()));
   QVERIFY(!std::filesystem::exists(Folder() / "PELRAX_INTG.json.bak"));
   QCOMPARE(Model()->rowCount(), 0);
@@ -482,36 +485,35 @@ void MainWindowTest::saveEndsOnTheLastRowWithTheTopRowWhole() {
 void MainWindowTest::messageBoxesSpeakDanish() {
   PutSetupFile(CompleteFile());
   StartWindowWithMessageBoxes();
-  const QList<SeenDialog> load = RunCommand("loadButton", {Answer::Click("Ja")});
+  const QList<SeenDialog> load = RunCommand("loadButton", {kYes});
   QCOMPARE(load.size(), 1);
-  QCOMPARE(load[0].title, QStringLiteral("Bekræft"));
+  QCOMPARE(load[0].title, QString::fromUtf8(kConfirmCaption));
   QCOMPARE(load[0].text, QString::fromUtf8(kLoadQuestion));
   QCOMPARE(load[0].icon, QMessageBox::Question);
-  QCOMPARE(load[0].buttons, QStringList({QStringLiteral("Ja"), QStringLiteral("Nej")}));
-  QCOMPARE(load[0].defaultButton, QStringLiteral("Ja"));
+  QCOMPARE(load[0].buttons,
+           QStringList({QString::fromUtf8(kYesButtonText), QString::fromUtf8(kNoButtonText)}));
+  QCOMPARE(load[0].defaultButton, QString::fromUtf8(kYesButtonText));
   QVERIFY(load[0].lettersFromOutlines);
 
-  const QList<SeenDialog> save =
-      RunCommand("saveButton", {Answer::Click("Ja"), Answer::Click("OK")});
+  const QList<SeenDialog> save = RunCommand("saveButton", {kYes, kOk});
   QCOMPARE(save.size(), 2);
-  QCOMPARE(save[0].title, QStringLiteral("Bekræft"));
+  QCOMPARE(save[0].title, QString::fromUtf8(kConfirmCaption));
   QCOMPARE(save[0].text, QString::fromUtf8(kSaveQuestion));
   QCOMPARE(save[1].title, kTitle);
   QCOMPARE(save[1].text, QString::fromUtf8(kSavedMessage));
   QCOMPARE(save[1].icon, QMessageBox::NoIcon);
-  QCOMPARE(save[1].buttons, QStringList({QStringLiteral("OK")}));
+  QCOMPARE(save[1].buttons, QStringList({QString::fromUtf8(kOkButtonText)}));
   QVERIFY(save[1].lettersFromOutlines);
 
   ClickCell(RowOf("delay_msek"), GridColumn::Value);
   testing::TypeText(QStringLiteral("abc"));
   testing::PressKey(Qt::Key_Return);
-  const QList<SeenDialog> failed =
-      RunCommand("saveButton", {Answer::Click("Ja"), Answer::Click("OK")});
+  const QList<SeenDialog> failed = RunCommand("saveButton", {kYes, kOk});
   QCOMPARE(failed.size(), 2);
   QCOMPARE(failed[1].title, kTitle);
   QCOMPARE(failed[1].icon, QMessageBox::Critical);
   QCOMPARE(failed[1].text, QStringLiteral("'abc' is not a valid integer value."));
-  QCOMPARE(failed[1].buttons, QStringList({QStringLiteral("OK")}));
+  QCOMPARE(failed[1].buttons, QStringList({QString::fromUtf8(kOkButtonText)}));
   QVERIFY(failed[1].lettersFromOutlines);
 }
 
@@ -519,8 +521,10 @@ void MainWindowTest::questionIsAnsweredYesOnlyByJa_data() {
   QTest::addColumn<int>("answer");
   QTest::addColumn<QString>("button");
   QTest::addColumn<bool>("yes");
-  QTest::newRow("Ja") << static_cast<int>(Answer::Kind::Click) << QStringLiteral("Ja") << true;
-  QTest::newRow("Nej") << static_cast<int>(Answer::Kind::Click) << QStringLiteral("Nej") << false;
+  QTest::newRow("Ja") << static_cast<int>(Answer::Kind::Click) << QString::fromUtf8(kYesButtonText)
+                      << true;
+  QTest::newRow("Nej") << static_cast<int>(Answer::Kind::Click) << QString::fromUtf8(kNoButtonText)
+                       << false;
   QTest::newRow("Escape") << static_cast<int>(Answer::Kind::Escape) << QString() << false;
   QTest::newRow("close box") << static_cast<int>(Answer::Kind::CloseBox) << QString() << false;
 }
@@ -710,7 +714,7 @@ void MainWindowTest::keyboardStaysInTheGridAfterAnEditIsStored() {
     current = kCatalogueRows - 1;
   }
   if (leave == QLatin1String("load")) {
-    QCOMPARE(RunCommand("loadButton", {Answer::Click("Ja")}).size(), 1);
+    QCOMPARE(RunCommand("loadButton", {kYes}).size(), 1);
     current = 0;
   }
   QVERIFY(!Grid()->IsEditing());

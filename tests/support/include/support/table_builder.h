@@ -15,18 +15,18 @@ using KeyValue = std::pair<std::string, std::string>;  // UTF-8
 
 // Inserts rows with the given keys and values, in that order (and so in
 // sequence), their marks unset.
-void InsertRows(FieldDatabase& store, const std::vector<KeyValue>& rows);
-void InsertKeys(FieldDatabase& store, const std::vector<std::string>& keys);
+void InsertRows(FieldDatabase& database, const std::vector<KeyValue>& rows);
+void InsertKeys(FieldDatabase& database, const std::vector<std::string>& keys);
 
 // Sets the value of the row the table finds for key; throws where there is none.
-void SetValue(FieldDatabase& store, std::string_view key, std::string_view utf8Value);
+void SetValue(FieldDatabase& database, std::string_view key, std::string_view utf8Value);
 
 // Every row's key and value in sequence.
-std::vector<KeyValue> RowsOf(FieldDatabase& store);
-std::vector<std::string> KeysOf(FieldDatabase& store);
+std::vector<KeyValue> RowsOf(FieldDatabase& database);
+std::vector<std::string> KeysOf(FieldDatabase& database);
 
 // The catalogue with values as a till's setup file holds them: numbers for
 // the numeric keys, a path for every other key; the notes as they are.
-void FillWithTypicalValues(FieldDatabase& store);
+void FillWithTypicalValues(FieldDatabase& database);
 
 }  // namespace pelrax::testing

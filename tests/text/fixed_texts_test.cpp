@@ -1,0 +1,120 @@
+// The program's fixed texts and the window's size, letter for letter and
+// pixel for pixel, in one table: a slip in text/danish_texts.h or
+// ui/window_size.h fails here, and every other test takes them from there.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "text/danish_texts.h"
+#include "text/program_version.h"
+#include "ui/window_size.h"
+
+namespace pelrax {
+namespace {
+
+struct FixedText {
+  const char* name;
+  std::string actual;
+  std::string expected;  // UTF-8; a size as its decimal digits
+};
+
+void PrintTo(const FixedText& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const FixedText kFixedTexts[] = {
+    // The caption ends in the project's version, as the build gives it.
+    {"MainWindowCaption", kMainWindowCaption,
+     std::string("PELRAX INTG v. 1.14 #01.05   JSON fil setup  ") + PELRAX_PROGRAM_VERSION},
+    {"ExitButton", kExitButtonText, "Afslut"},
+    {"LoadButton", kLoadButtonText, "Indlæs JSON fil"},
+    {"SaveButton", kSaveButtonText, "Gem JSON fil"},
+
+    {"KeyColumnTitle", kKeyColumnTitle, "Felt"},
+    {"ValidColumnTitle", kValidColumnTitle, "Ok"},
+    {"InfoColumnTitle", kInfoColumnTitle, "FeltInfo / Standard værdier"},
+    {"ValueColumnTitle", kValueColumnTitle, "Data / værdi"},
+
+    {"LoadQuestion", kLoadQuestion, "Indlæs PELRAX_INTG.JSON Setup fil. "},
+    {"SaveQuestion", kSaveQuestion, "Gem og overskriv PELRAX_INTG.JSON Setup fil. "},
+
+    {"SavedMessage", kSavedMessage,
+     "PELRAX_INTG.JSON filen er udlæst, kontroller setup sammen med PELRAX_INTG og en Dankort "
+     "terminal."},
+    {"BackupNotReplacedNotice", kBackupNotReplacedNotice,
+     "PELRAX_INTG.json.bak indeholder stadig et ældre setup: "},
+    {"NewContentKeptText", kNewContentKeptText, "Det nye setup er gemt som "},
+    {"InvalidRowsMessage", kInvalidRowsMessage,
+     "Der er fejl i et eller flere felter, se markering og ret fejlen."},
+    {"EmptyTableMessage", kEmptyTableMessage, "Tabellen er tom. Indlæs JSON filen før den gemmes."},
+    {"FileNotFoundMessage", kFileNotFoundMessage, "Fil er ikke fundet"},
+    {"FileNotLoadedMessage", kFileNotLoadedMessage, "JSON filen kunne ikke indlæses. "},
+    {"ErrorBoxFullStop", std::string(1, kErrorBoxFullStop), "."},
+
+    {"WarningCaption", kWarningCaption, "Advarsel"},
+    {"ErrorCaption", kErrorCaption, "Fejl"},
+    {"InformationCaption", kInformationCaption, "Information"},
+    {"ConfirmCaption", kConfirmCaption, "Bekræft"},
+    {"YesButton", kYesButtonText, "Ja"},
+    {"NoButton", kNoButtonText, "Nej"},
+    {"OkButton", kOkButtonText, "OK"},
+    {"CancelButton", kCancelButtonText, "Afbryd"},
+    {"HelpButton", kHelpButtonText, "Hjælp"},
+    {"AllButton", kAllButtonText, "Alle"},
+    {"NoToAllButton", kNoToAllButtonText, "Nej til alle"},
+    {"YesToAllButton", kYesToAllButtonText, "Ja til alle"},
+
+    {"MustBeFilledReason", kMustBeFilledReason, "Skal udfyldes."},
+    {"MustBeYesOrNoReason", kMustBeYesOrNoReason, "Skal være J eller N."},
+    {"MustBeReceiptFormatReason", kMustBeReceiptFormatReason,
+     "Skal være TXT, XML, ZQE eller JSON."},
+    {"MustBePopupPositionReason", kMustBePopupPositionReason,
+     "Skal være et helt tal fra 0 til 4000."},
+    {"MustBeMinimizeDelayReason", kMustBeMinimizeDelayReason,
+     "Skal være et helt tal fra 200 til 20000."},
+    {"MustBeReadDelayReason", kMustBeReadDelayReason, "Skal være et helt tal fra 50 til 1000."},
+
+    {"StampLineText", kStampLineText, "JSON Setup er opdateret "},
+
+    {"TableInUseMessage", kTableInUseMessage,
+     "Tabellen %1 bruges af et andet program. Måske kører PELRAX_JSON allerede fra denne mappe: "
+     "luk i så fald det andet PELRAX_JSON-vindue, og start programmet igen."},
+    {"FolderNotWritableMessage", kFolderNotWritableMessage,
+     "Der kan ikke skrives i mappen %1. PELRAX_JSON skal ligge i en mappe, som brugeren kan "
+     "skrive i, ved siden af PELRAX_INTG.json. Flyt programmet dertil, og start det igen."},
+    {"FolderMissingMessage", kFolderMissingMessage,
+     "Mappen %1 findes ikke. Start PELRAX_JSON fra mappen med PELRAX_INTG.json."},
+    {"DiskFullMessage", kDiskFullMessage,
+     "Disken er fuld, så tabellen %1 kan ikke gemme ændringen. Frigør plads på disken, og prøv "
+     "igen."},
+    {"TableFailedMessage", kTableFailedMessage,
+     "Tabellen %1 kunne ikke læses eller skrives. Luk PELRAX_JSON, og start programmet igen."},
+    {"TableClosedMessage", kTableClosedMessage,
+     "Tabellen PELRAX_JSON er ikke åben, fordi den ikke kunne åbnes, da programmet startede. "
+     "Ret årsagen, luk PELRAX_JSON, og start programmet igen."},
+    {"RowGoneMessage", kRowGoneMessage,
+     "Rækken %1 findes ikke længere i tabellen %2. Indlæs JSON filen igen."},
+    {"DamagedTableReplacedMessage", kDamagedTableReplacedMessage,
+     "Tabellen %1 var beskadiget. Den er flyttet til %2, og en ny, tom tabel er lavet. "
+     "PELRAX_INTG.json er ikke ændret: tryk på \"%3\" for at indlæse den igen."},
+    {"DamagedTableStaysMessage", kDamagedTableStaysMessage,
+     "Tabellen %1 er beskadiget og kunne ikke flyttes til %2. Luk PELRAX_JSON, flyt eller slet "
+     "%1, og start programmet igen. PELRAX_INTG.json er ikke ændret."},
+
+    // The main window's client area at 100 %.
+    {"ClientWidth", std::to_string(kClientWidth), "1008"},
+    {"ClientHeight", std::to_string(kClientHeight), "701"},
+};
+
+class FixedTextTest : public ::testing::TestWithParam<FixedText> {};
+
+TEST_P(FixedTextTest, IsAsTheProgramMustShowIt) {
+  EXPECT_EQ(GetParam().actual, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, FixedTextTest, ::testing::ValuesIn(kFixedTexts),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace pelrax
