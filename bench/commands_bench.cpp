@@ -28,7 +28,7 @@ struct ProgramFolder {
   GridState grid;
 };
 
-// The whole load: delete, fill, read the file, validate all 47 rows.
+// The whole load: delete, fill, read the file, validate every row.
 void BM_LoadCommand(benchmark::State& state) {
   ProgramFolder program;
   for (auto _ : state) RunLoadCommand(program.database, program.dialogs, program.grid);

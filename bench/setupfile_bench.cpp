@@ -25,7 +25,7 @@ namespace {
 
 using testing::FillWithTypicalValues;
 
-// The save's writer on the 47 catalogue rows, durable replace included.
+// The save's writer on every catalogue row, durable replace included.
 void BM_WriteSetupFile(benchmark::State& state) {
   testing::ScratchFolder folder;
   FieldDatabase database;
@@ -50,7 +50,7 @@ BENCHMARK(BM_DurableReplace)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The load's reader: a full 47-key file into the filled table.
+// The load's reader: a file with every key into the filled table.
 void BM_ReadSetupFile(benchmark::State& state) {
   testing::ScratchFolder folder;
   FieldDatabase database;

@@ -37,8 +37,8 @@ void SettleEvents(benchmark::State& state) {
   state.ResumeTiming();
 }
 
-// The program's start: the window created, OpenTable opening a table of the
-// 47 catalogue rows, and the window painted once.
+// The program's start: the window created, OpenTable opening a table that
+// holds every catalogue row, and the window painted once.
 void BM_StartupToFirstPaint(benchmark::State& state) {
   EnsureApplication();
   testing::ScratchFolder folder;

@@ -50,10 +50,11 @@ wait_for_exit() {
 }
 
 # The program's facts from the tests' facts tool (tests/e2e/facts), TOOL: the
-# captions (caption, confirm_caption, application_title), the client area's
-# size at 100 % (client_width, client_height), the centre of each button in
-# it (exit_button, load_button, save_button, each "X Y"), the grid row of
-# each key (row_<key>) and last_key. Also MAIN_WINDOW_NAME, the caption as a
+# captions (caption, confirm_caption, application_title), the reason an empty
+# value is red (must_be_filled_reason), the client area's size at 100 %
+# (client_width, client_height), the centre of each button in it
+# (exit_button, load_button, save_button, each "X Y"), the grid row of each
+# key (row_<key>) and last_key. Also MAIN_WINDOW_NAME, the caption as a
 # pattern for xdotool. A Windows tool runs under Wine, in the prefix set up
 # before.
 load_facts() {

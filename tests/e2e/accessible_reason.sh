@@ -28,7 +28,7 @@ start_program "$folder"
 click_button "$window" load
 answer_with_return "$confirm_caption"
 sleep 0.5
-/usr/bin/python3 "$here/read_accessible.py" "$application_title" cvr_nummer 'Skal udfyldes.'
+/usr/bin/python3 "$here/read_accessible.py" "$application_title" cvr_nummer "$must_be_filled_reason"
 /usr/bin/python3 "$here/read_accessible.py" "$application_title" firmanavn ''
 click_button "$window" exit
 wait_for_exit

@@ -1,9 +1,15 @@
 // The program's fixed texts and the window's size, letter for letter and
 // pixel for pixel, in one table: a slip in text/danish_texts.h or
 // ui/window_size.h fails here, and every other test takes them from there.
+// A constant added to either header without its row fails here too.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "text/danish_texts.h"
@@ -27,9 +33,9 @@ const FixedText kFixedTexts[] = {
     // The caption ends in the project's version, as the build gives it.
     {"MainWindowCaption", kMainWindowCaption,
      std::string("PELRAX INTG v. 1.14 #01.05   JSON fil setup  ") + PELRAX_PROGRAM_VERSION},
-    {"ExitButton", kExitButtonText, "Afslut"},
-    {"LoadButton", kLoadButtonText, "Indlæs JSON fil"},
-    {"SaveButton", kSaveButtonText, "Gem JSON fil"},
+    {"ExitButtonText", kExitButtonText, "Afslut"},
+    {"LoadButtonText", kLoadButtonText, "Indlæs JSON fil"},
+    {"SaveButtonText", kSaveButtonText, "Gem JSON fil"},
 
     {"KeyColumnTitle", kKeyColumnTitle, "Felt"},
     {"ValidColumnTitle", kValidColumnTitle, "Ok"},
@@ -56,14 +62,14 @@ const FixedText kFixedTexts[] = {
     {"ErrorCaption", kErrorCaption, "Fejl"},
     {"InformationCaption", kInformationCaption, "Information"},
     {"ConfirmCaption", kConfirmCaption, "Bekræft"},
-    {"YesButton", kYesButtonText, "Ja"},
-    {"NoButton", kNoButtonText, "Nej"},
-    {"OkButton", kOkButtonText, "OK"},
-    {"CancelButton", kCancelButtonText, "Afbryd"},
-    {"HelpButton", kHelpButtonText, "Hjælp"},
-    {"AllButton", kAllButtonText, "Alle"},
-    {"NoToAllButton", kNoToAllButtonText, "Nej til alle"},
-    {"YesToAllButton", kYesToAllButtonText, "Ja til alle"},
+    {"YesButtonText", kYesButtonText, "Ja"},
+    {"NoButtonText", kNoButtonText, "Nej"},
+    {"OkButtonText", kOkButtonText, "OK"},
+    {"CancelButtonText", kCancelButtonText, "Afbryd"},
+    {"HelpButtonText", kHelpButtonText, "Hjælp"},
+    {"AllButtonText", kAllButtonText, "Alle"},
+    {"NoToAllButtonText", kNoToAllButtonText, "Nej til alle"},
+    {"YesToAllButtonText", kYesToAllButtonText, "Ja til alle"},
 
     {"MustBeFilledReason", kMustBeFilledReason, "Skal udfyldes."},
     {"MustBeYesOrNoReason", kMustBeYesOrNoReason, "Skal være J eller N."},
@@ -115,6 +121,37 @@ TEST_P(FixedTextTest, IsAsTheProgramMustShowIt) {
 
 INSTANTIATE_TEST_SUITE_P(Program, FixedTextTest, ::testing::ValuesIn(kFixedTexts),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The names that a header declares as "inline constexpr ... kName", without
+// the k.
+std::set<std::string> ConstantsDeclaredIn(const std::filesystem::path& header) {
+  std::ifstream in(header);
+  EXPECT_TRUE(in.is_open()) << header;
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::set<std::string> names;
+  const std::regex declaration(R"(inline constexpr [^=;]*\bk(\w+) *=)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), declaration);
+       it != std::sregex_iterator(); ++it) {
+    names.insert((*it)[1].str());
+  }
+  return names;
+}
+
+// A text added to the header without its row would go unchecked: each name
+// declared there must have one.
+TEST(FixedTextTable, HoldsEveryConstantOfTheHeaders) {
+  std::set<std::string> rows;
+  for (const FixedText& row : kFixedTexts) rows.insert(row.name);
+  for (const char* header : {"text/danish_texts.h", "ui/window_size.h"}) {
+    const std::set<std::string> declared =
+        ConstantsDeclaredIn(std::filesystem::path(PELRAX_SOURCE_DIR) / header);
+    EXPECT_FALSE(declared.empty()) << header;
+    for (const std::string& name : declared) {
+      EXPECT_TRUE(rows.contains(name))
+          << header << " declares k" << name << ", which has no row in kFixedTexts";
+    }
+  }
+}
 
 }  // namespace
 }  // namespace pelrax

@@ -1,7 +1,8 @@
 // Prints what the end-to-end drivers and the screenshot scripts need to know
 // of the program, as shell assignments taken from the program's own
-// definitions: the captions, the window's client size, where the window puts
-// each button, and the grid row of each key. The scripts source it, so that a
+// definitions: the captions, the reason an empty value is red, the window's
+// client size, where the window puts each button, and the grid row of each
+// key. The scripts source it, so that a
 // changed text, size or key order reaches them without a copy.
 //   pelrax_facts [-platform offscreen]
 #include <QApplication>
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
   Print("caption", pelrax::kMainWindowCaption);
   Print("confirm_caption", pelrax::kConfirmCaption);
   Print("application_title", pelrax::ApplicationTitle().toStdString());
+  Print("must_be_filled_reason", pelrax::kMustBeFilledReason);
   Print("client_width", std::to_string(pelrax::kClientWidth));
   Print("client_height", std::to_string(pelrax::kClientHeight));
   Print("exit_button", CentreOf(window, "exitButton"));
