@@ -8,7 +8,9 @@
 
 #include "commands/field_validation.h"
 #include "commands/grid_edit.h"
+#include "commands/overwrite_check.h"
 #include "commands/setup_file_values.h"
+#include "setupfile/setup_file.h"
 #include "store/catalogue.h"
 #include "store/commit_even_on_error.h"
 #include "store/store_error.h"
@@ -113,8 +115,14 @@ bool RunLoadCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& gr
 }
 
 bool RunSaveCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid,
-                    const StampClock& clock) {
+                    const StampClock& clock, const SetupFileSnapshot* known) {
   if (!dialogs.Confirm(kSaveQuestion)) return false;
+  // Before anything is stored or written; an empty or closed table writes
+  // nothing, so there is nothing to ask.
+  const bool writes = database.IsOpen() && !database.ReadRows().empty();
+  if (writes && !OverwriteAgreed(known, SetupFilePath(database.Directory()), dialogs)) {
+    return false;
+  }
   SaveToSetupFile(database, dialogs, grid, clock);
   return true;
 }

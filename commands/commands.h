@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/setup_file_snapshot.h"
 #include "commands/user_dialogs.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/field_database.h"
@@ -40,8 +41,13 @@ void SaveToSetupFile(FieldDatabase& database, Notices& notices, GridState& grid,
 // The buttons: each asks its question and goes ahead only on Yes, which it
 // returns. Errors pass out to the caller, which shows them in the error box.
 bool RunLoadCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid);
+// The save asks a second question first where the setup file no longer holds
+// what known says this program last read or wrote (OverwriteAgreed); the
+// answer No changes nothing and returns false. Not for an empty or closed
+// table, which the save reports as before.
 bool RunSaveCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid,
-                    const StampClock& clock = SystemStampClock());
+                    const StampClock& clock = SystemStampClock(),
+                    const SetupFileSnapshot* known = nullptr);
 
 // The text the error box shows for an error: its message, with a full stop
 // added when the last character's code is above that of the full stop.

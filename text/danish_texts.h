@@ -22,9 +22,24 @@ inline constexpr const char* kValidColumnTitle = "Ok";
 inline constexpr const char* kInfoColumnTitle = "FeltInfo / Standard værdier";
 inline constexpr const char* kValueColumnTitle = "Data / værdi";
 
+// The line in the grid's area while the grid has no rows (a first start),
+// whether the setup file lies in the program's folder or not; %1 stands for
+// the load button's text.
+inline constexpr const char* kEmptyGridFileThereText =
+    "Tabellen er tom. PELRAX_INTG.json ligger i programmets mappe: tryk på \"%1\" for at "
+    "indlæse den.";
+inline constexpr const char* kEmptyGridFileMissingText =
+    "Tabellen er tom, og PELRAX_INTG.json findes ikke i programmets mappe. Læg filen der, og "
+    "tryk på \"%1\".";
+
 // The questions before a command goes ahead.
 inline constexpr const char* kLoadQuestion = "Indlæs PELRAX_INTG.JSON Setup fil. ";
 inline constexpr const char* kSaveQuestion = "Gem og overskriv PELRAX_INTG.JSON Setup fil. ";
+// After the save question, where another program changed the setup file
+// since this program read or wrote it; No, the default, changes nothing.
+inline constexpr const char* kSetupFileChangedQuestion =
+    "PELRAX_INTG.json er ændret af et andet program, siden den blev indlæst. Vil du skrive over "
+    "ændringen? Svar Nej for at beholde filen, som den er.";
 
 // The messages a command shows.
 inline constexpr const char* kSavedMessage =
@@ -74,6 +89,16 @@ inline constexpr const char* kMustBePopupPositionReason = "Skal være et helt ta
 inline constexpr const char* kMustBeMinimizeDelayReason =
     "Skal være et helt tal fra 200 til 20000.";
 inline constexpr const char* kMustBeReadDelayReason = "Skal være et helt tal fra 50 til 1000.";
+
+// In the tooltip and the screen reader's description of a row whose value
+// differs from what the setup file holds: %1 is the file's value (a
+// password masked), %2 the save button's text.
+inline constexpr const char* kNotSavedFileHasText =
+    "Ikke gemt i PELRAX_INTG.json: filen har \"%1\". Tryk på \"%2\" for at gemme værdien.";
+// The same where the file has no line for the row's key, %1.
+inline constexpr const char* kNotSavedFileLacksText =
+    "Ikke gemt i PELRAX_INTG.json: filen har ingen linje med %1. Tryk på \"%2\" for at gemme "
+    "værdien.";
 
 // The setup file's closing line, before the date and time of writing.
 inline constexpr const char* kStampLineText = "JSON Setup er opdateret ";

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/setup_file_snapshot.h"
 #include "store/field_database.h"
 #include "store/field_row.h"
 #include "ui/cell_look.h"
@@ -21,6 +22,10 @@ class FieldGridModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
+  // The vertical header's role that tells whether the row's value differs
+  // from the setup file's (a bool), for the mark in the indicator column.
+  static constexpr int kDiffersFromFileRole = Qt::UserRole + 1;
+
   FieldGridModel(FieldDatabase& database, QFont gridFont, QFont titleFont,
                  QObject* parent = nullptr);
 
@@ -46,6 +51,14 @@ class FieldGridModel : public QAbstractTableModel {
   // The row being edited as the grid shows it, the typed value in it; none
   // when no value is pending.
   std::optional<FieldRow> PendingEdit() const;
+
+  // What the setup file holds as this program last read or wrote it; none
+  // where it knows nothing of the file. The rows whose values differ are
+  // marked. The snapshot must outlive its use here.
+  void SetSetupFile(const SetupFileSnapshot* setupFile);
+  // Why the row is marked, in Danish; empty when its value is the file's, for
+  // a note row, and when the file is not known.
+  QString FileDifference(int row) const;
 
   // Whether the row is that of a secret key, which the grid never shows in
   // the clear.
@@ -73,6 +86,7 @@ class FieldGridModel : public QAbstractTableModel {
   void RefreshValues();
 
   FieldDatabase& database_;
+  const SetupFileSnapshot* setupFile_ = nullptr;
   QFont gridFont_;
   QFont titleFont_;
   std::vector<FieldRow> rows_;

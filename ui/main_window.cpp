@@ -9,9 +9,11 @@
 #include <algorithm>
 
 #include "commands/commands.h"
+#include "setupfile/setup_file.h"
 #include "store/field_table.h"
 #include "store/store_error.h"
 #include "text/danish_texts.h"
+#include "text/fill_in.h"
 #include "ui/application_setup.h"
 #include "ui/field_grid_model.h"
 #include "ui/field_grid_view.h"
@@ -40,6 +42,9 @@ class CommandDialogs final : public UserDialogs {
       : dialogs_(dialogs), showTable_(std::move(showTable)) {}
 
   bool Confirm(std::string_view utf8Question) override { return dialogs_.Confirm(utf8Question); }
+  bool ConfirmWithNoAsDefault(std::string_view utf8Question) override {
+    return dialogs_.ConfirmWithNoAsDefault(utf8Question);
+  }
   void Notify(std::string_view utf8Text) override {
     showTable_();
     dialogs_.Notify(utf8Text);
@@ -176,6 +181,9 @@ void MainWindow::OpenTable() {
     ShowErrorLater(QString::fromStdString(error.what()));
     return;
   }
+  // What the file holds now, read only: the rows that differ are marked. A
+  // file that is missing or cannot be read says nothing here.
+  ReadSetupFileAsKnown();
   ShowTableAsStored(std::nullopt, 0);
 }
 
@@ -185,14 +193,25 @@ void MainWindow::ExitClicked() {
 
 void MainWindow::LoadClicked() {
   RunCommand([this](UserDialogs& dialogs, GridState& grid) {
-    return RunLoadCommand(database_, dialogs, grid);
+    if (!RunLoadCommand(database_, dialogs, grid)) return false;
+    ReadSetupFileAsKnown();
+    return true;
   });
 }
 
 void MainWindow::SaveClicked() {
   RunCommand([this](UserDialogs& dialogs, GridState& grid) {
-    return RunSaveCommand(database_, dialogs, grid);
+    const SetupFileSnapshot* known = setupFile_ ? &*setupFile_ : nullptr;
+    if (!RunSaveCommand(database_, dialogs, grid, SystemStampClock(), known)) return false;
+    ReadSetupFileAsKnown();
+    return true;
   });
+}
+
+void MainWindow::ReadSetupFileAsKnown() {
+  gridModel_->SetSetupFile(nullptr);
+  setupFile_ = ReadSetupFileSnapshot(SetupFilePath(programFolder_));
+  gridModel_->SetSetupFile(setupFile_ ? &*setupFile_ : nullptr);
 }
 
 void MainWindow::RunCommand(const std::function<bool(UserDialogs&, GridState&)>& command) {
@@ -222,11 +241,19 @@ void MainWindow::ShowTableAsStored(std::optional<std::int64_t> currentRow, int f
   } catch (const std::exception& error) {
     ShowErrorLater(QString::fromStdString(error.what()));
   }
+  fieldGrid_->SetEmptyGridText(EmptyGridText());
   const int rows = gridModel_->rowCount();
   if (rows == 0) return;
   int row = currentRow ? gridModel_->RowOfSequence(*currentRow) : -1;
   if (row < 0) row = std::clamp(fallbackRow, 0, rows - 1);
   fieldGrid_->MoveToRow(row);
+}
+
+QString MainWindow::EmptyGridText() const {
+  std::error_code unknown;
+  const bool fileThere = std::filesystem::is_regular_file(SetupFilePath(programFolder_), unknown);
+  const char* text = fileThere ? kEmptyGridFileThereText : kEmptyGridFileMissingText;
+  return QString::fromStdString(FillIn(text, {kLoadButtonText}));
 }
 
 std::string MainWindow::MessageForStoreFailure(const StoreError& failure) {

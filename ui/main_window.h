@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "commands/commands.h"
+#include "commands/setup_file_snapshot.h"
 #include "store/field_database.h"
 #include "store/store_error.h"
 #include "ui/message_dialogs.h"
@@ -60,6 +61,12 @@ class MainWindow : public QWidget {
   // command names or else on the row it was on.
   void RunCommand(const std::function<bool(UserDialogs&, GridState&)>& command);
   void ShowTableAsStored(std::optional<std::int64_t> currentRow, int fallbackRow);
+  // Reads what the setup file holds now as what this program knows of it,
+  // and has the grid mark the rows that differ.
+  void ReadSetupFileAsKnown();
+  // What the grid says while it has no rows: how to fill it, and whether the
+  // setup file is there to fill it from.
+  QString EmptyGridText() const;
   // Makes the window fit a screen too low for it: a 1024×768 till, or a
   // laptop at 150 %.
   void FitIntoWorkArea();
@@ -75,6 +82,8 @@ class MainWindow : public QWidget {
 
   std::filesystem::path programFolder_;
   FieldDatabase database_;
+  // What the setup file held when this program last read or wrote it.
+  std::optional<SetupFileSnapshot> setupFile_;
   MessageBoxDialogs messageBoxes_;
   UserDialogs& dialogs_;
   bool shown_ = false;

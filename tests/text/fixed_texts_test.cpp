@@ -42,8 +42,18 @@ const FixedText kFixedTexts[] = {
     {"InfoColumnTitle", kInfoColumnTitle, "FeltInfo / Standard værdier"},
     {"ValueColumnTitle", kValueColumnTitle, "Data / værdi"},
 
+    {"EmptyGridFileThereText", kEmptyGridFileThereText,
+     "Tabellen er tom. PELRAX_INTG.json ligger i programmets mappe: tryk på \"%1\" for at "
+     "indlæse den."},
+    {"EmptyGridFileMissingText", kEmptyGridFileMissingText,
+     "Tabellen er tom, og PELRAX_INTG.json findes ikke i programmets mappe. Læg filen der, og "
+     "tryk på \"%1\"."},
+
     {"LoadQuestion", kLoadQuestion, "Indlæs PELRAX_INTG.JSON Setup fil. "},
     {"SaveQuestion", kSaveQuestion, "Gem og overskriv PELRAX_INTG.JSON Setup fil. "},
+    {"SetupFileChangedQuestion", kSetupFileChangedQuestion,
+     "PELRAX_INTG.json er ændret af et andet program, siden den blev indlæst. Vil du skrive over "
+     "ændringen? Svar Nej for at beholde filen, som den er."},
 
     {"SavedMessage", kSavedMessage,
      "PELRAX_INTG.JSON filen er udlæst, kontroller setup sammen med PELRAX_INTG og en Dankort "
@@ -80,6 +90,12 @@ const FixedText kFixedTexts[] = {
     {"MustBeMinimizeDelayReason", kMustBeMinimizeDelayReason,
      "Skal være et helt tal fra 200 til 20000."},
     {"MustBeReadDelayReason", kMustBeReadDelayReason, "Skal være et helt tal fra 50 til 1000."},
+
+    {"NotSavedFileHasText", kNotSavedFileHasText,
+     "Ikke gemt i PELRAX_INTG.json: filen har \"%1\". Tryk på \"%2\" for at gemme værdien."},
+    {"NotSavedFileLacksText", kNotSavedFileLacksText,
+     "Ikke gemt i PELRAX_INTG.json: filen har ingen linje med %1. Tryk på \"%2\" for at gemme "
+     "værdien."},
 
     {"StampLineText", kStampLineText, "JSON Setup er opdateret "},
 
