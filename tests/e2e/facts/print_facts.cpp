@@ -1,6 +1,7 @@
 // Prints what the end-to-end drivers and the screenshot scripts need to know
 // of the program, as shell assignments taken from the program's own
-// definitions: the captions, the reason an empty value is red, the window's
+// definitions: the captions, the reason an empty value is red, the texts of
+// a marked row and of the empty grid, the window's
 // client size, where the window puts each button, and the grid row of each
 // key. The scripts source it, so that a
 // changed text, size or key order reaches them without a copy.
@@ -15,6 +16,7 @@
 
 #include "fields/field_definitions.h"
 #include "text/danish_texts.h"
+#include "text/fill_in.h"
 #include "ui/application_setup.h"
 #include "ui/main_window.h"
 
@@ -58,6 +60,14 @@ int main(int argc, char* argv[]) {
   Print("confirm_caption", pelrax::kConfirmCaption);
   Print("application_title", pelrax::ApplicationTitle().toStdString());
   Print("must_be_filled_reason", pelrax::kMustBeFilledReason);
+  // A marked row's description with %1 left for the file's value, and the
+  // empty grid's line with and without a setup file.
+  Print("not_saved_file_has_text",
+        pelrax::FillIn(pelrax::kNotSavedFileHasText, {"%1", pelrax::kSaveButtonText}));
+  Print("empty_grid_file_there_text",
+        pelrax::FillIn(pelrax::kEmptyGridFileThereText, {pelrax::kLoadButtonText}));
+  Print("empty_grid_file_missing_text",
+        pelrax::FillIn(pelrax::kEmptyGridFileMissingText, {pelrax::kLoadButtonText}));
   Print("client_width", std::to_string(pelrax::kClientWidth));
   Print("client_height", std::to_string(pelrax::kClientHeight));
   Print("exit_button", CentreOf(window, "exitButton"));
