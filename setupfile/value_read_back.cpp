@@ -14,7 +14,8 @@ std::optional<std::string> ValueReadBack(std::string_view ansiKey, std::string_v
   AppendAnsiAsUtf8(bytes, EntryLine(ansiKey, ansiValue));
   if (IsSkippedLine(bytes)) return std::nullopt;
   bytes += "\r\n";
-  LineReader lines(BytesInMemory(bytes));
+  // One block that holds the whole line, not the reader's 64 KB for a file.
+  LineReader lines(BytesInMemory(bytes), bytes.size());
   // The entry's own line comes first; a line break in the value only adds
   // lines after it.
   std::optional<std::string> readBack;
