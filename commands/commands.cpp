@@ -35,20 +35,20 @@ void StorePendingEdit(FieldDatabase& database, GridState& grid) {
 }
 
 // The row being validated is current, so that an error leaves it there.
-void ValidateInSequence(FieldDatabase& database, GridState& grid) {
+void ValidateInSequence(FieldDatabase& database, GridState& grid, const SetupFileSnapshot* file) {
   for (const FieldRow& row : database.ReadRows()) {
     grid.currentRow = row.sequence;
-    ValidateKey(database, row.key);
+    ValidateKey(database, row.key, file);
   }
 }
 
-void ValidateInKeyOrder(FieldDatabase& database) {
+void ValidateInKeyOrder(FieldDatabase& database, const SetupFileSnapshot* file) {
   std::vector<FieldRow> rows = database.ReadRows();
   // Stable: rows whose keys differ in letter case alone stay in LbNr order.
   std::stable_sort(rows.begin(), rows.end(), [](const FieldRow& a, const FieldRow& b) {
     return CompareIgnoringCase(a.key, b.key) < 0;
   });
-  for (const FieldRow& row : rows) ValidateKey(database, row.key);
+  for (const FieldRow& row : rows) ValidateKey(database, row.key, file);
 }
 
 bool EveryRowValid(FieldDatabase& database) {
@@ -71,8 +71,8 @@ void ReloadFromSetupFile(FieldDatabase& database, Notices& notices, GridState& g
   CommitEvenOnError transaction(database);
   database.DeleteAllRows();
   FillCatalogue(database);
-  TakeSetupFileValues(database, notices);
-  ValidateInSequence(database, grid);
+  grid.setupFile = TakeSetupFileValues(database, notices);
+  ValidateInSequence(database, grid, grid.setupFile ? &*grid.setupFile : nullptr);
   const std::vector<FieldRow> rows = database.ReadRows();
   if (!rows.empty()) grid.currentRow = rows.front().sequence;
   transaction.Commit();
@@ -89,8 +89,12 @@ void SaveToSetupFile(FieldDatabase& database, Notices& notices, GridState& grid,
   }
   bool allValid = false;
   {
+    // A value that a load took from the file as it stands now and that the
+    // reading changed is not written back silently.
+    const std::optional<SetupFileSnapshot> file =
+        ReadSetupFileSnapshot(SetupFilePath(database.Directory()));
     CommitEvenOnError transaction(database);
-    ValidateInKeyOrder(database);
+    ValidateInKeyOrder(database, file ? &*file : nullptr);
     allValid = EveryRowValid(database);
     transaction.Commit();
   }
@@ -99,7 +103,10 @@ void SaveToSetupFile(FieldDatabase& database, Notices& notices, GridState& grid,
     return;
   }
   grid.currentRow = LastRow(database);
-  const std::optional<std::string> backupRefusal = WriteTableToSetupFile(database, clock, calls);
+  SetupFileSnapshot written;
+  const std::optional<std::string> backupRefusal =
+      WriteTableToSetupFile(database, clock, calls, &written);
+  grid.setupFile = std::move(written);
   if (!backupRefusal) {
     notices.Notify(kSavedMessage);
     return;
@@ -115,11 +122,12 @@ bool RunLoadCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& gr
 }
 
 bool RunSaveCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid,
-                    const StampClock& clock, const SetupFileSnapshot* known) {
+                    const StampClock& clock) {
   if (!dialogs.Confirm(kSaveQuestion)) return false;
   // Before anything is stored or written; an empty or closed table writes
   // nothing, so there is nothing to ask.
   const bool writes = database.IsOpen() && !database.ReadRows().empty();
+  const SetupFileSnapshot* known = grid.setupFile ? &*grid.setupFile : nullptr;
   if (writes && !OverwriteAgreed(known, SetupFilePath(database.Directory()), dialogs)) {
     return false;
   }

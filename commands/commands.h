@@ -21,6 +21,10 @@ struct GridState {
   // The LbNr of the row the grid makes current after the command, also after
   // an error; unset where the current row stays.
   std::optional<std::int64_t> currentRow;
+  // What the setup file held when this program last read or wrote it: the
+  // grid hands in what it knows, a load that read the file and a save that
+  // wrote it hand back what it now holds.
+  std::optional<SetupFileSnapshot> setupFile;
 };
 
 // Rebuilds the table from the catalogue and the setup file and validates
@@ -42,12 +46,11 @@ void SaveToSetupFile(FieldDatabase& database, Notices& notices, GridState& grid,
 // returns. Errors pass out to the caller, which shows them in the error box.
 bool RunLoadCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid);
 // The save asks a second question first where the setup file no longer holds
-// what known says this program last read or wrote (OverwriteAgreed); the
-// answer No changes nothing and returns false. Not for an empty or closed
+// what grid.setupFile says this program last read or wrote (OverwriteAgreed);
+// the answer No changes nothing and returns false. Not for an empty or closed
 // table, which the save reports as before.
 bool RunSaveCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid,
-                    const StampClock& clock = SystemStampClock(),
-                    const SetupFileSnapshot* known = nullptr);
+                    const StampClock& clock = SystemStampClock());
 
 // The text the error box shows for an error: its message, with a full stop
 // added when the last character's code is above that of the full stop.

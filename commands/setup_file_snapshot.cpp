@@ -1,9 +1,8 @@
 #include "commands/setup_file_snapshot.h"
 
 #include <exception>
-#include <fstream>
-#include <iterator>
 
+#include "setupfile/line_reader.h"
 #include "text/letter_case.h"
 
 namespace pelrax {
@@ -20,7 +19,9 @@ std::string FoldedKey(std::string_view ansiKey) {
 void SetupFileSnapshot::Take(const EntryAsRead& entry) {
   if (entry.Key().empty()) return;
   SetupFileEntry& kept = entries_[FoldedKey(entry.Key())];
+  kept.fileText = entry.FileText();
   kept.valueAsRead = entry.Value();
+  kept.lineCut = entry.LineCut();
 }
 
 const SetupFileEntry* SetupFileSnapshot::Find(std::string_view ansiKey) const {
@@ -28,16 +29,22 @@ const SetupFileEntry* SetupFileSnapshot::Find(std::string_view ansiKey) const {
   return found == entries_.end() ? nullptr : &found->second;
 }
 
+SetupFileSnapshot SnapshotOfBytes(std::string_view bytes) {
+  SetupFileSnapshot snapshot;
+  LineReader lines(BytesInMemory(bytes));
+  ReadSetupEntries(lines, [&snapshot](const EntryAsRead& entry) { snapshot.Take(entry); });
+  snapshot.Fingerprint().Add(bytes);
+  return snapshot;
+}
+
 std::optional<SetupFileSnapshot> ReadSetupFileSnapshot(const std::filesystem::path& path,
                                                        platform::ReadStep read) {
   SetupFileSnapshot snapshot;
   try {
     const bool opened = ReadSetupFile(
-        path, [&snapshot](const EntryAsRead& entry) { snapshot.Take(entry); }, read);
+        path, [&snapshot](const EntryAsRead& entry) { snapshot.Take(entry); }, read,
+        &snapshot.Fingerprint());
     if (!opened) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    snapshot.Fingerprint().Add(
-        std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
   } catch (const std::exception&) {
     return std::nullopt;
   }

@@ -1,5 +1,6 @@
 // What the setup file held when this program last read or wrote it: the mark
-// of its bytes, and for each key the value the reader makes of its text.
+// of its bytes, and for each key the text the file gives it and the value the
+// reader makes of that text.
 #pragma once
 
 #include <filesystem>
@@ -33,8 +34,11 @@ class SetupFileSnapshot {
 
  private:
   FileFingerprint fingerprint_;
-  std::map<std::string, SetupFileEntry, std::less<>> entries_;
+  std::map<std::string, SetupFileEntry, std::less<>> entries_;  // by key in upper case
 };
+
+// The snapshot of a file that holds bytes, as the save that wrote them knows it.
+SetupFileSnapshot SnapshotOfBytes(std::string_view bytes);
 
 // Reads the setup file at path as the load does, changing nothing; none when
 // it cannot be opened or read to its end.

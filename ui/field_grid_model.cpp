@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "commands/grid_edit.h"
+#include "commands/row_failure_reason.h"
 #include "fields/field_definitions.h"
 #include "store/store_error.h"
 #include "text/ansi_text.h"
@@ -119,16 +120,15 @@ QVariant FieldGridModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-QVariant FieldGridModel::Reason(const FieldRow& row) {
+QVariant FieldGridModel::Reason(const FieldRow& row) const {
   // The reason follows the stored mark, as the colours do: what the user is
   // still typing changes it only when a command validates.
-  if (row.IsValid()) return {};
-  const std::string_view reason = FailureReason(row.key);
+  const std::string reason = RowFailureReason(row, setupFile_);
   if (reason.empty()) return {};
-  return QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
+  return QString::fromStdString(reason);
 }
 
-QVariant FieldGridModel::Guidance(const FieldRow& row) {
+QVariant FieldGridModel::Guidance(const FieldRow& row) const {
   // Only the rows of keys the program knows; a note row has nothing to add.
   if (FindField(row.key) == nullptr) return {};
   QStringList lines;

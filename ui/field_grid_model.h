@@ -52,10 +52,6 @@ class FieldGridModel : public QAbstractTableModel {
   // when no value is pending.
   std::optional<FieldRow> PendingEdit() const;
 
-  // What the setup file holds as this program last read or wrote it; none
-  // where it knows nothing of the file. The rows whose values differ are
-  // marked. The snapshot must outlive its use here.
-  void SetSetupFile(const SetupFileSnapshot* setupFile);
   // Why the row is marked, in Danish; empty when its value is the file's, for
   // a note row, and when the file is not known.
   QString FileDifference(int row) const;
@@ -68,6 +64,12 @@ class FieldGridModel : public QAbstractTableModel {
   // The LbNr of the grid row, if there is such a row.
   std::optional<std::int64_t> SequenceOfRow(int row) const;
 
+  // What the setup file held when the window last read or wrote it, for the
+  // reasons of values that the reading changed and the marks of the rows
+  // whose values differ from the file's; none where it is not known. The
+  // window owns it and keeps it until the next call.
+  void SetSetupFile(const SetupFileSnapshot* file);
+
  signals:
   // A store operation that the grid asked for failed; the window shows it,
   // and first replaces the table where its file was found damaged.
@@ -76,20 +78,20 @@ class FieldGridModel : public QAbstractTableModel {
  private:
   const FieldRow* RowAt(int row) const;
   // Why the row's stored value is red, when it is; for the screen reader too.
-  static QVariant Reason(const FieldRow& row);
+  QVariant Reason(const FieldRow& row) const;
   // What the pointer resting on a key or value shows: the row's info text
   // above the reason.
-  static QVariant Guidance(const FieldRow& row);
+  QVariant Guidance(const FieldRow& row) const;
   void EmitRowChanged(int row);
   void ReportFailure(const std::exception& error);
   // After an edit is stored: the same rows with the values as stored.
   void RefreshValues();
 
   FieldDatabase& database_;
-  const SetupFileSnapshot* setupFile_ = nullptr;
   QFont gridFont_;
   QFont titleFont_;
   std::vector<FieldRow> rows_;
+  const SetupFileSnapshot* setupFile_ = nullptr;
   int pendingRow_ = -1;
   std::string pendingValue_;  // Windows-1252, cut to the value's width
 };

@@ -181,10 +181,14 @@ void MainWindow::OpenTable() {
     ShowErrorLater(QString::fromStdString(error.what()));
     return;
   }
-  // What the file holds now, read only: the rows that differ are marked. A
-  // file that is missing or cannot be read says nothing here.
-  ReadSetupFileAsKnown();
+  // Read only, and silently: a missing file is the load's to report.
+  KeepSetupFile(ReadSetupFileSnapshot(SetupFilePath(programFolder_)));
   ShowTableAsStored(std::nullopt, 0);
+}
+
+void MainWindow::KeepSetupFile(std::optional<SetupFileSnapshot> file) {
+  setupFile_ = std::move(file);
+  gridModel_->SetSetupFile(setupFile_ ? &*setupFile_ : nullptr);
 }
 
 void MainWindow::ExitClicked() {
@@ -193,25 +197,14 @@ void MainWindow::ExitClicked() {
 
 void MainWindow::LoadClicked() {
   RunCommand([this](UserDialogs& dialogs, GridState& grid) {
-    if (!RunLoadCommand(database_, dialogs, grid)) return false;
-    ReadSetupFileAsKnown();
-    return true;
+    return RunLoadCommand(database_, dialogs, grid);
   });
 }
 
 void MainWindow::SaveClicked() {
   RunCommand([this](UserDialogs& dialogs, GridState& grid) {
-    const SetupFileSnapshot* known = setupFile_ ? &*setupFile_ : nullptr;
-    if (!RunSaveCommand(database_, dialogs, grid, SystemStampClock(), known)) return false;
-    ReadSetupFileAsKnown();
-    return true;
+    return RunSaveCommand(database_, dialogs, grid);
   });
-}
-
-void MainWindow::ReadSetupFileAsKnown() {
-  gridModel_->SetSetupFile(nullptr);
-  setupFile_ = ReadSetupFileSnapshot(SetupFilePath(programFolder_));
-  gridModel_->SetSetupFile(setupFile_ ? &*setupFile_ : nullptr);
 }
 
 void MainWindow::RunCommand(const std::function<bool(UserDialogs&, GridState&)>& command) {
@@ -219,6 +212,7 @@ void MainWindow::RunCommand(const std::function<bool(UserDialogs&, GridState&)>&
   GridState grid;
   grid.pendingEdit = gridModel_->PendingEdit();
   grid.currentRow = gridModel_->SequenceOfRow(rowBefore);
+  grid.setupFile = setupFile_;
   bool wentAhead = false;
   std::optional<std::string> error;
   CommandDialogs dialogs(dialogs_, [&] { ShowTableAsStored(grid.currentRow, rowBefore); });
@@ -231,7 +225,10 @@ void MainWindow::RunCommand(const std::function<bool(UserDialogs&, GridState&)>&
     wentAhead = true;
     error = raised.what();
   }
-  if (wentAhead) ShowTableAsStored(grid.currentRow, rowBefore);
+  if (wentAhead) {
+    KeepSetupFile(std::move(grid.setupFile));
+    ShowTableAsStored(grid.currentRow, rowBefore);
+  }
   if (error) dialogs_.ShowError(*error);
 }
 

@@ -61,9 +61,6 @@ class MainWindow : public QWidget {
   // command names or else on the row it was on.
   void RunCommand(const std::function<bool(UserDialogs&, GridState&)>& command);
   void ShowTableAsStored(std::optional<std::int64_t> currentRow, int fallbackRow);
-  // Reads what the setup file holds now as what this program knows of it,
-  // and has the grid mark the rows that differ.
-  void ReadSetupFileAsKnown();
   // What the grid says while it has no rows: how to fill it, and whether the
   // setup file is there to fill it from.
   QString EmptyGridText() const;
@@ -80,9 +77,11 @@ class MainWindow : public QWidget {
   // A failure of an edit the grid stored: a damaged table is replaced first.
   void ReportStoreFailureLater(const QString& message, bool damaged);
 
+  // What the setup file held when the window last read or wrote it.
+  void KeepSetupFile(std::optional<SetupFileSnapshot> file);
+
   std::filesystem::path programFolder_;
   FieldDatabase database_;
-  // What the setup file held when this program last read or wrote it.
   std::optional<SetupFileSnapshot> setupFile_;
   MessageBoxDialogs messageBoxes_;
   UserDialogs& dialogs_;

@@ -96,6 +96,21 @@ const FixedText kFixedTexts[] = {
     {"NotSavedFileLacksText", kNotSavedFileLacksText,
      "Ikke gemt i PELRAX_INTG.json: filen har ingen linje med %1. Tryk på \"%2\" for at gemme "
      "værdien."},
+    {"NotCarriedReason", kNotCarriedReason,
+     "PELRAX_INTG.json kan ikke rumme værdien uændret: %1 går tabt, og filen ville give \"%2\"."},
+    {"ChangedByReadingReason", kChangedByReadingReason,
+     "I PELRAX_INTG.json står \"%1\", men det indlæses som \"%2\": %3 går tabt. Ret værdien."},
+    {"LostComma", kLostComma, "komma (,)"},
+    {"LostColon", kLostColon, "kolon (:)"},
+    {"LostDoubleQuote", kLostDoubleQuote, "anførselstegn (\")"},
+    {"LostLineBreak", kLostLineBreak, "linjeskift"},
+    {"LostControlCharacter", kLostControlCharacter, "styretegn"},
+    {"LostOuterBlanks", kLostOuterBlanks, "mellemrum først eller sidst"},
+    {"LostBeyondLength", kLostBeyondLength, "alt efter %1 bytes (æ, ø og å fylder 2 bytes hver)"},
+    {"LostEndOfLongLine", kLostEndOfLongLine, "alt efter de første 250 bytes af linjen"},
+    {"LostSomething", kLostSomething, "en del af værdien"},
+    {"PartsJoint", kPartsJoint, ", "},
+    {"LastPartsJoint", kLastPartsJoint, " og "},
 
     {"StampLineText", kStampLineText, "JSON Setup er opdateret "},
 
