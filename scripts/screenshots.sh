@@ -16,6 +16,9 @@ cmake --build build --target PELRAX_JSON pelrax_facts
 scripts/build/build-windows.sh
 
 scripts/screenshots/linux.sh
+for percent in 100 150; do
+  scripts/screenshots/linux-file-marks.sh "$percent"
+done
 for log_pixels in 96 120 144; do
   scripts/screenshots/windows.sh dist/PELRAX_JSON.exe "$log_pixels"
 done

@@ -1121,6 +1121,7 @@ void MainWindowTest::saveAsksBeforeItWritesOverAChangeMadeElsewhere_data() {
       << QStringLiteral("changed back") << false << false;
   QTest::newRow("changed since the last save")
       << QStringLiteral("saved then changed") << false << true;
+  QTest::newRow("unchanged since the last save") << QStringLiteral("saved") << false << false;
   QTest::newRow("deleted since the load") << QStringLiteral("deleted") << false << false;
 }
 
@@ -1135,7 +1136,7 @@ void MainWindowTest::saveAsksBeforeItWritesOverAChangeMadeElsewhere() {
   StartWindow();
   Load();
   if (change == QLatin1String("changed at start")) Restart();
-  if (change == QLatin1String("saved then changed")) Save();
+  if (change.startsWith(QLatin1String("saved"))) Save();
   const std::string elsewhere = CompleteFileWithNewCompany();
   if (change.startsWith(QLatin1String("changed")) || change.endsWith(QLatin1String("changed"))) {
     PutSetupFile(elsewhere);
