@@ -3,26 +3,40 @@
 # loads the setup file, changes it behind the window as another program
 # would, edits a value and saves: after Yes to the save question a second
 # question comes, whose default (Return) is No, and the other program's file
-# stays byte for byte, with no saved message.
-#   changed_elsewhere.sh PROGRAM SETUP_FILE
+# stays byte for byte, with no saved message. The Windows program (an .exe)
+# runs under Wine in WINE_PREFIX.
+#   changed_elsewhere.sh PROGRAM SETUP_FILE [WINE_PREFIX]
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/lib/window-driver.sh"
+if [[ ${1:-} == *.exe || ${2:-} == *.exe ]]; then
+  source "$(dirname "$0")/../../scripts/lib/wine-window-driver.sh"
+else
+  source "$(dirname "$0")/../../scripts/lib/window-driver.sh"
+fi
 
 if ! inside_x "$@"; then
-  program=$1 setup_file=$2
+  program=$1 setup_file=$2 prefix=${3:-}
   require_tools xvfb-run xdotool
   make_scratch_folder
   make_program_folder "$scratch" "$program" "$setup_file"
-  run_inside_x 1280x1024 "$scratch"
+  # High enough for the window at 150 %.
+  run_inside_x 1920x1200 "$scratch" "$program" "$prefix"
   exit
 fi
 
-folder=$2
+folder=$2 program=$3 prefix=$4
 unset QT_QPA_PLATFORM
+if [[ $program == *.exe ]]; then
+  prepare_wine "$prefix"
+  start() { start_wine_program "$@"; }
+  click() { click_client_button "$@"; }
+else
+  start() { start_program "$@"; }
+  click() { click_button "$@"; }
+fi
 load_program_facts
 
-start_program "$folder"
-click_button "$window" load
+start "$folder"
+click "$window" load
 answer_with_return "$confirm_caption"
 
 # Another program writes a new company name into the file.
@@ -35,7 +49,7 @@ xdotool type --delay 30 '87654321'
 xdotool key Return
 sleep 0.3
 
-click_button "$window" save
+click "$window" save
 first=$(wait_for_window "$confirm_caption")
 sleep 0.3
 xdotool key Return
@@ -63,6 +77,7 @@ if ! cmp "$folder/PELRAX_INTG.json" "$elsewhere"; then
   exit 1
 fi
 
-click_button "$window" exit
+click "$window" exit
 wait_for_exit
+if [[ $program == *.exe ]]; then wineserver -w; fi
 echo "a save asks before it writes over a change made elsewhere; No keeps the file"
