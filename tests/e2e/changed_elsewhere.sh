@@ -7,7 +7,8 @@
 # runs under Wine in WINE_PREFIX.
 #   changed_elsewhere.sh PROGRAM SETUP_FILE [WINE_PREFIX]
 set -euo pipefail
-if [[ ${1:-} == *.exe || ${2:-} == *.exe ]]; then
+# The program is the first argument, or the third inside the X server.
+if [[ ${1:-} == *.exe || ${3:-} == *.exe ]]; then
   source "$(dirname "$0")/../../scripts/lib/wine-window-driver.sh"
 else
   source "$(dirname "$0")/../../scripts/lib/window-driver.sh"
