@@ -22,5 +22,8 @@ done
 for log_pixels in 96 120 144; do
   scripts/screenshots/windows.sh dist/PELRAX_JSON.exe "$log_pixels"
 done
+for log_pixels in 96 144; do
+  scripts/screenshots/windows-file-marks.sh dist/PELRAX_JSON.exe "$log_pixels"
+done
 scripts/screenshots/windows-icon.sh
 scripts/screenshots/windows-boxes.sh --docs
