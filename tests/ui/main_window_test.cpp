@@ -96,6 +96,7 @@ class MainWindowTest : public QObject {
   void questionIsAnsweredYesOnlyByJa();
   void noteRowEditIsDroppedSilently();
   void valueStillBeingTypedIsSaved();
+  void valueTheFileCannotCarryIsRedAndNotSaved();
   void enterMovesToTheNextValueAndAddsNoRowAtTheEnd();
   void valuesAreFilledInOneAfterAnotherFromTheKeyboard();
   void loadThatStopsShowsTheRowsAsStored();
@@ -586,6 +587,29 @@ void MainWindowTest::valueStillBeingTypedIsSaved() {
   Save();
 
   CompareWithStampAside(testing::FileBytes(SetupFile()), CompleteFileWithNewCompany());
+}
+
+// A folder with its drive letter would come back from the file without the
+// colon: Gem refuses, and the row says why.
+void MainWindowTest::valueTheFileCannotCarryIsRedAndNotSaved() {
+  PutSetupFile(CompleteFile());
+  StartWindow();
+  Load();
+  const int row = RowOf("from_pos_map");
+  ClickCell(row, GridColumn::Value);
+  testing::TypeText(QStringLiteral("C:\\PELRAX"));
+  testing::PressKey(Qt::Key_Return);
+
+  QCOMPARE(Click("saveButton"), (std::vector<Shown>{{Kind::Question, kSaveQuestion},
+                                                    {Kind::Notice, kInvalidRowsMessage}}));
+
+  QCOMPARE(testing::FileBytes(SetupFile()), QByteArray::fromStdString(CompleteFile()));
+  const QModelIndex key = Model()->index(row, static_cast<int>(GridColumn::Key));
+  QCOMPARE(key.data(Qt::ForegroundRole).value<QColor>(), kCellRed);
+  const QString reason =
+      Model()->index(row, kValueColumn).data(Qt::AccessibleDescriptionRole).toString();
+  QVERIFY2(reason.contains(QString::fromUtf8(kLostColon)), qPrintable(reason));
+  QVERIFY2(reason.contains(QStringLiteral("\"C\\PELRAX\"")), qPrintable(reason));
 }
 
 void MainWindowTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
