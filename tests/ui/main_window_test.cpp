@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -108,6 +109,8 @@ class MainWindowTest : public QObject {
   void insertAndCtrlDeleteChangeNothing();
   void currentCellStaysInTheValueColumn();
   void passwordIsNeverShownInTheClear();
+  void valueEditorMenuSpeaksDanish_data();
+  void valueEditorMenuSpeaksDanish();
   void errorOfACommandShowsTheErrorBoxAndTheProgramGoesOn();
   void storeFailureAtStartShowsTheErrorAndTheWindowOpens_data();
   void storeFailureAtStartShowsTheErrorAndTheWindowOpens();
@@ -870,6 +873,45 @@ void MainWindowTest::passwordIsNeverShownInTheClear() {
   QVERIFY(editor != nullptr);
   QCOMPARE(editor->echoMode(), QLineEdit::Password);
   QCOMPARE(editor->maxLength(), 250);
+}
+
+void MainWindowTest::valueEditorMenuSpeaksDanish_data() {
+  QTest::addColumn<QByteArray>("key");
+  QTest::newRow("a value") << QByteArray("firmanavn");
+  QTest::newRow("the password") << QByteArray("password");
+}
+
+// The value editor's right-click menu speaks Qt's own Danish, which the
+// program carries in itself: the editor opened from the keyboard, the menu
+// as a right-click in it opens it.
+void MainWindowTest::valueEditorMenuSpeaksDanish() {
+  QFETCH(QByteArray, key);
+  PutSetupFile(CompleteFile());
+  StartWindow();
+  Load();
+  ClickCell(RowOf(key.constData()), GridColumn::Value);
+  testing::PressKey(Qt::Key_F2);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  QVERIFY(editor != nullptr);
+
+  const QPoint point = editor->rect().center();
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, point, editor->mapToGlobal(point));
+  QApplication::sendEvent(editor, &rightClick);
+  QMenu* menu = nullptr;
+  QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+  QStringList shown;
+  // The text before the tab; the shortcut after it, where the system shows
+  // shortcuts in menus, is the key's name.
+  for (const QAction* action : menu->actions())
+    shown << action->text().section(QLatin1Char('\t'), 0, 0);
+  menu->close();
+
+  // Undo, Redo, Cut, Copy, Paste, Delete, Select All, with the separators.
+  const QStringList danish =
+      QString::fromUtf8("&Fortryd|&Omgør||K&lip|&Kopiér|&Sæt ind|Slet||Markér alt")
+          .split(QLatin1Char('|'));
+  QCOMPARE(shown, danish);
+  QVERIFY(Grid()->IsEditing());
 }
 
 void MainWindowTest::errorOfACommandShowsTheErrorBoxAndTheProgramGoesOn() {
