@@ -20,6 +20,10 @@
 #include "platform/shared_read_file.h"
 #include "platform/system_error_text.h"
 #include "platform/windows_api.h"
+
+// After windows.h, which they need.
+#include <aclapi.h>
+#include <sddl.h>
 #include "setupfile/setup_file_writer.h"
 #include "store/field_table.h"
 #include "support/file_bytes.h"
@@ -168,6 +172,62 @@ TEST_F(WindowsLockTest, ALockThatEveryKindOfBriefHoldReportsIsTriedAgain) {
   platform::ReplaceFileContent(Target(), "new\r\n", platform::WriteAllToFile, HeldForAFewTries);
   EXPECT_EQ(sharingViolationsLeft, 0);
   EXPECT_EQ(ReadBytes(Target()), "new\r\n");
+}
+
+// A file's access list in the system's text form, empty where it cannot be
+// read.
+std::wstring AccessListOf(const std::filesystem::path& path) {
+  PACL list = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                            nullptr, &list, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return {};
+  }
+  wchar_t* text = nullptr;
+  std::wstring result;
+  if (ConvertSecurityDescriptorToStringSecurityDescriptorW(
+          descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &text, nullptr)) {
+    result = text;
+    LocalFree(text);
+  }
+  LocalFree(descriptor);
+  return result;
+}
+
+bool SetAccessList(const std::filesystem::path& path, const wchar_t* text) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(text, SDDL_REVISION_1, &descriptor,
+                                                            nullptr)) {
+    return false;
+  }
+  BOOL present = FALSE;
+  BOOL defaulted = FALSE;
+  PACL list = nullptr;
+  GetSecurityDescriptorDacl(descriptor, &present, &list, &defaulted);
+  std::wstring name = path.native();
+  const DWORD error = SetNamedSecurityInfoW(
+      name.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+      nullptr, nullptr, list, nullptr);
+  LocalFree(descriptor);
+  return error == ERROR_SUCCESS;
+}
+
+// A till may give the integration program's account access to the setup
+// file alone: the new file keeps the old file's own access list, which the
+// rename of a new file would otherwise replace by the folder's.
+TEST_F(WindowsLockTest, TheNewFileKeepsTheOldFilesOwnAccessList) {
+  const std::wstring ownList = L"D:P(A;;FA;;;SY)(A;;FA;;;BA)(A;;FA;;;WD)(A;;FR;;;BU)";
+  const bool set = SetAccessList(Target(), ownList.c_str());
+  const std::wstring kept = AccessListOf(Target());
+  if (!set || kept != ownList) {
+    GTEST_SKIP() << "this system keeps no access list of a file's own: "
+                 << (set ? "it reads back " + std::string(kept.begin(), kept.end())
+                         : std::string("it cannot be set"));
+  }
+  EXPECT_EQ(platform::ReplaceFileContent(Target(), "new\r\n"), 0);
+  EXPECT_EQ(ReadBytes(Target()), "new\r\n");
+  const std::wstring after = AccessListOf(Target());
+  EXPECT_TRUE(after == ownList) << std::string(after.begin(), after.end());
 }
 
 TEST_F(WindowsLockTest, ALoadWaitsOutAnExclusiveHoldOfHalfASecond) {
