@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -228,6 +229,35 @@ TEST_F(WindowsLockTest, TheNewFileKeepsTheOldFilesOwnAccessList) {
   EXPECT_EQ(ReadBytes(Target()), "new\r\n");
   const std::wstring after = AccessListOf(Target());
   EXPECT_TRUE(after == ownList) << std::string(after.begin(), after.end());
+}
+
+// The reader program opens the new file, sharing it with no one, the moment
+// it takes its place, and holds it longer than a load waits.
+std::unique_ptr<HelperProgram> holderAfterTheSwap;
+
+int RenameThenHoldTheFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const int error = platform::MoveOver(from, to);
+  if (error == 0 && to.filename() == L"PELRAX_INTG.json" && !holderAfterTheSwap) {
+    holderAfterTheSwap = HoldFile(to, L"none", 30000);
+  }
+  return error;
+}
+
+TEST_F(WindowsLockTest, AFileThatCannotBeReadBackIsNoSuccessAndTheNewSetupIsKept) {
+  try {
+    platform::ReplaceFileContent(Target(), "new\r\n", platform::WriteAllToFile,
+                                 platform::SystemSwap,
+                                 platform::FileCalls{.move = RenameThenHoldTheFile});
+    ADD_FAILURE() << "the save reported success";
+  } catch (const platform::InterferedError& error) {
+    EXPECT_EQ(error.What(), platform::Interference::kNotReadBack);
+    EXPECT_EQ(error.KeptPath(), folder.path() / "PELRAX_INTG.json.new");
+  }
+  ASSERT_TRUE(holderAfterTheSwap);
+  holderAfterTheSwap.reset();
+  EXPECT_EQ(ReadBytes(Target()), "new\r\n");
+  EXPECT_EQ(ReadBytes(folder.path() / "PELRAX_INTG.json.new"), "new\r\n");
+  EXPECT_EQ(ReadBytes(Backup()), "old\r\n");
 }
 
 TEST_F(WindowsLockTest, ALoadWaitsOutAnExclusiveHoldOfHalfASecond) {
