@@ -20,15 +20,16 @@ void ReadSetupEntries(LineReader& lines, const EntryAsReadSink& take) {
   }
 }
 
-bool ReadSetupFile(const std::filesystem::path& path, const EntryAsReadSink& take,
-                   platform::ReadStep read) {
-  auto file = platform::SharedReadFile::Open(path, read);
-  if (!file) return false;
+int ReadSetupFile(const std::filesystem::path& path, const EntryAsReadSink& take,
+                  platform::ReadStep read) {
+  int openError = 0;
+  auto file = platform::SharedReadFile::Open(path, openError, read);
+  if (!file) return openError;
   for (;;) {
     try {
       LineReader lines(*file);
       ReadSetupEntries(lines, take);
-      return true;
+      return 0;
     } catch (const platform::FileError& error) {
       // Taking the entries again from the start gives each row the value of
       // its key's last line, as one reading does.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commands/commands.h"
+#include "commands/setup_file_values.h"
 #include "kill_contents.h"
 #include "platform/file_error.h"
 #include "platform/file_replace.h"
@@ -22,13 +23,16 @@
 #include "platform/windows_api.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/field_table.h"
+#include "store/store_error.h"
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
+#include "support/killed_run.h"
 #include "support/leftover_files.h"
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 #include "support/table_builder.h"
 #include "text/danish_texts.h"
+#include "text/fill_in.h"
 #include "windows_documented_calls.h"
 
 namespace pelrax {
@@ -186,6 +190,56 @@ TEST_F(WindowsLockTest, ALoadGivesUpOnAFileHeldLonger) {
 
 TEST_F(WindowsLockTest, AMissingFileIsNotWaitedFor) {
   EXPECT_FALSE(platform::SharedReadFile::Open(folder.path() / "missing.json"));
+}
+
+// The load while another program holds the setup file without sharing it:
+// the box says so, not that the file is missing, and the rows keep what
+// they had.
+TEST_F(WindowsLockTest, ALoadOfAFileHeldLongerSaysThatAnotherProgramHoldsIt) {
+  FieldDatabase database;
+  OpenFieldTable(database, folder.path());
+  testing::InsertRows(database, {{"firmanavn", "før"}});
+  const auto holder = HoldFile(Target(), L"none", 30000);
+  testing::RecordingDialogs notices;
+  TakeSetupFileValues(database, notices);
+  EXPECT_EQ(notices.Notices(),
+            std::vector<std::string>{FillIn(kFileHeldMessage, {kLoadButtonText})});
+  EXPECT_EQ(testing::RowsOf(database), (std::vector<testing::KeyValue>{{"firmanavn", "før"}}));
+}
+
+// A damaged table whose log a backup or a scan holds: nothing moves, the box
+// names the log, and once the other program let go the next start finds
+// every row that the log holds.
+TEST(WindowsDamagedTableTest, ALogHeldByAnotherProgramKeepsTheTableWithIt) {
+  testing::ScratchFolder folder;
+  const std::vector<std::string> closedRun = {"firmanavn"};
+  const std::vector<std::string> killedRun = {"top", "password"};
+  testing::LeaveTableAsAKilledRunLeavesIt(folder.path(), closedRun, killedRun);
+  const auto log = testing::TableLogIn(folder.path());
+  const std::string logBefore = ReadBytes(log);
+  FieldDatabase database;
+  database.SetDirectory(folder.path());
+  std::string shown;
+  {
+    const auto holder = HoldFile(log, L"none", 30000);
+    shown =
+        ReplaceDamagedTable(database, StoreError(StoreFailure::kDamaged, "damaged\n(SQLite 11)"));
+  }
+  bool named = false;
+  for (const int refusal : {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}) {
+    named = named ||
+            shown == FillIn(kDamagedTableStaysMessage,
+                            {PathText(database.FilePath()), PathText(database.DamagedFilePath()),
+                             PathText(log), platform::SystemErrorText(refusal)}) +
+                         "\n(SQLite 11)";
+  }
+  EXPECT_TRUE(named) << shown;
+  EXPECT_FALSE(database.IsOpen());
+  EXPECT_EQ(ReadBytes(log), logBefore);
+  EXPECT_FALSE(platform::FileExists(database.DamagedFilePath()));
+
+  OpenFieldTable(database, folder.path());
+  EXPECT_EQ(testing::KeysOf(database), (std::vector<std::string>{"firmanavn", "top", "password"}));
 }
 
 void Mark(const std::filesystem::path& path, DWORD marks) {
