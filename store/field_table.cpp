@@ -54,14 +54,15 @@ MoveAsideResult MoveDamagedFilesAside(const FieldDatabase& database,
   const auto aside = platform::LongPathForm(database.DamagedFilePath());
   const auto log = Beside(file, "-wal");
   const auto asideLog = Beside(aside, "-wal");
+  // An older damaged table's log must not look as if it belonged to this
+  // file. A log aside without its table is this file's own, from a move that
+  // stopped half-way: the file joins it.
+  if (platform::FileExists(aside)) platform::RemoveFile(asideLog);
   const bool hasLog = platform::FileExists(log);
   if (hasLog) {
     if (const int error = MoveWaitingOutBriefLocks(log, asideLog, calls); error != 0) {
       return {MoveAside::kNothingMoved, Beside(database.FilePath(), "-wal"), error};
     }
-  } else {
-    // An older damaged log must not look as if it belonged to this file.
-    platform::RemoveFile(asideLog);
   }
   if (const int error = MoveWaitingOutBriefLocks(file, aside, calls); error != 0) {
     if (hasLog && MoveWaitingOutBriefLocks(asideLog, log, calls) != 0) {

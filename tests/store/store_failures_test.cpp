@@ -293,6 +293,8 @@ enum class AfterMove { kReplaced, kNothingMoved, kLogAlone };
 
 struct MoveAsideCase {
   const char* name;
+  // What lies aside already, beside the table that a killed run left.
+  void (*before)(const std::filesystem::path& folder);
   const char* heldFile;  // marked immutable while the table is moved; none: nullptr
   platform::FileCalls calls;
   AfterMove after;
@@ -333,33 +335,66 @@ int TableRefused(const std::filesystem::path& from, const std::filesystem::path&
   return platform::MoveOver(from, to);
 }
 
+void NothingAside(const std::filesystem::path&) {}
+
+// An earlier damaged table and its log, which the new damage replaces.
+void OlderDamagedTableAndLogAside(const std::filesystem::path& folder) {
+  WriteBytes(AsideFile(folder), std::string(4096, 'o'));
+  WriteBytes(AsideLogFile(folder), std::string(4096, 'l'));
+}
+
+// A move aside that stopped after the log, the program killed: the table
+// follows its log at the next replace.
+void LogAlreadyAsideOnItsOwn(const std::filesystem::path& folder) {
+  ASSERT_EQ(platform::MoveOver(LogFile(folder), AsideLogFile(folder)), 0);
+}
+
 const MoveAsideCase kMoveAsideCases[] = {
-    {"LogGoesAsideWithTheTable", nullptr, {}, AfterMove::kReplaced, nullptr, 0},
+    {"LogGoesAsideWithTheTable", NothingAside, nullptr, {}, AfterMove::kReplaced, nullptr, 0},
+    {"OlderDamagedTableAndLogAreReplaced",
+     OlderDamagedTableAndLogAside,
+     nullptr,
+     {},
+     AfterMove::kReplaced,
+     nullptr,
+     0},
+    {"TableJoinsItsLogLeftAside",
+     LogAlreadyAsideOnItsOwn,
+     nullptr,
+     {},
+     AfterMove::kReplaced,
+     nullptr,
+     0},
     {"LogHeldNothingMoves",
+     NothingAside,
      "PELRAX_JSON.sqlite-wal",
      {},
      AfterMove::kNothingMoved,
      "PELRAX_JSON.sqlite-wal",
      kImmutableMove},
     {"TableHeldTheLogComesBack",
+     NothingAside,
      "PELRAX_JSON.sqlite",
      {},
      AfterMove::kNothingMoved,
      "PELRAX_JSON.sqlite",
      kImmutableMove},
     {"LogMoveRefused",
+     NothingAside,
      nullptr,
      {platform::CopyFileTo, LogRefused},
      AfterMove::kNothingMoved,
      "PELRAX_JSON.sqlite-wal",
      kMoveRefused},
     {"TableMoveRefusedTheLogComesBack",
+     NothingAside,
      nullptr,
      {platform::CopyFileTo, TableRefused},
      AfterMove::kNothingMoved,
      "PELRAX_JSON.sqlite",
      kMoveRefused},
     {"LogCannotComeBack",
+     NothingAside,
      nullptr,
      {platform::CopyFileTo, TableAndLogStuck},
      AfterMove::kLogAlone,
@@ -376,6 +411,7 @@ TEST_P(MoveAsideTest, TheTableAndItsLogStayTogetherAndTheBoxSaysWhere) {
   LeaveTableAsAKilledRunLeavesIt(folder);
   const std::string tableBefore = ReadBytes(TableFile(folder));
   const std::string logBefore = ReadBytes(LogFile(folder));
+  test.before(folder);
   const StoreError damage(StoreFailure::kDamaged, "damaged\n(SQLite 11: malformed)");
 
   std::optional<testing::ImmutableMark> held;
