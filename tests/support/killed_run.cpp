@@ -1,5 +1,6 @@
 #include "support/killed_run.h"
 
+#include "platform/file_system.h"
 #include "store/field_table.h"
 #include "support/scratch_folder.h"
 #include "support/table_builder.h"
@@ -32,10 +33,9 @@ void LeaveTableAsAKilledRunLeavesIt(const std::filesystem::path& folder,
     std::filesystem::copy_file(TableFileIn(folder), TableFileIn(atTheKill.path()));
     std::filesystem::copy_file(TableLogIn(folder), TableLogIn(atTheKill.path()));
   }
-  std::filesystem::copy_file(TableFileIn(atTheKill.path()), TableFileIn(folder),
-                             std::filesystem::copy_options::overwrite_existing);
-  std::filesystem::copy_file(TableLogIn(atTheKill.path()), TableLogIn(folder),
-                             std::filesystem::copy_options::overwrite_existing);
+  // The system's copy: MinGW's std::filesystem refuses to copy over a file.
+  platform::CopyFileTo(TableFileIn(atTheKill.path()), TableFileIn(folder));
+  platform::CopyFileTo(TableLogIn(atTheKill.path()), TableLogIn(folder));
 }
 
 std::vector<std::string> KeysOfTableFile(const std::filesystem::path& table,
