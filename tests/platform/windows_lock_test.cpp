@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -240,6 +241,57 @@ TEST(WindowsDamagedTableTest, ALogHeldByAnotherProgramKeepsTheTableWithIt) {
 
   OpenFieldTable(database, folder.path());
   EXPECT_EQ(testing::KeysOf(database), (std::vector<std::string>{"firmanavn", "top", "password"}));
+}
+
+// The start itself finds the table damaged while a backup holds its log,
+// sharing it for reading and writing but not for renaming: nothing moves,
+// and the box names the log. Once the backup is done, the next start moves
+// both aside together.
+TEST(WindowsDamagedTableTest, AStartWhileABackupHoldsTheLogMovesNothing) {
+  testing::ScratchFolder folder;
+  testing::LeaveTableAsAKilledRunLeavesIt(folder.path(), {"firmanavn"}, {"top", "password"});
+  const auto table = testing::TableFileIn(folder.path());
+  const auto log = testing::TableLogIn(folder.path());
+  {
+    // The header cut to junk: the file is no database.
+    std::string bytes = ReadBytes(table);
+    bytes.replace(0, 100, std::string(100, 'z'));
+    WriteBytes(table, bytes);
+  }
+  const std::string logBefore = ReadBytes(log);
+  FieldDatabase database;
+  database.SetDirectory(folder.path());
+  const std::string tableText = PathText(database.FilePath());
+  const std::string asideText = PathText(database.DamagedFilePath());
+  std::optional<std::string> shown;
+  {
+    const auto holder = HoldFile(log, L"readwrite", 30000);
+    shown = OpenOrReplaceFieldTable(database, folder.path());
+  }
+  ASSERT_TRUE(shown);
+  const std::string firstLine = shown->substr(0, shown->find('\n'));
+  bool named = false;
+  for (const int refusal : {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}) {
+    named = named ||
+            firstLine == FillIn(kDamagedTableStaysMessage, {tableText, asideText, PathText(log),
+                                                            platform::SystemErrorText(refusal)});
+  }
+  EXPECT_TRUE(named) << *shown;
+  EXPECT_FALSE(database.IsOpen());
+  // SQLite, closing, copies what the log holds into the table's file; the
+  // log, which it could not remove, stays as it was beside it.
+  EXPECT_EQ(ReadBytes(log), logBefore);
+  EXPECT_EQ(FolderListing(folder.path()),
+            (std::set<std::string>{"PELRAX_JSON.sqlite", "PELRAX_JSON.sqlite-wal"}));
+
+  shown = OpenOrReplaceFieldTable(database, folder.path());
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->substr(0, shown->find('\n')),
+            FillIn(kDamagedTableReplacedMessage, {tableText, asideText, kLoadButtonText}));
+  EXPECT_TRUE(database.IsOpen());
+  EXPECT_TRUE(platform::FileExists(database.DamagedFilePath()));
+  // No page of the old log found its way into the new table.
+  EXPECT_TRUE(testing::KeysOf(database).empty());
 }
 
 void Mark(const std::filesystem::path& path, DWORD marks) {

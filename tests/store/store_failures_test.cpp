@@ -485,6 +485,14 @@ void PrintTo(const RefusedFileCase& test, std::ostream* out) {
   *out << test.name;
 }
 
+// Whether a file's mode bits bind a user other than root: POSIX. (Wine lets
+// a program that runs as root write a file marked read-only.)
+#ifdef _WIN32
+constexpr bool kModeBitsBind = false;
+#else
+constexpr bool kModeBitsBind = true;
+#endif
+
 bool MarkImmutable(const std::filesystem::path& path, Marks& marks) {
   marks.push_back(std::make_unique<testing::ImmutableMark>(path));
   return marks.back()->Made();
@@ -505,6 +513,7 @@ const RefusedFileCase kRefusedFileCases[] = {
      false, "PELRAX_JSON.sqlite"},
     {"LogReadOnlyForTheUser",
      [](const auto& folder, Marks&) {
+       if (!kModeBitsBind) return false;
        LeaveTableAsAKilledRunLeavesIt(folder);
        using std::filesystem::perms;
        std::filesystem::permissions(folder, perms::all);
@@ -518,6 +527,7 @@ const RefusedFileCase kRefusedFileCases[] = {
     // The table is its owner's alone: another user of the till cannot read it.
     {"TableOfAnotherUser",
      [](const auto& folder, Marks&) {
+       if (!kModeBitsBind) return false;
        LeaveTableWithRows(folder, 3);
        return true;
      },
@@ -528,13 +538,10 @@ class RefusedFileTest : public ::testing::TestWithParam<RefusedFileCase> {};
 
 TEST_P(RefusedFileTest, TheBoxNamesTheRefusedFile) {
   const RefusedFileCase& test = GetParam();
-#ifdef _WIN32
-  GTEST_SKIP() << "immutable flags and mode bits are POSIX matters";
-#endif
   ScratchFolder scratch;
   const auto& folder = scratch.path();
   Marks marks;
-  if (!test.prepare(folder, marks)) GTEST_SKIP() << "this file system has no immutable flag";
+  if (!test.prepare(folder, marks)) GTEST_SKIP() << "this system cannot make the refusal";
   const std::string tableBefore = ReadBytes(TableFile(folder));
 
   FieldDatabase database;
