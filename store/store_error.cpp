@@ -12,10 +12,12 @@
 namespace pelrax {
 namespace {
 
-// What went wrong, and the file or folder that the message names.
+// What went wrong, the file or folder that the message names, and whether
+// the system named that file as held by another program.
 struct Diagnosis {
   StoreFailure failure;
   std::filesystem::path named;
+  bool held = false;
 };
 
 // The log that SQLite keeps beside the table's file.
@@ -30,7 +32,7 @@ std::optional<Diagnosis> RefusedFile(const std::filesystem::path& file) {
   for (const auto& path : {file, LogOf(file)}) {
     const int error = platform::ReadWriteRefusal(path);
     if (error == 0) continue;
-    if (platform::IsHeldError(error)) return Diagnosis{StoreFailure::kInUse, path};
+    if (platform::IsHeldError(error)) return Diagnosis{StoreFailure::kInUse, path, true};
     if (platform::IsNoRightsError(error)) return Diagnosis{StoreFailure::kFileNotWritable, path};
   }
   return std::nullopt;
@@ -69,7 +71,7 @@ std::string TextOf(const Diagnosis& diagnosis) {
   const std::string named = PathText(diagnosis.named);
   switch (diagnosis.failure) {
     case StoreFailure::kInUse:
-      return FillIn(kTableInUseMessage, {named});
+      return FillIn(diagnosis.held ? kTableFileHeldMessage : kTableInUseMessage, {named});
     case StoreFailure::kFileNotWritable:
       return FillIn(kFileNotWritableMessage, {named});
     case StoreFailure::kFolderNotWritable:

@@ -99,6 +99,13 @@ inline constexpr const char* kStampLineText = "JSON Setup er opdateret ";
 inline constexpr const char* kTableInUseMessage =
     "Tabellen %1 bruges af et andet program. Måske kører PELRAX_JSON allerede fra denne mappe: "
     "luk i så fald det andet PELRAX_JSON-vindue, og start programmet igen.";
+// %1 stands for the table's file or its log, whichever another program
+// holds without sharing it.
+inline constexpr const char* kTableFileHeldMessage =
+    "Filen %1 bruges af et andet program, fx et backup- eller antivirusprogram eller et andet "
+    "PELRAX_JSON-vindue. Luk det andet program, eller vent til det er færdigt, og start "
+    "PELRAX_JSON "
+    "igen.";
 // %1 stands for the program's folder.
 inline constexpr const char* kFolderNotWritableMessage =
     "Der kan ikke skrives i mappen %1. PELRAX_JSON skal ligge i en mappe, som brugeren kan "

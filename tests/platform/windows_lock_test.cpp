@@ -294,6 +294,29 @@ TEST(WindowsDamagedTableTest, AStartWhileABackupHoldsTheLogMovesNothing) {
   EXPECT_TRUE(testing::KeysOf(database).empty());
 }
 
+// A start while another program holds the table's log without sharing it
+// for writing: the box names the log and the other program, not a folder.
+TEST(WindowsDamagedTableTest, AStartWhileAnotherProgramHoldsTheLogNamesTheLog) {
+  testing::ScratchFolder folder;
+  testing::LeaveTableAsAKilledRunLeavesIt(folder.path(), {"firmanavn"}, {"top"});
+  const auto log = testing::TableLogIn(folder.path());
+  FieldDatabase database;
+  std::string shown = "(opened)";
+  {
+    const auto holder = HoldFile(log, L"read", 30000);
+    try {
+      OpenOrReplaceFieldTable(database, folder.path());
+    } catch (const StoreError& error) {
+      EXPECT_EQ(error.Failure(), StoreFailure::kInUse);
+      shown = error.what();
+    }
+  }
+  EXPECT_EQ(shown.substr(0, shown.find('\n')), FillIn(kTableFileHeldMessage, {PathText(log)}));
+  EXPECT_FALSE(database.IsOpen());
+  OpenFieldTable(database, folder.path());
+  EXPECT_EQ(testing::KeysOf(database), (std::vector<std::string>{"firmanavn", "top"}));
+}
+
 void Mark(const std::filesystem::path& path, DWORD marks) {
   ASSERT_TRUE(SetFileAttributesW(path.c_str(), marks)) << path;
 }

@@ -97,6 +97,11 @@ const FixedText kFixedTexts[] = {
     {"TableInUseMessage", kTableInUseMessage,
      "Tabellen %1 bruges af et andet program. Måske kører PELRAX_JSON allerede fra denne mappe: "
      "luk i så fald det andet PELRAX_JSON-vindue, og start programmet igen."},
+    {"TableFileHeldMessage", kTableFileHeldMessage,
+     "Filen %1 bruges af et andet program, fx et backup- eller antivirusprogram eller et andet "
+     "PELRAX_JSON-vindue. Luk det andet program, eller vent til det er færdigt, og start "
+     "PELRAX_JSON "
+     "igen."},
     {"FolderNotWritableMessage", kFolderNotWritableMessage,
      "Der kan ikke skrives i mappen %1. PELRAX_JSON skal ligge i en mappe, som brugeren kan "
      "skrive i, ved siden af PELRAX_INTG.json. Flyt programmet dertil, og start det igen."},
