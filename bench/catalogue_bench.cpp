@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "store/catalogue.h"
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "support/scratch_folder.h"
 
 namespace pelrax {
@@ -12,7 +12,7 @@ namespace {
 void BM_FillCatalogue(benchmark::State& state) {
   testing::ScratchFolder folder;
   FieldDatabase database;
-  OpenFieldTable(database, folder.path());
+  OpenFieldDatabase(database, folder.path());
   for (auto _ : state) {
     database.DeleteAllRows();
     FillCatalogue(database);

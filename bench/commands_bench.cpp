@@ -5,7 +5,7 @@
 
 #include "commands/commands.h"
 #include "setupfile/setup_file.h"
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "support/file_bytes.h"
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
@@ -20,7 +20,7 @@ struct ProgramFolder {
   ProgramFolder() {
     // Every key with a valid value, as the writer lays it out.
     fs::copy_file(testing::DataFile("complete.json"), SetupFilePath(folder.path()));
-    OpenFieldTable(database, folder.path());
+    OpenFieldDatabase(database, folder.path());
   }
   testing::ScratchFolder folder;
   FieldDatabase database;

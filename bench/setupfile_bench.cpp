@@ -14,7 +14,7 @@
 #include "setupfile/setup_file_reader.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/catalogue.h"
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 #include "support/table_builder.h"
@@ -29,7 +29,7 @@ using testing::FillWithTypicalValues;
 void BM_WriteSetupFile(benchmark::State& state) {
   testing::ScratchFolder folder;
   FieldDatabase database;
-  OpenFieldTable(database, folder.path());
+  OpenFieldDatabase(database, folder.path());
   FillWithTypicalValues(database);
   std::ofstream(SetupFilePath(folder.path())).put('\n');
   for (auto _ : state) WriteTableToSetupFile(database, SystemStampClock());
@@ -54,7 +54,7 @@ BENCHMARK(BM_DurableReplace)
 void BM_ReadSetupFile(benchmark::State& state) {
   testing::ScratchFolder folder;
   FieldDatabase database;
-  OpenFieldTable(database, folder.path());
+  OpenFieldDatabase(database, folder.path());
   FillWithTypicalValues(database);
   std::ofstream(SetupFilePath(folder.path())).put('\n');
   WriteTableToSetupFile(database, SystemStampClock());

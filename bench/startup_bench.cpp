@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "store/catalogue.h"
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "support/scratch_folder.h"
 #include "ui/application_setup.h"
 #include "ui/main_window.h"
@@ -44,7 +44,7 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
   testing::ScratchFolder folder;
   {
     FieldDatabase database;
-    OpenFieldTable(database, folder.path());
+    OpenFieldDatabase(database, folder.path());
     FillCatalogue(database);
   }
   for (auto _ : state) {

@@ -11,6 +11,7 @@
 #include "commands/grid_edit.h"
 #include "commands/overwrite_check.h"
 #include "commands/setup_file_values.h"
+#include "commands/table_mending.h"
 #include "setupfile/setup_file.h"
 #include "store/catalogue.h"
 #include "store/commit_even_on_error.h"
@@ -119,22 +120,26 @@ void SaveToSetupFile(FieldDatabase& database, Notices& notices, GridState& grid,
 
 bool RunLoadCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid) {
   if (!dialogs.Confirm(kLoadQuestion)) return false;
-  ReloadFromSetupFile(database, dialogs, grid);
+  RunMendingDamage(database, [&] { ReloadFromSetupFile(database, dialogs, grid); });
   return true;
 }
 
 bool RunSaveCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid,
                     const StampClock& clock) {
   if (!dialogs.Confirm(kSaveQuestion)) return false;
-  // Before anything is stored or written; an empty or closed table writes
-  // nothing, so there is nothing to ask.
-  const bool writes = database.IsOpen() && !database.ReadRows().empty();
-  const SetupFileSnapshot* known = grid.setupFile ? &*grid.setupFile : nullptr;
-  if (writes && !OverwriteAgreed(known, SetupFilePath(database.Directory()), dialogs)) {
-    return false;
-  }
-  SaveToSetupFile(database, dialogs, grid, clock);
-  return true;
+  bool wentAhead = true;
+  RunMendingDamage(database, [&] {
+    // Before anything is stored or written; an empty or closed table writes
+    // nothing, so there is nothing to ask.
+    const bool writes = database.IsOpen() && !database.ReadRows().empty();
+    const SetupFileSnapshot* known = grid.setupFile ? &*grid.setupFile : nullptr;
+    if (writes && !OverwriteAgreed(known, SetupFilePath(database.Directory()), dialogs)) {
+      wentAhead = false;
+      return;
+    }
+    SaveToSetupFile(database, dialogs, grid, clock);
+  });
+  return wentAhead;
 }
 
 std::string ErrorBoxText(const std::string& utf8Message) {

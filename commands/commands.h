@@ -44,7 +44,9 @@ void SaveToSetupFile(FieldDatabase& database, Notices& notices, GridState& grid,
                      const platform::FileCalls& calls = platform::FileCalls{});
 
 // The buttons: each asks its question and goes ahead only on Yes, which it
-// returns. Errors pass out to the caller, which shows them in the error box.
+// returns. Errors pass out to the caller, which shows them in the error box;
+// a damaged table is replaced first, and the error is then the
+// MendedTableError that says so (see commands/table_mending.h).
 bool RunLoadCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid);
 // The save asks a second question first where the setup file no longer holds
 // what grid.setupFile says this program last read or wrote (OverwriteAgreed);

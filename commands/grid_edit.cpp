@@ -1,5 +1,6 @@
 #include "commands/grid_edit.h"
 
+#include "commands/table_mending.h"
 #include "fields/note_keys.h"
 
 namespace pelrax {
@@ -11,6 +12,17 @@ bool IsProtectedNoteKey(std::string_view ansiKey) {
 void StoreGridEdit(FieldDatabase& database, const FieldRow& editedRow) {
   if (IsProtectedNoteKey(editedRow.key)) return;
   database.UpdateRow(editedRow);
+}
+
+void StoreGridEditOrMend(FieldDatabase& database, const FieldRow& editedRow) {
+  RunMendingDamage(database, [&] { StoreGridEdit(database, editedRow); });
+}
+
+std::vector<FieldRow> ReadGridRowsOrMend(FieldDatabase& database) {
+  std::vector<FieldRow> rows;
+  if (!database.IsOpen()) return rows;
+  RunMendingDamage(database, [&] { rows = database.ReadRows(); });
+  return rows;
 }
 
 }  // namespace pelrax

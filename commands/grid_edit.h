@@ -1,7 +1,9 @@
-// A value typed into the field grid, on its way into the table.
+// A value typed into the field grid, on its way into the table, and the
+// rows that the grid then shows.
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "store/field_database.h"
 #include "store/field_row.h"
@@ -17,5 +19,14 @@ bool IsProtectedNoteKey(std::string_view ansiKey);
 // Stores the edited row (the row as the grid shows it, with the value typed)
 // unless it is a note row. Raises StoreError when the table cannot store it.
 void StoreGridEdit(FieldDatabase& database, const FieldRow& editedRow);
+
+// StoreGridEdit for the grid: a damaged table is replaced on the spot and
+// MendedTableError raised with the message that says so; every other
+// failure is raised as it is.
+void StoreGridEditOrMend(FieldDatabase& database, const FieldRow& editedRow);
+
+// The rows as the table holds them, for the grid after an edit; none while
+// the table is closed. A damaged table is mended as StoreGridEditOrMend does.
+std::vector<FieldRow> ReadGridRowsOrMend(FieldDatabase& database);
 
 }  // namespace pelrax

@@ -159,9 +159,9 @@ inline constexpr const char* kLastPartsJoint = " og ";
 // The setup file's closing line, before the date and time of writing.
 inline constexpr const char* kStampLineText = "JSON Setup er opdateret ";
 
-// The field table's failures, in the error box. %1 stands for the table's
-// file, %2 for a second file; the store adds SQLite's own words on a last line
-// for whoever supports the till.
+// The field table's failures, in the error box; the store adds SQLite's own
+// words on a last line for whoever supports the till. Where a text says no
+// other, %1 stands for the table's file.
 inline constexpr const char* kTableInUseMessage =
     "Tabellen %1 bruges af et andet program. Måske kører PELRAX_JSON allerede fra denne mappe: "
     "luk i så fald det andet PELRAX_JSON-vindue, og start programmet igen.";
@@ -172,7 +172,7 @@ inline constexpr const char* kTableFileHeldMessage =
     "PELRAX_JSON-vindue. Luk det andet program, eller vent til det er færdigt, og start "
     "PELRAX_JSON "
     "igen.";
-// %1 stands for the program's folder.
+// %1 stands for the program's folder, here and in kFolderMissingMessage.
 inline constexpr const char* kFolderNotWritableMessage =
     "Der kan ikke skrives i mappen %1. PELRAX_JSON skal ligge i en mappe, som brugeren kan "
     "skrive i, ved siden af PELRAX_INTG.json. Flyt programmet dertil, og start det igen.";
@@ -191,22 +191,24 @@ inline constexpr const char* kTableFailedMessage =
 inline constexpr const char* kTableClosedMessage =
     "Tabellen PELRAX_JSON er ikke åben, fordi den ikke kunne åbnes, da programmet startede. "
     "Ret årsagen, luk PELRAX_JSON, og start programmet igen.";
-// %1 stands for the row's key.
+// %1 stands for the row's key, %2 for the table's file.
 inline constexpr const char* kRowGoneMessage =
     "Rækken %1 findes ikke længere i tabellen %2. Indlæs JSON filen igen.";
-// A damaged table is moved aside to %2 and a new, empty one made in its place;
-// %3 stands for the load button's text.
+// A damaged table %1 is moved aside to %2 and a new, empty one made in its
+// place; %3 stands for the text of the command that reads the setup file
+// again (the load button's).
 inline constexpr const char* kDamagedTableReplacedMessage =
     "Tabellen %1 var beskadiget. Den er flyttet til %2, og en ny, tom tabel er lavet. "
     "PELRAX_INTG.json er ikke ændret: tryk på \"%3\" for at indlæse den igen.";
-// Where the table and its log could not go aside together, nothing moved:
-// %3 stands for the file that could not be moved, %4 for the system's reason.
+// Where the table %1 and its log could not go aside together to %2, nothing
+// moved: %3 stands for the file that could not be moved, %4 for the system's
+// reason.
 inline constexpr const char* kDamagedTableStaysMessage =
     "Tabellen %1 er beskadiget, men den kunne ikke flyttes til %2, fordi %3 ikke kunne flyttes: "
     "%4. Intet er flyttet eller slettet. Luk PELRAX_JSON og programmer, der måske bruger filen "
     "(fx backup eller antivirus), og start PELRAX_JSON igen. PELRAX_INTG.json er ikke ændret.";
-// Where the log went aside to %3 and neither the table could follow nor the
-// log come back; %4 stands for the system's reason.
+// Where the log went aside to %3 and neither the table %1 could follow to %2
+// nor the log come back; %4 stands for the system's reason.
 inline constexpr const char* kDamagedTableLogAloneMessage =
     "Tabellen %1 er beskadiget. Dens log er flyttet til %3, men selve tabellen kunne ikke flyttes "
     "til %2 (%4), og loggen kunne ikke flyttes tilbage. Luk PELRAX_JSON, flyt %1 til %2, så "

@@ -5,8 +5,8 @@
 
 #include "commands/grid_edit.h"
 #include "commands/row_failure_reason.h"
+#include "commands/table_mending.h"
 #include "fields/field_definitions.h"
-#include "store/store_error.h"
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"
 #include "text/fill_in.h"
@@ -215,7 +215,7 @@ bool FieldGridModel::submit() {
   pendingRow_ = -1;
   pendingValue_.clear();
   try {
-    StoreGridEdit(database_, *edited);
+    StoreGridEditOrMend(database_, *edited);
   } catch (const std::exception& error) {
     ReportFailure(error);
   }
@@ -246,18 +246,20 @@ void FieldGridModel::Reload() {
 }
 
 void FieldGridModel::ReportFailure(const std::exception& error) {
-  const auto* storeError = dynamic_cast<const StoreError*>(&error);
-  emit storeFailed(QString::fromStdString(error.what()),
-                   storeError != nullptr && storeError->Failure() == StoreFailure::kDamaged);
+  emit storeFailed(QString::fromStdString(error.what()));
 }
 
 void FieldGridModel::RefreshValues() {
   std::vector<FieldRow> stored;
   try {
-    stored = database_.ReadRows();
+    stored = ReadGridRowsOrMend(database_);
+  } catch (const MendedTableError& error) {
+    // What the mending left holds no rows.
+    ReportFailure(error);
   } catch (const std::exception& error) {
     ReportFailure(error);
-    return;
+    // A table that a failed replacement left closed holds none either.
+    if (database_.IsOpen()) return;
   }
   const bool sameRows =
       stored.size() == rows_.size() &&

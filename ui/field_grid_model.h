@@ -39,7 +39,9 @@ class FieldGridModel : public QAbstractTableModel {
   // row is stored first.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   // Stores the pending value, if any (the row is left), and shows the table
-  // as stored. A store failure is reported through storeFailed.
+  // as stored. A store failure is reported through storeFailed; a damaged
+  // table is replaced first (StoreGridEditOrMend), and the grid then shows
+  // the new, empty one.
   bool submit() override;
   // Drops the pending value (Escape in the editor): the row shows its stored value.
   void revert() override;
@@ -72,9 +74,9 @@ class FieldGridModel : public QAbstractTableModel {
   void SetSetupFile(const SetupFileSnapshot* file);
 
  signals:
-  // A store operation that the grid asked for failed; the window shows it,
-  // and first replaces the table where its file was found damaged.
-  void storeFailed(const QString& message, bool damaged);
+  // A store operation that the grid asked for failed; the window shows the
+  // message in the error box.
+  void storeFailed(const QString& message);
 
  private:
   const FieldRow* RowAt(int row) const;

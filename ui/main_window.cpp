@@ -9,9 +9,8 @@
 #include <algorithm>
 
 #include "commands/commands.h"
+#include "commands/table_mending.h"
 #include "setupfile/setup_file.h"
-#include "store/field_table.h"
-#include "store/store_error.h"
 #include "text/danish_texts.h"
 #include "text/fill_in.h"
 #include "ui/application_setup.h"
@@ -180,7 +179,7 @@ void MainWindow::FitIntoWorkArea() {
 void MainWindow::OpenTable() {
   try {
     // A damaged table is replaced by an empty one, and the box says so.
-    if (const auto replaced = OpenOrReplaceFieldTable(database_, programFolder_)) {
+    if (const auto replaced = OpenTableOrMend(database_, programFolder_)) {
       ShowErrorLater(QString::fromStdString(*replaced));
     }
   } catch (const std::exception& error) {
@@ -225,9 +224,6 @@ void MainWindow::RunCommand(const std::function<bool(UserDialogs&, GridState&)>&
   CommandDialogs dialogs(dialogs_, [&] { ShowTableAsStored(grid.currentRow, rowBefore); });
   try {
     wentAhead = command(dialogs, grid);
-  } catch (const StoreError& raised) {
-    wentAhead = true;
-    error = MessageForStoreFailure(raised);
   } catch (const std::exception& raised) {
     wentAhead = true;
     error = raised.what();
@@ -260,28 +256,14 @@ QString MainWindow::EmptyGridText() const {
   return QString::fromStdString(FillIn(text, {kLoadButtonText}));
 }
 
-std::string MainWindow::MessageForStoreFailure(const StoreError& failure) {
-  if (failure.Failure() != StoreFailure::kDamaged) return failure.what();
-  try {
-    return ReplaceDamagedTable(database_, failure);
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-}
-
-void MainWindow::ReportStoreFailureLater(const QString& message, bool damaged) {
-  if (!damaged) {
-    ShowErrorLater(message);
-    return;
-  }
-  // Not inside the grid's own event handling, which still uses the rows.
+void MainWindow::ReportStoreFailureLater(const QString& message) {
   QMetaObject::invokeMethod(
       this,
       [this, message] {
-        const std::string shown =
-            MessageForStoreFailure(StoreError(StoreFailure::kDamaged, message.toStdString()));
-        ShowTableAsStored(std::nullopt, 0);
-        dialogs_.ShowError(shown);
+        // A table that the edit found damaged was replaced by an empty one:
+        // the grid's area says how to fill it, as things stand now.
+        if (gridModel_->rowCount() == 0) fieldGrid_->SetEmptyGridText(EmptyGridText());
+        dialogs_.ShowError(message.toStdString());
       },
       Qt::QueuedConnection);
 }

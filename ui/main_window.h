@@ -10,7 +10,6 @@
 #include "commands/commands.h"
 #include "commands/setup_file_snapshot.h"
 #include "store/field_database.h"
-#include "store/store_error.h"
 #include "ui/message_dialogs.h"
 #include "ui/window_size.h"
 
@@ -71,11 +70,9 @@ class MainWindow : public QWidget {
   void BuildGrid();
   // For failures inside the grid's own event handling: the box comes after.
   void ShowErrorLater(const QString& message);
-  // The error box's text for a store failure; a damaged table is replaced
-  // by a new, empty one first, and the text says so.
-  std::string MessageForStoreFailure(const StoreError& failure);
-  // A failure of an edit the grid stored: a damaged table is replaced first.
-  void ReportStoreFailureLater(const QString& message, bool damaged);
+  // A failure of an edit the grid stored, once the grid's own event handling
+  // is done.
+  void ReportStoreFailureLater(const QString& message);
 
   // What the setup file held when the window last read or wrote it.
   void KeepSetupFile(std::optional<SetupFileSnapshot> file);

@@ -27,7 +27,7 @@
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
 #include "store/catalogue.h"
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "store/store_error.h"
 #include "support/catalogue_counts.h"
 #include "support/file_bytes.h"
@@ -80,7 +80,7 @@ struct RowState {
 
 class CommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override { OpenFieldTable(database, folder.path()); }
+  void SetUp() override { OpenFieldDatabase(database, folder.path()); }
 
   fs::path SetupFile() const { return SetupFilePath(folder.path()); }
 
@@ -113,7 +113,7 @@ class CommandsTest : public ::testing::Test {
 
   // The rows as the next start of the program finds them.
   std::vector<RowState> RowsAfterRestart() {
-    OpenFieldTable(database, folder.path());
+    OpenFieldDatabase(database, folder.path());
     return Rows();
   }
 

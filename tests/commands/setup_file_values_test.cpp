@@ -15,7 +15,7 @@
 
 #include "setupfile/setup_file.h"
 #include "store/catalogue.h"
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "store/store_error.h"
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
@@ -45,7 +45,7 @@ using testing::WriteBytes;
 // A field store on a fresh scratch folder, with the messages recorded.
 class SetupFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { OpenFieldTable(database, folder.path()); }
+  void SetUp() override { OpenFieldDatabase(database, folder.path()); }
 
   std::filesystem::path SetupFile() const { return SetupFilePath(folder.path()); }
   void InsertRows(const std::vector<KeyValue>& rows) { testing::InsertRows(database, rows); }

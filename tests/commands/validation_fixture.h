@@ -8,14 +8,14 @@
 #include <string_view>
 
 #include "store/catalogue.h"
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "support/scratch_folder.h"
 
 namespace pelrax::testing {
 
 class ValidationTest : public ::testing::Test {
  protected:
-  void SetUp() override { OpenFieldTable(database, folder.path()); }
+  void SetUp() override { OpenFieldDatabase(database, folder.path()); }
 
   void FillTheCatalogue() { FillCatalogue(database); }
 

@@ -15,7 +15,7 @@
 #include "commands/grid_edit.h"
 #include "commands/row_failure_reason.h"
 #include "setupfile/setup_file.h"
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
 #include "support/recording_dialogs.h"
@@ -41,7 +41,7 @@ std::string Repeated(std::string_view utf8, int times) {
 
 class CarryingTest : public ::testing::Test {
  protected:
-  void SetUp() override { OpenFieldTable(database, folder.path()); }
+  void SetUp() override { OpenFieldDatabase(database, folder.path()); }
 
   std::filesystem::path SetupFile() const { return SetupFilePath(folder.path()); }
 
@@ -195,7 +195,7 @@ TEST_P(LoadedValueTest, IsNeverWrittenBackChanged) {
   for (const std::string& part : c.inReason) EXPECT_THAT(reason, HasSubstr(part));
 
   // Also after a new start, when the window has only the file to go by.
-  OpenFieldTable(database, folder.path());
+  OpenFieldDatabase(database, folder.path());
   const std::vector<std::string> notices = Save();
   if (c.changed) {
     EXPECT_THAT(notices, ElementsAre(kInvalidRowsMessage));

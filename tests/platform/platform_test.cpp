@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "support/scratch_folder.h"
 #include "text/ansi_text.h"
 
@@ -68,7 +68,7 @@ TEST(Platform, TableInAFolderWithDanishLetters) {
   std::filesystem::create_directories(folder);
   {
     FieldDatabase database;
-    OpenFieldTable(database, folder);
+    OpenFieldDatabase(database, folder);
     FieldRow row;
     row.key = "firmanavn";
     row.value = Utf8ToAnsi("K\u00f8benhavn");
@@ -76,7 +76,7 @@ TEST(Platform, TableInAFolderWithDanishLetters) {
   }
   EXPECT_TRUE(std::filesystem::exists(folder / "PELRAX_JSON.sqlite"));
   FieldDatabase reopened;
-  OpenFieldTable(reopened, folder);
+  OpenFieldDatabase(reopened, folder);
   const std::vector<FieldRow> rows = reopened.ReadRows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].value,

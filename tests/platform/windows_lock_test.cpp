@@ -28,7 +28,7 @@
 #include <aclapi.h>
 #include <sddl.h>
 #include "setupfile/setup_file_writer.h"
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "store/store_error.h"
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
@@ -288,7 +288,7 @@ TEST_F(WindowsLockTest, AMissingFileIsNotWaitedFor) {
 // they had.
 TEST_F(WindowsLockTest, ALoadOfAFileHeldLongerSaysThatAnotherProgramHoldsIt) {
   FieldDatabase database;
-  OpenFieldTable(database, folder.path());
+  OpenFieldDatabase(database, folder.path());
   testing::InsertRows(database, {{"firmanavn", "før"}});
   const auto holder = HoldFile(Target(), L"none", 30000);
   testing::RecordingDialogs notices;
@@ -313,8 +313,8 @@ TEST(WindowsDamagedTableTest, ALogHeldByAnotherProgramKeepsTheTableWithIt) {
   std::string shown;
   {
     const auto holder = HoldFile(log, L"none", 30000);
-    shown =
-        ReplaceDamagedTable(database, StoreError(StoreFailure::kDamaged, "damaged\n(SQLite 11)"));
+    shown = ReplaceDamagedFieldDatabase(
+        database, StoreError(StoreFailure::kDamaged, "damaged\n(SQLite 11)"), kLoadButtonText);
   }
   bool named = false;
   for (const int refusal : {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}) {
@@ -329,7 +329,7 @@ TEST(WindowsDamagedTableTest, ALogHeldByAnotherProgramKeepsTheTableWithIt) {
   EXPECT_EQ(ReadBytes(log), logBefore);
   EXPECT_FALSE(platform::FileExists(database.DamagedFilePath()));
 
-  OpenFieldTable(database, folder.path());
+  OpenFieldDatabase(database, folder.path());
   EXPECT_EQ(testing::KeysOf(database), (std::vector<std::string>{"firmanavn", "top", "password"}));
 }
 
@@ -356,7 +356,7 @@ TEST(WindowsDamagedTableTest, AStartWhileABackupHoldsTheLogMovesNothing) {
   std::optional<std::string> shown;
   {
     const auto holder = HoldFile(log, L"readwrite", 30000);
-    shown = OpenOrReplaceFieldTable(database, folder.path());
+    shown = OpenOrReplaceFieldDatabase(database, folder.path(), kLoadButtonText);
   }
   ASSERT_TRUE(shown);
   const std::string firstLine = shown->substr(0, shown->find('\n'));
@@ -374,7 +374,7 @@ TEST(WindowsDamagedTableTest, AStartWhileABackupHoldsTheLogMovesNothing) {
   EXPECT_EQ(FolderListing(folder.path()),
             (std::set<std::string>{"PELRAX_JSON.sqlite", "PELRAX_JSON.sqlite-wal"}));
 
-  shown = OpenOrReplaceFieldTable(database, folder.path());
+  shown = OpenOrReplaceFieldDatabase(database, folder.path(), kLoadButtonText);
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->substr(0, shown->find('\n')),
             FillIn(kDamagedTableReplacedMessage, {tableText, asideText, kLoadButtonText}));
@@ -395,7 +395,7 @@ TEST(WindowsDamagedTableTest, AStartWhileAnotherProgramHoldsTheLogNamesTheLog) {
   {
     const auto holder = HoldFile(log, L"read", 30000);
     try {
-      OpenOrReplaceFieldTable(database, folder.path());
+      OpenOrReplaceFieldDatabase(database, folder.path(), kLoadButtonText);
     } catch (const StoreError& error) {
       EXPECT_EQ(error.Failure(), StoreFailure::kInUse);
       shown = error.what();
@@ -403,7 +403,7 @@ TEST(WindowsDamagedTableTest, AStartWhileAnotherProgramHoldsTheLogNamesTheLog) {
   }
   EXPECT_EQ(shown.substr(0, shown.find('\n')), FillIn(kTableFileHeldMessage, {PathText(log)}));
   EXPECT_FALSE(database.IsOpen());
-  OpenFieldTable(database, folder.path());
+  OpenFieldDatabase(database, folder.path());
   EXPECT_EQ(testing::KeysOf(database), (std::vector<std::string>{"firmanavn", "top"}));
 }
 
@@ -443,7 +443,7 @@ TEST_P(LeftoverBeforeSaveTest, TheBackupIsTheFileReplacedOrTheBoxSaysWhyNot) {
   WriteBytes(target, "old\r\n");
   c.arrange(folder.path());
   FieldDatabase database;
-  OpenFieldTable(database, folder.path());
+  OpenFieldDatabase(database, folder.path());
   testing::InsertRows(database, {{"firmanavn", "Kiosken"}});
   std::unique_ptr<HelperProgram> holder;
   if (c.holdBackupMilliseconds > 0) holder = HoldFile(backup, L"read", c.holdBackupMilliseconds);

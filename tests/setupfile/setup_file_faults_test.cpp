@@ -21,7 +21,7 @@
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
 #include "store/catalogue.h"
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
 #include "support/scratch_folder.h"
@@ -38,7 +38,7 @@ using testing::SetValue;
 using testing::WriteBytes;
 
 void OpenWithCatalogue(FieldDatabase& database, const std::filesystem::path& folder) {
-  OpenFieldTable(database, folder);
+  OpenFieldDatabase(database, folder);
   FillCatalogue(database);
 }
 
@@ -50,7 +50,7 @@ std::vector<std::string> Keys(FieldDatabase& database) {
 // on ready once the database is open.
 [[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, int ready) {
   FieldDatabase database;
-  OpenFieldTable(database, folder);
+  OpenFieldDatabase(database, folder);
   const char byte = 1;
   if (::write(ready, &byte, 1) != 1) ::_exit(2);
   for (;;) {
@@ -115,13 +115,13 @@ TEST(KilledSaveTest, LeavesTheCompleteOldOrNewFileAndTheWholeTable) {
     ASSERT_TRUE(text == textA || text == textB) << "after kill " << kill << " the file holds:\n"
                                                 << text;
     FieldDatabase database;
-    OpenFieldTable(database, folder.path());
+    OpenFieldDatabase(database, folder.path());
     ASSERT_EQ(Keys(database), keys) << "after kill " << kill;
   }
 
   // The next save clears what the kills left, and keeps the backup.
   FieldDatabase database;
-  OpenFieldTable(database, folder.path());
+  OpenFieldDatabase(database, folder.path());
   WriteTableToSetupFile(database, FixedClock());
   for (const std::string& name : FolderListing(folder.path())) {
     EXPECT_TRUE(name == "PELRAX_INTG.json" || name == "PELRAX_INTG.json.bak" ||

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "store_fixture.h"
 
 namespace pelrax {
@@ -25,7 +25,7 @@ TEST_F(CommitEvenOnErrorTest, AnErrorThatEndsTheCommandCommitsWhatItStored) {
       },
       std::runtime_error);
   CloseDatabase();
-  OpenFieldTable(database, folder.path());
+  OpenFieldDatabase(database, folder.path());
   EXPECT_EQ(Keys(), (std::vector<std::string>{"top", "left"}));
 
   CommitEvenOnError next(database);

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "store/store_error.h"
 #include "store_fixture.h"
 #include "text/danish_texts.h"
@@ -59,7 +59,7 @@ TEST_F(StoreTest, ReopeningKeepsEveryRowAndItsMark) {
   CloseDatabase();
 
   FieldDatabase reopened;
-  OpenFieldTable(reopened, folder.path());
+  OpenFieldDatabase(reopened, folder.path());
   const std::vector<FieldRow> rows = reopened.ReadRows();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].key, "top");
@@ -129,7 +129,7 @@ TEST_F(StoreTest, QuotesInValuesAreDataNotSql) {
   CloseDatabase();
 
   FieldDatabase reopened;
-  OpenFieldTable(reopened, folder.path());
+  OpenFieldDatabase(reopened, folder.path());
   const std::vector<FieldRow> rows = reopened.ReadRows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].key, hostile);
@@ -148,7 +148,7 @@ TEST(FieldDatabaseErrors, MissingFolderIsNamed) {
   ScratchFolder folder;
   FieldDatabase database;
   const auto missing = folder.path() / "gone";
-  EXPECT_THAT([&] { OpenFieldTable(database, missing); },
+  EXPECT_THAT([&] { OpenFieldDatabase(database, missing); },
               ::testing::ThrowsMessage<StoreError>(
                   HasSubstr(FillIn(kFolderMissingMessage, {PathText(missing)}))));
   EXPECT_FALSE(database.IsOpen());
@@ -160,7 +160,7 @@ TEST(FieldDatabaseErrors, JunkFileIsReportedAsDamaged) {
       << std::string(4096, 'x') << "no database here";
   FieldDatabase database;
   try {
-    OpenFieldTable(database, folder.path());
+    OpenFieldDatabase(database, folder.path());
     FAIL() << "a file of junk opened as the table";
   } catch (const StoreError& error) {
     EXPECT_EQ(error.Failure(), StoreFailure::kDamaged);
@@ -172,16 +172,16 @@ TEST(FieldDatabaseErrors, JunkFileIsReportedAsDamaged) {
 TEST(FieldDatabaseErrors, ATableHeldByAnotherProgramIsReportedAsLocked) {
   ScratchFolder folder;
   FieldDatabase first;
-  OpenFieldTable(first, folder.path());
+  OpenFieldDatabase(first, folder.path());
 
   FieldDatabase second;
-  EXPECT_THAT([&] { OpenFieldTable(second, folder.path()); },
+  EXPECT_THAT([&] { OpenFieldDatabase(second, folder.path()); },
               ::testing::ThrowsMessage<StoreError>(
                   HasSubstr(FillIn(kTableInUseMessage, {PathText(first.FilePath())}))));
   EXPECT_FALSE(second.IsOpen());
 
   first.Close();
-  EXPECT_NO_THROW(OpenFieldTable(second, folder.path()));
+  EXPECT_NO_THROW(OpenFieldDatabase(second, folder.path()));
 }
 
 TEST_F(StoreTest, CreatingAgainLeavesAnExistingTableAlone) {
@@ -205,7 +205,7 @@ TEST(FieldDatabaseDurability, PostedRowSurvivesAKill) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     FieldDatabase database;
-    OpenFieldTable(database, folder.path());
+    OpenFieldDatabase(database, folder.path());
     FieldRow row;
     row.key = "firmanavn";
     row.value = "Kiosken";
@@ -217,7 +217,7 @@ TEST(FieldDatabaseDurability, PostedRowSurvivesAKill) {
   ASSERT_TRUE(WIFSIGNALED(status));
 
   FieldDatabase database;
-  OpenFieldTable(database, folder.path());
+  OpenFieldDatabase(database, folder.path());
   const std::vector<FieldRow> rows = database.ReadRows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].value, "Kiosken");

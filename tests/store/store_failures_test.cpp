@@ -11,7 +11,7 @@
 
 #include "platform/file_replace.h"
 #include "platform/system_error_text.h"
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "store/store_error.h"
 #include "support/file_bytes.h"
 #include "support/immutable_mark.h"
@@ -55,7 +55,7 @@ std::optional<std::string> ReplacedMessage(const std::filesystem::path& folder) 
 // A table of our own with rows in it, closed again, as a previous run leaves it.
 void LeaveTableWithRows(const std::filesystem::path& folder, int rows) {
   FieldDatabase database;
-  OpenFieldTable(database, folder);
+  OpenFieldDatabase(database, folder);
   for (int i = 0; i < rows; ++i) {
     FieldRow row;
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "key_" + ...
@@ -165,7 +165,7 @@ TEST_P(StartFailureTest, TellsTheUserAndMovesOnlyADamagedTableAside) {
   FieldDatabase database;
   std::optional<std::string> shown;
   try {
-    shown = OpenOrReplaceFieldTable(database, folder);
+    shown = OpenOrReplaceFieldDatabase(database, folder, kLoadButtonText);
   } catch (const StoreError& error) {
     shown = error.what();
   }
@@ -201,12 +201,12 @@ INSTANTIATE_TEST_SUITE_P(Store, StartFailureTest, ::testing::ValuesIn(kStartCase
 TEST(StoreInUseTest, ASecondProgramIsToldToCloseTheOtherWindow) {
   ScratchFolder folder;
   FieldDatabase first;
-  OpenFieldTable(first, folder.path());
+  OpenFieldDatabase(first, folder.path());
   testing::InsertKeys(first, {"top"});
 
   FieldDatabase second;
   try {
-    OpenOrReplaceFieldTable(second, folder.path());
+    OpenOrReplaceFieldDatabase(second, folder.path(), kLoadButtonText);
     FAIL() << "the second start opened a table the first one holds";
   } catch (const StoreError& error) {
     EXPECT_EQ(error.Failure(), StoreFailure::kInUse);
@@ -228,7 +228,7 @@ TEST(StoreUnwritableFolderTest, NamesTheFolderAndSaysWhereTheProgramMustLie) {
     if (!locked.Made()) GTEST_SKIP() << "this file system has no immutable flag";
     FieldDatabase database;
     try {
-      OpenOrReplaceFieldTable(database, folder.path());
+      OpenOrReplaceFieldDatabase(database, folder.path(), kLoadButtonText);
       FAIL() << "opened a table in a folder that cannot be written";
     } catch (const StoreError& error) {
       EXPECT_EQ(error.Failure(), StoreFailure::kFolderNotWritable) << error.what();
@@ -244,7 +244,7 @@ TEST(StoreUnwritableFolderTest, NamesTheFolderAndSaysWhereTheProgramMustLie) {
 TEST(StoreDiskFullTest, SaysTheDiskIsFullAndKeepsWhatWasStored) {
   ScratchFolder folder;
   FieldDatabase database;
-  OpenFieldTable(database, folder.path());
+  OpenFieldDatabase(database, folder.path());
   testing::InsertKeys(database, {"top"});
   database.Execute("PRAGMA max_page_count=8");
   try {
@@ -269,11 +269,11 @@ TEST(StoreDiskFullTest, SaysTheDiskIsFullAndKeepsWhatWasStored) {
 TEST(StoreDamageInARunTest, ReplacesTheTableWithANewEmptyOne) {
   ScratchFolder folder;
   FieldDatabase database;
-  OpenFieldTable(database, folder.path());
+  OpenFieldDatabase(database, folder.path());
   testing::InsertKeys(database, {"top"});
   const StoreError damage(StoreFailure::kDamaged, "damaged\n(SQLite 11: malformed)");
 
-  const std::string shown = ReplaceDamagedTable(database, damage);
+  const std::string shown = ReplaceDamagedFieldDatabase(database, damage, kLoadButtonText);
 
   EXPECT_EQ(shown, FillIn(kDamagedTableReplacedMessage,
                           {TableFileText(folder.path()), DamagedFileText(folder.path()),
@@ -421,7 +421,8 @@ TEST_P(MoveAsideTest, TheTableAndItsLogStayTogetherAndTheBoxSaysWhere) {
   }
   FieldDatabase database;
   database.SetDirectory(folder);
-  const std::string shown = ReplaceDamagedTable(database, damage, test.calls);
+  const std::string shown =
+      ReplaceDamagedFieldDatabase(database, damage, kLoadButtonText, test.calls);
   if (held) held->TakeOff();
 
   const std::string table = TableFileText(folder);
@@ -448,7 +449,7 @@ TEST_P(MoveAsideTest, TheTableAndItsLogStayTogetherAndTheBoxSaysWhere) {
       EXPECT_FALSE(std::filesystem::exists(AsideFile(folder)));
       EXPECT_FALSE(std::filesystem::exists(AsideLogFile(folder)));
       // The next start, once the other program let go, has every row.
-      OpenFieldTable(database, folder);
+      OpenFieldDatabase(database, folder);
       EXPECT_EQ(testing::KeysOf(database), EveryKey());
       return;
     case AfterMove::kLogAlone:
@@ -550,7 +551,7 @@ TEST_P(RefusedFileTest, TheBoxNamesTheRefusedFile) {
     testing::UnprivilegedUser user(test.asOtherUser);
     ASSERT_TRUE(!test.asOtherUser || user.Active());
     try {
-      OpenOrReplaceFieldTable(database, folder);
+      OpenOrReplaceFieldDatabase(database, folder, kLoadButtonText);
     } catch (const StoreError& error) {
       raised = error;
     }

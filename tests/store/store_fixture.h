@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "support/scratch_folder.h"
 #include "support/table_builder.h"
 
@@ -14,7 +14,7 @@ namespace pelrax::testing {
 
 class StoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { OpenFieldTable(database, folder.path()); }
+  void SetUp() override { OpenFieldDatabase(database, folder.path()); }
 
   // Inserts rows with the given keys, in that order.
   void InsertKeys(const std::vector<std::string>& keys) { testing::InsertKeys(database, keys); }

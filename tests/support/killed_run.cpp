@@ -1,7 +1,7 @@
 #include "support/killed_run.h"
 
 #include "platform/file_system.h"
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "support/scratch_folder.h"
 #include "support/table_builder.h"
 
@@ -20,13 +20,13 @@ void LeaveTableAsAKilledRunLeavesIt(const std::filesystem::path& folder,
                                     const std::vector<std::string>& killedKeys) {
   {
     FieldDatabase closedRun;
-    OpenFieldTable(closedRun, folder);
+    OpenFieldDatabase(closedRun, folder);
     InsertKeys(closedRun, closedKeys);
   }
   ScratchFolder atTheKill;
   {
     FieldDatabase killedRun;
-    OpenFieldTable(killedRun, folder);
+    OpenFieldDatabase(killedRun, folder);
     InsertKeys(killedRun, killedKeys);
     // What the disk holds at the moment of the kill; the close that follows
     // takes the log into the table.
@@ -44,7 +44,7 @@ std::vector<std::string> KeysOfTableFile(const std::filesystem::path& table,
   std::filesystem::copy_file(table, TableFileIn(copy.path()));
   if (log) std::filesystem::copy_file(*log, TableLogIn(copy.path()));
   FieldDatabase database;
-  OpenFieldTable(database, copy.path());
+  OpenFieldDatabase(database, copy.path());
   return KeysOf(database);
 }
 

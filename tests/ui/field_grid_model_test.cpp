@@ -7,10 +7,12 @@
 #include <optional>
 
 #include "store/catalogue.h"
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 #include "support/catalogue_counts.h"
+#include "support/damaged_table.h"
 #include "support/scratch_folder.h"
 #include "text/danish_texts.h"
+#include "text/fill_in.h"
 #include "ui/field_grid_model.h"
 
 namespace pelrax {
@@ -39,6 +41,7 @@ class FieldGridModelTest : public QObject {
   void markIsACheckBox();
   void reloadResetsTheModel();
   void closedTableShowsNoRows();
+  void editOfADamagedTableReplacesItAndSaysSoOnce();
   void reasonFollowsTheStoredMark_data();
   void reasonFollowsTheStoredMark();
 
@@ -127,7 +130,7 @@ void FieldGridModelTest::init() {
   model_ = std::make_unique<FieldGridModel>(*database_, QFont(), QFont());
   tester_ = std::make_unique<QAbstractItemModelTester>(
       model_.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-  OpenFieldTable(*database_, folder_->path());
+  OpenFieldDatabase(*database_, folder_->path());
   FillCatalogue(*database_);
   FieldRow password = database_->FindRow("password").value();
   password.value = "1234";
@@ -262,6 +265,33 @@ void FieldGridModelTest::closedTableShowsNoRows() {
   QCOMPARE(model_->rowCount(), 0);
   QCOMPARE(model_->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
            QString::fromUtf8(kValueColumnTitle));
+}
+
+// The edit meets the damage as it is stored: the model hands on the one
+// message of the replacement, and shows the new, empty table.
+void FieldGridModelTest::editOfADamagedTableReplacesItAndSaysSoOnce() {
+  database_->Close();
+  model_->Reload();
+  testing::ScratchFolder damaged;
+  testing::LeaveTableWithDamagedKeyIndex(damaged.path(), {"firmanavn", "top"});
+  OpenFieldDatabase(*database_, damaged.path());
+  model_->Reload();
+  QCOMPARE(model_->rowCount(), 2);
+  QSignalSpy failed(model_.get(), &FieldGridModel::storeFailed);
+
+  QVERIFY(model_->setData(model_->index(RowOf("top"), kValueColumn), QStringLiteral("5")));
+  QVERIFY(model_->submit());
+
+  QCOMPARE(failed.size(), 1);
+  const QString message = failed.at(0).at(0).toString();
+  QCOMPARE(message.section(QLatin1Char('\n'), 0, 0),
+           QString::fromStdString(FillIn(
+               kDamagedTableReplacedMessage,
+               {PathText(damaged.path() / "PELRAX_JSON.sqlite"),
+                PathText(damaged.path() / "PELRAX_JSON.sqlite.beskadiget"), kLoadButtonText})));
+  QCOMPARE(model_->rowCount(), 0);
+  QVERIFY(database_->IsOpen());
+  database_->Close();
 }
 
 }  // namespace pelrax

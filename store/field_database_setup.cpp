@@ -1,4 +1,4 @@
-#include "store/field_table.h"
+#include "store/field_database_setup.h"
 
 #include "platform/file_replace.h"
 #include "platform/file_system.h"
@@ -101,15 +101,16 @@ void CreateFieldTable(FieldDatabase& database) {
       "ON PELRAX_JSON(FeltNavn COLLATE NOCASE)\r\n");
 }
 
-void OpenFieldTable(FieldDatabase& database, const std::filesystem::path& folder) {
+void OpenFieldDatabase(FieldDatabase& database, const std::filesystem::path& folder) {
   database.Close();
   database.SetDirectory(folder);
   database.Open();
   CreateFieldTable(database);
 }
 
-std::string ReplaceDamagedTable(FieldDatabase& database, const StoreError& damage,
-                                const platform::FileCalls& calls) {
+std::string ReplaceDamagedFieldDatabase(FieldDatabase& database, const StoreError& damage,
+                                        std::string_view reloadCommand,
+                                        const platform::FileCalls& calls) {
   database.Close();
   const std::string file = PathText(database.FilePath());
   const std::string aside = PathText(database.DamagedFilePath());
@@ -126,19 +127,20 @@ std::string ReplaceDamagedTable(FieldDatabase& database, const StoreError& damag
     case MoveAside::kMoved:
       break;
   }
-  OpenFieldTable(database, database.Directory());
-  return FillIn(kDamagedTableReplacedMessage, {file, aside, kLoadButtonText}) +
+  OpenFieldDatabase(database, database.Directory());
+  return FillIn(kDamagedTableReplacedMessage, {file, aside, reloadCommand}) +
          LastLineOf(damage.what());
 }
 
-std::optional<std::string> OpenOrReplaceFieldTable(FieldDatabase& database,
-                                                   const std::filesystem::path& folder) {
+std::optional<std::string> OpenOrReplaceFieldDatabase(FieldDatabase& database,
+                                                      const std::filesystem::path& folder,
+                                                      std::string_view reloadCommand) {
   try {
-    OpenFieldTable(database, folder);
+    OpenFieldDatabase(database, folder);
     return std::nullopt;
   } catch (const StoreError& error) {
     if (error.Failure() != StoreFailure::kDamaged) throw;
-    return ReplaceDamagedTable(database, error);
+    return ReplaceDamagedFieldDatabase(database, error, reloadCommand);
   }
 }
 
