@@ -65,6 +65,7 @@ class MainWindowFixture : public QObject {
   static std::string CompleteFileWithNewCompany() {
     return testing::WithEntries(CompleteFile(), {{"firmanavn", "\"Ny Butik ApS\""}});
   }
+
   std::filesystem::path Folder() const { return folder_->path(); }
   // Ends the window as Afslut does and starts it again on the same folder.
   void Restart() {
