@@ -25,6 +25,16 @@ constexpr int kColumnPadding = 6;
 // The empty grid's line keeps this far from the titles and the left edge.
 constexpr int kEmptyGridLineMargin = 8;
 
+// The column titles of both views: fixed, left-aligned, and sized by the
+// program or dragged by the user.
+void SetUpColumnTitles(QHeaderView* titles) {
+  titles->setSectionsClickable(false);
+  titles->setHighlightSections(false);
+  titles->setSectionResizeMode(QHeaderView::Interactive);
+  titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  titles->setStretchLastSection(false);
+}
+
 }  // namespace
 
 void ValueColumnSelectionModel::setCurrentIndex(const QModelIndex& index,
@@ -103,6 +113,14 @@ FieldGridView::FieldGridView(QWidget* parent)
     : WholeRowTableView(parent),
       fixedColumns_(new WholeRowTableView(this)),
       emptyGridLine_(new QLabel(this)) {
+  SetUpMainView();
+  SetUpOverlay();
+  SetUpEmptyGridLine();
+  ScrollRowsTogether();
+  ResizeFixedColumnsTogether();
+}
+
+void FieldGridView::SetUpMainView() {
   setVerticalHeader(new RowIndicatorHeader(this));
   setSelectionMode(QAbstractItemView::NoSelection);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -117,12 +135,10 @@ FieldGridView::FieldGridView(QWidget* parent)
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   // Rows scroll whole, so the top row is never cut in half under the titles.
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  horizontalHeader()->setSectionsClickable(false);
-  horizontalHeader()->setHighlightSections(false);
-  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  horizontalHeader()->setStretchLastSection(false);
+  SetUpColumnTitles(horizontalHeader());
+}
 
+void FieldGridView::SetUpOverlay() {
   fixedColumns_->setObjectName(QStringLiteral("fieldGridFixedColumns"));
   fixedColumns_->setFocusPolicy(Qt::NoFocus);
   fixedColumns_->setFrameShape(QFrame::NoFrame);
@@ -133,16 +149,14 @@ FieldGridView::FieldGridView(QWidget* parent)
   fixedColumns_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   fixedColumns_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   fixedColumns_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  fixedColumns_->horizontalHeader()->setSectionsClickable(false);
-  fixedColumns_->horizontalHeader()->setHighlightSections(false);
-  fixedColumns_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  fixedColumns_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  fixedColumns_->horizontalHeader()->setStretchLastSection(false);
+  SetUpColumnTitles(fixedColumns_->horizontalHeader());
   viewport()->stackUnder(fixedColumns_);
   // The overlay covers its area completely, so the cells beneath it are
   // not painted twice.
   fixedColumns_->setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
+void FieldGridView::SetUpEmptyGridLine() {
   // Above the overlay, which would hide its start; a click goes through to
   // the grid, and the line wraps where the window's scale makes it long.
   emptyGridLine_->setObjectName(QStringLiteral("emptyGridLine"));
@@ -152,8 +166,9 @@ FieldGridView::FieldGridView(QWidget* parent)
   emptyGridLine_->setAttribute(Qt::WA_TransparentForMouseEvents);
   emptyGridLine_->setFocusPolicy(Qt::NoFocus);
   emptyGridLine_->hide();
+}
 
-  // Both views scroll their rows together.
+void FieldGridView::ScrollRowsTogether() {
   connect(verticalScrollBar(), &QAbstractSlider::valueChanged, fixedColumns_->verticalScrollBar(),
           &QAbstractSlider::setValue);
   connect(fixedColumns_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
@@ -162,22 +177,23 @@ FieldGridView::FieldGridView(QWidget* parent)
   // yet, while its range was still that of fewer rows, it takes now.
   connect(fixedColumns_->verticalScrollBar(), &QAbstractSlider::rangeChanged, this,
           [this] { fixedColumns_->verticalScrollBar()->setValue(verticalScrollBar()->value()); });
-  // A fixed column's width is dragged on the overlay's titles; the main view
-  // follows so that the value column starts where the overlay ends.
-  connect(fixedColumns_->horizontalHeader(), &QHeaderView::sectionResized, this,
-          [this](int column, int /*oldSize*/, int newSize) {
-            if (column < FixedColumnCount()) {
-              horizontalHeader()->resizeSection(column, newSize);
-              PlaceFixedColumns();
-            }
-          });
-  connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-          [this](int column, int /*oldSize*/, int newSize) {
-            if (column < FixedColumnCount()) {
-              fixedColumns_->horizontalHeader()->resizeSection(column, newSize);
-              PlaceFixedColumns();
-            }
-          });
+}
+
+void FieldGridView::ResizeFixedColumnsTogether() {
+  // A fixed column's width is dragged on the overlay's titles, or set on the
+  // main view's: the other follows, so that the value column starts where
+  // the overlay ends.
+  const auto follow = [this](QHeaderView* from, QHeaderView* to) {
+    connect(from, &QHeaderView::sectionResized, this,
+            [this, to](int column, int /*oldSize*/, int newSize) {
+              if (column < FixedColumnCount()) {
+                to->resizeSection(column, newSize);
+                PlaceFixedColumns();
+              }
+            });
+  };
+  follow(fixedColumns_->horizontalHeader(), horizontalHeader());
+  follow(horizontalHeader(), fixedColumns_->horizontalHeader());
 }
 
 int FieldGridView::ValueColumn() const {

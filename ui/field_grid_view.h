@@ -1,6 +1,10 @@
 // The field grid's view: a table whose first three columns stay in place
 // when it scrolls sideways (an overlay view that shows only them, on top of
 // the main view) and whose current cell always stands in the value column.
+// The overlay follows Qt's Frozen Column example (widgets/itemviews/
+// frozencolumn, FreezeTableWidget): a second QTableView over the first, on
+// the same model and selection model, that shows only the fixed columns and
+// scrolls and resizes with the first.
 #pragma once
 
 #include <QHeaderView>
@@ -94,6 +98,13 @@ class FieldGridView : public WholeRowTableView {
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
+  // The constructor's steps.
+  void SetUpMainView();
+  void SetUpOverlay();
+  void SetUpEmptyGridLine();
+  void ScrollRowsTogether();
+  void ResizeFixedColumnsTogether();
+
   int FixedColumnCount() const;
   int FixedColumnsWidth() const;
   void PlaceFixedColumns();
