@@ -5,7 +5,7 @@
 # and release, from Debian's own qtbase-opensource-src package, installed
 # under a cache folder outside the clone. Qt 5.15 is the last Qt that runs on
 # Windows 7 SP1 and 8.1, where the tills' reader program runs. The build takes
-# 40 to 60 minutes on 2 cores, so it runs only when the cache lacks this exact
+# about 12 minutes on 2 cores, so it runs only when the cache lacks this exact
 # configuration. Prints the installed prefix on its last line.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -126,7 +126,7 @@ if [[ -f "$prefix/.complete" ]]; then
   exit 0
 fi
 
-echo "Building Qt $qt_version for Windows into $home (40 to 60 minutes on 2 cores)" >&2
+echo "Building Qt $qt_version for Windows into $home (about 12 minutes on 2 cores)" >&2
 rm -rf "$home"
 mkdir -p "$home/src" "$home/bin"
 
