@@ -5,7 +5,7 @@
 # and release, from Debian's own qtbase-opensource-src package, installed
 # under a cache folder outside the clone. Qt 5.15 is the last Qt that runs on
 # Windows 7 SP1 and 8.1, where the tills' reader program runs. The build takes
-# 40 to 60 minutes on 2 cores, so it runs only when the cache lacks this exact
+# about 12 minutes on 2 cores, so it runs only when the cache lacks this exact
 # configuration. Prints the installed prefix on its last line.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -18,15 +18,102 @@ cache_root="${PELRAX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pelrax}"
 # Only what the program and its tests need: Core, Gui, Widgets, Test, the
 # Windows platform plugin and the Windows Vista style, with Qt's bundled
 # third-party libraries. Debian's source drops the wintab header (no tablet
-# events).
+# events). Compiled for size, each function and datum in a section of its own
+# so that the program's link drops what it never calls. Link-time
+# optimisation stays off: Qt's static libraries would then hold only
+# compiler IR, and every test program's link would compile Qt over again.
 configure_options=(
   -xplatform win32-g++ -device-option "CROSS_COMPILE=$triplet-"
   -static -static-runtime -release -opensource -confirm-license
   -nomake examples -nomake tests
+  -optimize-size -gc-binaries
   -no-opengl -no-angle -no-direct2d -no-dbus -no-icu -no-zstd
   -qt-zlib -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
   -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent
   -no-feature-printer -no-feature-tabletevent -no-feature-vulkan
+  # Kept: the grid (tableview, its header and line edit editor with the
+  # context menu, whose QMenu needs menubar), messagebox, tooltip,
+  # accessibility, highdpiscaling, translation, png (the window's icon),
+  # rich text in labels (texthtmlparser, cssparser), drag and drop; and what
+  # the Windows Vista style's source names without asking: animation,
+  # radiobutton, textedit, inputdialog (with combobox, spinbox,
+  # stackedwidget, listview, standarditemmodel), treeview, tabbar, tabwidget,
+  # toolbar (with mainwindow).
+  # Core parts the program never calls.
+  -no-feature-statemachine
+  -no-feature-big_codecs             # Chinese, Japanese and Korean codecs
+  -no-feature-sharedmemory
+  -no-feature-systemsemaphore
+  -no-feature-jalalicalendar
+  -no-feature-islamiccivilcalendar
+  -no-feature-hijricalendar
+  -no-feature-topleveldomain         # QUrl's table of internet domains
+  -no-feature-commandlineparser
+  -no-feature-sortfilterproxymodel
+  -no-feature-identityproxymodel
+  -no-feature-transposeproxymodel
+  -no-feature-concatenatetablesproxymodel
+  -no-feature-stringlistmodel
+  # Gui: image formats, text formats and desktop parts the program never uses.
+  -no-feature-ico                    # the .ico is a Windows resource, not read by Qt
+  -no-feature-gif
+  -no-feature-imageformat_ppm
+  -no-feature-imageformat_xbm
+  -no-feature-image_text
+  -no-feature-imageio-text-loading
+  -no-feature-movie
+  -no-feature-picture
+  -no-feature-pdf
+  -no-feature-textodfwriter
+  -no-feature-textmarkdownreader
+  -no-feature-textmarkdownwriter
+  -no-feature-systemtrayicon
+  -no-feature-whatsthis
+  # Widgets the window and its dialogs never show.
+  -no-feature-style-fusion
+  -no-feature-style-stylesheet
+  -no-feature-filesystemmodel
+  -no-feature-dirmodel
+  -no-feature-fscompleter
+  -no-feature-completer
+  -no-feature-treewidget
+  -no-feature-listwidget
+  -no-feature-tablewidget
+  -no-feature-columnview
+  -no-feature-datawidgetmapper
+  -no-feature-commandlinkbutton
+  -no-feature-datetimeedit
+  -no-feature-calendarwidget
+  -no-feature-fontcombobox
+  -no-feature-keysequenceedit
+  -no-feature-buttongroup
+  -no-feature-lcdnumber
+  -no-feature-dial
+  -no-feature-progressbar
+  -no-feature-splashscreen
+  -no-feature-splitter
+  -no-feature-toolbox
+  -no-feature-dockwidget
+  -no-feature-statusbar
+  -no-feature-statustip
+  -no-feature-sizegrip
+  -no-feature-mdiarea
+  -no-feature-formlayout
+  -no-feature-textbrowser
+  -no-feature-syntaxhighlighter
+  -no-feature-graphicsview
+  -no-feature-graphicseffect
+  -no-feature-undocommand
+  -no-feature-undostack
+  -no-feature-undogroup
+  -no-feature-undoview
+  # Dialogs other than the message box.
+  -no-feature-colordialog
+  -no-feature-filedialog
+  -no-feature-fontdialog
+  -no-feature-progressdialog
+  -no-feature-errormessage
+  -no-feature-wizard
 )
 
 key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}";
@@ -39,7 +126,7 @@ if [[ -f "$prefix/.complete" ]]; then
   exit 0
 fi
 
-echo "Building Qt $qt_version for Windows into $home (40 to 60 minutes on 2 cores)" >&2
+echo "Building Qt $qt_version for Windows into $home (about 12 minutes on 2 cores)" >&2
 rm -rf "$home"
 mkdir -p "$home/src" "$home/bin"
 
@@ -60,8 +147,8 @@ mkdir -p "$home/build"
   exit 1
 }
 
-# make's output, thinned to one line a minute so that CI logs stay short.
-(cd "$home/build" && make -j "$(nproc)" >"$home/build.log" 2>&1) &
+# make's output (PELRAX_JOBS jobs, all cores unless set), thinned to one line a minute so that CI logs stay short.
+(cd "$home/build" && make -j "${PELRAX_JOBS:-$(nproc)}" >"$home/build.log" 2>&1) &
 make_pid=$!
 while kill -0 "$make_pid" 2>/dev/null; do
   sleep 60

@@ -24,7 +24,9 @@ fi
 scratch=$2 runs=$3 prefix=$4
 prepare_wine "$prefix"
 load_program_facts
-# One wineserver for the whole run, so that every start is a warm start.
+# One wineserver for the whole run, so that every start is a warm start: the
+# facts tool's own server goes first, since -p refuses to start beside it.
+wineserver -w
 wineserver -p
 
 now_ms() { date +%s%3N; }

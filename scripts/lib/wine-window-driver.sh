@@ -20,24 +20,42 @@ driving_windows_program=true
 # WINE_WINDOWS_VERSION (win7, win10, ...) sets the Windows version that Wine
 # reports, for the paths Qt takes by version; WINE_LOG_PIXELS (96, 120, 144)
 # the screen's scale, 100 %, 125 % or 150 %. Both go into a fresh prefix.
+#
+# Booting a prefix takes Wine many seconds: with PELRAX_WINE_TEMPLATE set, one
+# booted prefix with the fonts is made there once, and each fresh prefix
+# starts as a copy of it before its version and scale are set.
 prepare_wine() {
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
-    wine wineboot --init >/dev/null 2>&1 || true
-    wineserver -w
+    local template=${PELRAX_WINE_TEMPLATE:-}
+    if [[ -n $template ]]; then
+      [[ -f "$template/.booted" ]] || WINEPREFIX=$template boot_wine_with_fonts
+      mkdir -p "$WINEPREFIX"
+      cp -a "$template/." "$WINEPREFIX/"
+    else
+      boot_wine_with_fonts
+    fi
     wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ \
       /d "${WINE_WINDOWS_VERSION:-win10}" /f >/dev/null 2>&1
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
       /d "${WINE_LOG_PIXELS:-96}" /f >/dev/null 2>&1
-    local fonts="$WINEPREFIX/drive_c/windows/Fonts" wine_fonts=/usr/share/wine/fonts
-    local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
-    mkdir -p "$fonts"
-    cp "$wine_fonts/tahoma.ttf" "$wine_fonts/tahomabd.ttf" "$wine_fonts/sserife.fon" "$fonts/"
-    wine reg add "$key" /v "Tahoma (TrueType)" /t REG_SZ /d tahoma.ttf /f >/dev/null 2>&1
-    wine reg add "$key" /v "Tahoma Bold (TrueType)" /t REG_SZ /d tahomabd.ttf /f >/dev/null 2>&1
-    wine reg add "$key" /v "MS Sans Serif" /t REG_SZ /d sserife.fon /f >/dev/null 2>&1
     wineserver -w
   fi
+}
+
+# Boots the prefix WINEPREFIX and installs Windows' fonts into it.
+boot_wine_with_fonts() {
+  wine wineboot --init >/dev/null 2>&1 || true
+  wineserver -w
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts" wine_fonts=/usr/share/wine/fonts
+  local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+  mkdir -p "$fonts"
+  cp "$wine_fonts/tahoma.ttf" "$wine_fonts/tahomabd.ttf" "$wine_fonts/sserife.fon" "$fonts/"
+  wine reg add "$key" /v "Tahoma (TrueType)" /t REG_SZ /d tahoma.ttf /f >/dev/null 2>&1
+  wine reg add "$key" /v "Tahoma Bold (TrueType)" /t REG_SZ /d tahomabd.ttf /f >/dev/null 2>&1
+  wine reg add "$key" /v "MS Sans Serif" /t REG_SZ /d sserife.fon /f >/dev/null 2>&1
+  wineserver -w
+  touch "$WINEPREFIX/.booted"
 }
 
 # The screen's scale in percent, as prepare_wine set it.
