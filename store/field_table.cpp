@@ -65,6 +65,13 @@ void OpenFieldTable(FieldDatabase& database, const std::filesystem::path& folder
   CreateFieldTable(database);
 }
 
+void OpenFieldTableInMemory(FieldDatabase& database, const std::filesystem::path& folder) {
+  database.Close();
+  database.SetDirectory(folder);
+  database.OpenInMemory();
+  CreateFieldTable(database);
+}
+
 std::string ReplaceDamagedTable(FieldDatabase& database, const StoreError& damage) {
   database.Close();
   const std::string file = PathText(database.FilePath());

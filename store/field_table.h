@@ -20,6 +20,9 @@ void CreateFieldTable(FieldDatabase& database);
 // missing. Stops at the first failure, leaving the later steps undone.
 void OpenFieldTable(FieldDatabase& database, const std::filesystem::path& folder);
 
+// As OpenFieldTable, with the table in memory: no file is opened or made.
+void OpenFieldTableInMemory(FieldDatabase& database, const std::filesystem::path& folder);
+
 // After the table's own file was found damaged, at the start or in a
 // command: moves the file aside to PELRAX_JSON.sqlite.beskadiget (replacing
 // an older one) and opens a new, empty table in its place. The table holds

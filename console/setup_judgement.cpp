@@ -1,0 +1,110 @@
+#include "console/setup_judgement.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+#include <system_error>
+
+#include "commands/commands.h"
+#include "commands/field_validation.h"
+#include "fields/field_definitions.h"
+#include "rules/integer_text.h"
+#include "setupfile/setup_file.h"
+#include "store/field_table.h"
+#include "store/store_error.h"
+#include "text/ansi_text.h"
+#include "text/danish_texts.h"
+#include "text/fill_in.h"
+#include "text/letter_case.h"
+
+namespace pelrax {
+namespace {
+
+// Keeps what the load command says instead of showing it.
+class KeptNotices final : public Notices {
+ public:
+  void Notify(std::string_view utf8Text) override { texts_.emplace_back(utf8Text); }
+  bool Holds(std::string_view text) const {
+    return std::find(texts_.begin(), texts_.end(), text) != texts_.end();
+  }
+
+ private:
+  std::vector<std::string> texts_;
+};
+
+// The reason the grid's tooltip gives for a row that is not valid.
+std::string RowReason(const FieldRow& row) {
+  return std::string(FailureReason(row.key));
+}
+
+}  // namespace
+
+std::optional<std::string> LoadSetupFileInMemory(FieldDatabase& database,
+                                                 const std::filesystem::path& folder) {
+  OpenFieldTableInMemory(database, folder);
+  KeptNotices notices;
+  GridState grid;
+  try {
+    ReloadFromSetupFile(database, notices, grid);
+  } catch (const ConversionError&) {
+    // The load stops at a value that is not an integer; JudgeEveryRow
+    // judges that row and the ones after it.
+  }
+  const std::filesystem::path path = SetupFilePath(folder);
+  if (notices.Holds(kFileNotFoundMessage)) {
+    std::error_code ignored;
+    const bool exists = std::filesystem::exists(path, ignored);
+    return FillIn(exists ? kConsoleSetupFileNotOpenedMessage : kConsoleSetupFileMissingMessage,
+                  {PathText(path)});
+  }
+  if (notices.Holds(kFileNotLoadedMessage)) {
+    return FillIn(kConsoleSetupFileNotReadMessage, {PathText(path)});
+  }
+  return std::nullopt;
+}
+
+std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database) {
+  std::vector<FieldRow> rows = database.ReadRows();
+  // The save's order; each row's rule touches that row alone.
+  std::stable_sort(rows.begin(), rows.end(), [](const FieldRow& a, const FieldRow& b) {
+    return CompareIgnoringCase(a.key, b.key) < 0;
+  });
+  std::map<std::int64_t, std::string> notIntegers;
+  for (const FieldRow& row : rows) {
+    try {
+      ValidateKey(database, row.key);
+    } catch (const ConversionError& error) {
+      notIntegers.emplace(row.sequence, error.what());
+    }
+  }
+
+  std::vector<RowVerdict> verdicts;
+  for (const FieldRow& row : database.ReadRows()) {
+    if (!RuleCodeOf(row.key)) continue;
+    RowVerdict verdict;
+    verdict.key = AnsiToUtf8(row.key);
+    verdict.shownValue = ShownValue(row.key, row.value);
+    const auto notInteger = notIntegers.find(row.sequence);
+    verdict.valid = row.IsValid() && notInteger == notIntegers.end();
+    if (!verdict.valid) verdict.reason = RowReason(row);
+    if (notInteger != notIntegers.end()) {
+      verdict.reason += (verdict.reason.empty() ? "" : " ") + std::string(kConsoleNotAnIntegerText);
+      verdict.error = notInteger->second;
+    }
+    verdicts.push_back(std::move(verdict));
+  }
+  return verdicts;
+}
+
+std::string ShownValue(std::string_view ansiKey, std::string_view ansiValue) {
+  // One byte is one character in Windows-1252.
+  if (FieldHas(ansiKey, kSecret)) return std::string(ansiValue.size(), '*');
+  return AnsiToUtf8(ansiValue);
+}
+
+std::filesystem::path FolderFromUtf8(const std::string& utf8) {
+  return std::filesystem::path(
+      std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+}  // namespace pelrax
