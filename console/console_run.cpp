@@ -29,6 +29,13 @@ class KeptNotices final : public Notices {
   std::vector<std::string>& texts_;
 };
 
+std::string OnOneLine(std::string text) {
+  for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos;) {
+    text.replace(at, 2, " ");
+  }
+  return text;
+}
+
 int ExitCodeOf(const std::vector<RowVerdict>& rows) {
   for (const RowVerdict& row : rows) {
     if (!row.valid) return kExitRowInvalid;
@@ -102,7 +109,8 @@ void Set(const std::filesystem::path& folder, const std::vector<std::string>& ar
   } catch (const ConversionError&) {
     // The save stops at a value that is not an integer: that row fails below.
   } catch (const SetupFileError& error) {
-    writeFailure = error.what();
+    // The box's line break before the path, as a blank on a console's line.
+    writeFailure = OnOneLine(error.what());
   }
   outcome.written = !said.empty() && said.front().starts_with(kSavedMessage);
   outcome.notices = said;
