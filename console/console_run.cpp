@@ -29,11 +29,15 @@ class KeptNotices final : public Notices {
   std::vector<std::string>& texts_;
 };
 
-std::string OnOneLine(std::string text) {
-  for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos;) {
-    text.replace(at, 2, " ");
+std::string OnOneLine(std::string_view text) {
+  std::string line;
+  for (std::size_t at = 0;;) {
+    const std::size_t lineBreak = text.find("\r\n", at);
+    line += text.substr(at, lineBreak - at);
+    if (lineBreak == std::string_view::npos) return line;
+    line += ' ';
+    at = lineBreak + 2;
   }
-  return text;
 }
 
 int ExitCodeOf(const std::vector<RowVerdict>& rows) {

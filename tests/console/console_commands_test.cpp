@@ -48,11 +48,15 @@ using testing::WriteBytes;
 constexpr std::string_view kFolderMark = "@MAPPE@";
 constexpr std::string_view kFileMark = "@FIL@";
 
-std::string Replaced(std::string text, std::string_view mark, const std::string& by) {
-  for (std::size_t at = 0; (at = text.find(mark, at)) != std::string::npos; at += by.size()) {
-    text.replace(at, mark.size(), by);
+std::string Replaced(std::string_view text, std::string_view mark, const std::string& by) {
+  std::string replaced;
+  for (std::size_t at = 0;;) {
+    const std::size_t found = text.find(mark, at);
+    replaced += text.substr(at, found - at);
+    if (found == std::string_view::npos) return replaced;
+    replaced += by;
+    at = found + mark.size();
   }
-  return text;
 }
 
 // The keys the check judges: every row but the notes.
