@@ -9,6 +9,7 @@
 #include "commands/field_validation.h"
 #include "commands/grid_edit.h"
 #include "commands/setup_file_values.h"
+#include "setupfile/setup_file.h"
 #include "store/catalogue.h"
 #include "store/commit_even_on_error.h"
 #include "store/store_error.h"
@@ -33,20 +34,20 @@ void StorePendingEdit(FieldDatabase& database, GridState& grid) {
 }
 
 // The row being validated is current, so that an error leaves it there.
-void ValidateInSequence(FieldDatabase& database, GridState& grid) {
+void ValidateInSequence(FieldDatabase& database, GridState& grid, const SetupFileSnapshot* file) {
   for (const FieldRow& row : database.ReadRows()) {
     grid.currentRow = row.sequence;
-    ValidateKey(database, row.key);
+    ValidateKey(database, row.key, file);
   }
 }
 
-void ValidateInKeyOrder(FieldDatabase& database) {
+void ValidateInKeyOrder(FieldDatabase& database, const SetupFileSnapshot* file) {
   std::vector<FieldRow> rows = database.ReadRows();
   // Stable: rows whose keys differ in letter case alone stay in LbNr order.
   std::stable_sort(rows.begin(), rows.end(), [](const FieldRow& a, const FieldRow& b) {
     return CompareIgnoringCase(a.key, b.key) < 0;
   });
-  for (const FieldRow& row : rows) ValidateKey(database, row.key);
+  for (const FieldRow& row : rows) ValidateKey(database, row.key, file);
 }
 
 bool EveryRowValid(FieldDatabase& database) {
@@ -69,8 +70,8 @@ void ReloadFromSetupFile(FieldDatabase& database, Notices& notices, GridState& g
   CommitEvenOnError transaction(database);
   database.DeleteAllRows();
   FillCatalogue(database);
-  TakeSetupFileValues(database, notices);
-  ValidateInSequence(database, grid);
+  grid.setupFile = TakeSetupFileValues(database, notices);
+  ValidateInSequence(database, grid, grid.setupFile ? &*grid.setupFile : nullptr);
   const std::vector<FieldRow> rows = database.ReadRows();
   if (!rows.empty()) grid.currentRow = rows.front().sequence;
   transaction.Commit();
@@ -87,8 +88,12 @@ void SaveToSetupFile(FieldDatabase& database, Notices& notices, GridState& grid,
   }
   bool allValid = false;
   {
+    // A value that a load took from the file as it stands now and that the
+    // reading changed is not written back silently.
+    const std::optional<SetupFileSnapshot> file =
+        ReadSetupFileSnapshot(SetupFilePath(database.Directory()));
     CommitEvenOnError transaction(database);
-    ValidateInKeyOrder(database);
+    ValidateInKeyOrder(database, file ? &*file : nullptr);
     allValid = EveryRowValid(database);
     transaction.Commit();
   }
@@ -97,7 +102,10 @@ void SaveToSetupFile(FieldDatabase& database, Notices& notices, GridState& grid,
     return;
   }
   grid.currentRow = LastRow(database);
-  const std::optional<std::string> backupRefusal = WriteTableToSetupFile(database, clock, calls);
+  SetupFileSnapshot written;
+  const std::optional<std::string> backupRefusal =
+      WriteTableToSetupFile(database, clock, calls, &written);
+  grid.setupFile = std::move(written);
   if (!backupRefusal) {
     notices.Notify(kSavedMessage);
     return;

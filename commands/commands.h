@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/setup_file_snapshot.h"
 #include "commands/user_dialogs.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/field_database.h"
@@ -20,6 +21,10 @@ struct GridState {
   // The LbNr of the row the grid makes current after the command, also after
   // an error; unset where the current row stays.
   std::optional<std::int64_t> currentRow;
+  // What the setup file held when this program last read or wrote it: the
+  // grid hands in what it knows, a load that read the file and a save that
+  // wrote it hand back what it now holds.
+  std::optional<SetupFileSnapshot> setupFile;
 };
 
 // Rebuilds the table from the catalogue and the setup file and validates

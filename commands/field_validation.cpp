@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "commands/value_carrying.h"
 #include "fields/field_definitions.h"
 #include "rules/field_rule.h"
 
@@ -13,11 +14,22 @@ std::optional<std::string_view> RuleCodeOf(std::string_view key) {
   return field->ruleCode;
 }
 
-void ValidateKey(FieldDatabase& database, std::string_view ansiKey) {
-  if (const auto ruleCode = RuleCodeOf(ansiKey)) ValidateField(database, ansiKey, *ruleCode);
+void ValidateKey(FieldDatabase& database, std::string_view ansiKey, const SetupFileSnapshot* file) {
+  if (const auto ruleCode = RuleCodeOf(ansiKey)) ValidateField(database, ansiKey, *ruleCode, file);
 }
 
-void ValidateField(FieldDatabase& database, std::string_view ansiKey, std::string_view ruleCode) {
+bool ChangedByReading(const FieldRow& row, std::string_view ruleCode,
+                      const SetupFileSnapshot* file) {
+  if (file == nullptr) return false;
+  // Whatever the file holds for such a key, the rule puts its own value back.
+  const RuleDefinition* rule = FindRule(ruleCode);
+  if (rule == nullptr || rule->kind == RuleKind::FixedValue) return false;
+  const SetupFileEntry* entry = file->Find(row.key);
+  return entry != nullptr && entry->valueAsRead == row.value && ReadingChanges(*entry);
+}
+
+void ValidateField(FieldDatabase& database, std::string_view ansiKey, std::string_view ruleCode,
+                   const SetupFileSnapshot* file) {
   std::optional<FieldRow> row = database.FindRow(ansiKey);
   if (!row) return;
 
@@ -26,12 +38,16 @@ void ValidateField(FieldDatabase& database, std::string_view ansiKey, std::strin
   const std::optional<RuleOutcome> outcome = ApplyRule(ruleCode, row->value);
   if (!outcome) return;
 
-  const bool sameValue = !outcome->value || *outcome->value == row->value;
+  const std::string& value = outcome->value ? *outcome->value : row->value;
+  // The writer puts the key as stored in the file.
+  const bool ok =
+      outcome->ok && SetupFileCarries(row->key, value) && !ChangedByReading(*row, ruleCode, file);
+  const bool sameValue = value == row->value;
   // A row that already holds the outcome is left alone: a save after a load
   // then writes no row at all.
-  if (sameValue && row->valid == outcome->ok) return;
-  if (outcome->value) row->value = *outcome->value;
-  row->valid = outcome->ok;
+  if (sameValue && row->valid == ok) return;
+  row->value = value;
+  row->valid = ok;
   database.UpdateRow(*row);
 }
 

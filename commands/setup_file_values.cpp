@@ -6,24 +6,28 @@
 
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_reader.h"
+#include "setupfile/setup_file_replace.h"
 #include "text/danish_texts.h"
 
 namespace pelrax {
 
-void TakeSetupFileValues(FieldDatabase& database, Notices& notices, platform::ReadStep read) {
+std::optional<SetupFileSnapshot> TakeSetupFileValues(FieldDatabase& database, Notices& notices,
+                                                     platform::ReadStep read) {
   bool opened = true;
   bool failed = false;
+  SetupFileSnapshot snapshot;
   const auto path = SetupFilePath(database.Directory());
   try {
     opened = ReadSetupFile(
         path,
-        [&database](const EntryAsRead& entry) {
+        [&database, &snapshot](const EntryAsRead& entry) {
+          snapshot.Take(entry);
           std::optional<FieldRow> row = database.FindRow(entry.Key());
           if (!row) return;
           row->value = entry.Value();
           database.UpdateRow(*row);
         },
-        read);
+        read, &snapshot.Fingerprint());
   } catch (const std::exception&) {
     // A row that could not be stored, or a read error: the rows stored
     // before keep their values. Taken silently as the end of the file, a
@@ -34,15 +38,23 @@ void TakeSetupFileValues(FieldDatabase& database, Notices& notices, platform::Re
   // The file is closed before a message shows.
   if (!opened) notices.Notify(kFileNotFoundMessage);
   if (failed) notices.Notify(kFileNotLoadedMessage);
+  if (!opened || failed) return std::nullopt;
+  return snapshot;
 }
 
 std::optional<std::string> WriteTableToSetupFile(FieldDatabase& database, const StampClock& clock,
-                                                 const platform::FileCalls& calls) {
+                                                 const platform::FileCalls& calls,
+                                                 SetupFileSnapshot* written) {
   const std::vector<FieldRow> rows = database.ReadRows();
   std::vector<EntryToWrite> entries;
   entries.reserve(rows.size());
   for (const FieldRow& row : rows) entries.push_back({row.key, row.value});
-  return WriteSetupFile(SetupFilePath(database.Directory()), entries, clock, calls);
+  const std::string bytes = SetupFileBytes(entries, clock);
+  std::optional<std::string> backupRefusal =
+      ReplaceSetupFile(SetupFilePath(database.Directory()), bytes, platform::WriteAllToFile,
+                       platform::SystemSwap, calls);
+  if (written != nullptr) *written = SnapshotOfBytes(bytes);
+  return backupRefusal;
 }
 
 }  // namespace pelrax

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands/notices.h"
+#include "commands/setup_file_snapshot.h"
 #include "platform/shared_read_file.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/field_database.h"
@@ -18,15 +19,17 @@ namespace pelrax {
 // failures through notices and returns: kFileNotFoundMessage when the file
 // cannot be opened; kFileNotLoadedMessage when storing a value fails or the
 // file cannot be read to its end, the rows stored before that keeping their
-// values and the rest of the file left unread.
-void TakeSetupFileValues(FieldDatabase& database, Notices& notices,
-                         platform::ReadStep read = platform::SystemRead);
+// values and the rest of the file left unread. Returns what the file holds,
+// as read; none where it could not be read whole.
+std::optional<SetupFileSnapshot> TakeSetupFileValues(
+    FieldDatabase& database, Notices& notices, platform::ReadStep read = platform::SystemRead);
 
 // Replaces the setup file in the database's folder with the table's rows in
 // LbNr order; raises SetupFileError and returns what the backup's refusal
-// says, as WriteSetupFile does.
+// says, as WriteSetupFile does. Once the file is replaced, written holds what
+// it now holds.
 std::optional<std::string> WriteTableToSetupFile(
     FieldDatabase& database, const StampClock& clock,
-    const platform::FileCalls& calls = platform::FileCalls{});
+    const platform::FileCalls& calls = platform::FileCalls{}, SetupFileSnapshot* written = nullptr);
 
 }  // namespace pelrax

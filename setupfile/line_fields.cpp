@@ -153,4 +153,13 @@ std::string_view CleanField(std::string_view text, FieldScratch& scratch) {
   return TrimBlanks(Delete(text, FindDeletions(text), scratch));
 }
 
+std::string_view TextBetweenQuotes(std::string_view rawValue) {
+  std::string_view text = TrimBlanks(rawValue);
+  if (text.ends_with(',')) text = TrimBlanks(text.substr(0, text.size() - 1));
+  if (!text.starts_with('"')) return text;
+  text.remove_prefix(1);
+  if (text.ends_with('"')) text.remove_suffix(1);
+  return text;
+}
+
 }  // namespace pelrax

@@ -55,4 +55,10 @@ using FieldScratch = std::array<char, LineReader::kLineWidth>;
 // most 250 characters.
 std::string_view CleanField(std::string_view text, FieldScratch& scratch);
 
+// The text of a value as the file holds it, before the reader cleans it: the
+// blanks at either end and one comma at its end go, then the double quote
+// that opens it and the one that closes it, where they stand. For the value
+// of an entry line as the writer writes it, the value written.
+std::string_view TextBetweenQuotes(std::string_view rawValue);
+
 }  // namespace pelrax

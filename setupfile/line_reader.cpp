@@ -103,6 +103,7 @@ bool LineReader::NextInBlock(ScannedLine& line) {
       line.bytes = std::string_view(start, length);
       line.firstColon = colon < length ? colon : std::string_view::npos;
       line.plainAscii = high == 0;
+      line.cut = false;
       begin_ += lineFeed + 1;
       return true;
     }
@@ -127,12 +128,14 @@ std::size_t LineReader::NextLineBreakOrEndMark(std::size_t pos) const {
 // their own, across blocks.
 bool LineReader::NextInRuns(ScannedLine& line) {
   std::size_t length = 0;
+  bool cut = false;
   bool started = false;  // a byte other than a carriage return was read
   while (begin_ < end_ || FillBlock()) {
     const std::size_t stop = NextLineBreakOrEndMark(begin_);
     if (stop > begin_) {
       started = true;
       const std::size_t taken = std::min(stop - begin_, kLineWidth - length);
+      cut = cut || taken < stop - begin_;
       std::memcpy(line_.data() + length, block_.get() + begin_, taken);
       length += taken;
       begin_ = stop;
@@ -151,6 +154,7 @@ bool LineReader::NextInRuns(ScannedLine& line) {
   line.bytes = std::string_view(line_.data(), length);
   line.firstColon = line.bytes.find(kColon);
   line.plainAscii = !HoldsByteAbove127(line.bytes);
+  line.cut = cut;
   return true;
 }
 

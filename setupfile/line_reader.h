@@ -18,6 +18,7 @@ struct ScannedLine {
   std::string_view bytes;
   std::size_t firstColon = std::string_view::npos;  // npos when the line has none
   bool plainAscii = true;                           // no byte above 127
+  bool cut = false;  // the line was longer than the bytes taken of it
 };
 
 class LineReader {

@@ -16,17 +16,22 @@ void ReadSetupEntries(LineReader& lines, const EntryAsReadSink& take) {
   while (lines.Next(line)) {
     if (IsSkippedLine(line.bytes)) continue;
     const LineFields fields = FieldsOf(line, decoded);
-    take(EntryAsRead(CleanField(fields.key, keyScratch), fields.value, valueScratch));
+    take(EntryAsRead(CleanField(fields.key, keyScratch), fields.value, valueScratch, line.cut));
   }
 }
 
 bool ReadSetupFile(const std::filesystem::path& path, const EntryAsReadSink& take,
-                   platform::ReadStep read) {
+                   platform::ReadStep read, FileFingerprint* fingerprint) {
   auto file = platform::SharedReadFile::Open(path, read);
   if (!file) return false;
   for (;;) {
     try {
-      LineReader lines(*file);
+      if (fingerprint != nullptr) fingerprint->Clear();
+      LineReader lines([&file, fingerprint](char* buffer, std::size_t size) {
+        const std::size_t done = file->Read(buffer, size);
+        if (fingerprint != nullptr) fingerprint->Add(std::string_view(buffer, done));
+        return done;
+      });
       ReadSetupEntries(lines, take);
       return true;
     } catch (const platform::FileError& error) {

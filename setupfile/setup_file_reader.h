@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/shared_read_file.h"
+#include "setupfile/file_fingerprint.h"
 #include "setupfile/line_fields.h"
 #include "setupfile/line_reader.h"
 
@@ -19,27 +20,34 @@ namespace pelrax {
 // handed to returns.
 class EntryAsRead {
  public:
-  EntryAsRead(std::string_view key, std::string_view rawValue, FieldScratch& scratch)
-      : key_(key), rawValue_(rawValue), scratch_(scratch) {}
+  EntryAsRead(std::string_view key, std::string_view rawValue, FieldScratch& scratch,
+              bool lineCut = false)
+      : key_(key), rawValue_(rawValue), scratch_(scratch), lineCut_(lineCut) {}
 
   std::string_view Key() const { return key_; }
   std::string_view Value() const {
     if (!value_) value_ = CleanField(rawValue_, scratch_);
     return *value_;
   }
+  // The value as the file holds it: between its double quotes, or bare
+  // before its comma; see TextBetweenQuotes.
+  std::string_view FileText() const { return TextBetweenQuotes(rawValue_); }
+  // The line was longer than the reader takes, so the value lost its end.
+  bool LineCut() const { return lineCut_; }
 
  private:
   std::string_view key_;
   std::string_view rawValue_;
   FieldScratch& scratch_;
+  bool lineCut_;
   mutable std::optional<std::string_view> value_;
 };
 
 using EntryAsReadSink = std::function<void(const EntryAsRead& entry)>;
 
-// Hands take the entry of every line, in the order of the file, except the
-// lines passed over (a note row or the stamp). A line without a colon gives
-// an empty key. An exception from take ends the reading and passes out.
+// Calls take with the entry of every line, in the order of the file, except
+// the lines passed over (a note row or the stamp). A line without a colon
+// gives an empty key. An exception from take ends the reading and passes out.
 void ReadSetupEntries(LineReader& lines, const EntryAsReadSink& take);
 
 // Opens the setup file at path and reads its entries into take, the file
@@ -49,7 +57,9 @@ void ReadSetupEntries(LineReader& lines, const EntryAsReadSink& take);
 // platform::FileError, the entries before it taken; where another program
 // locks part of the file for a moment (Windows), the file is read again from
 // its start first, its entries taken again.
+// Where fingerprint is given, it marks the bytes read.
 bool ReadSetupFile(const std::filesystem::path& path, const EntryAsReadSink& take,
-                   platform::ReadStep read = platform::SystemRead);
+                   platform::ReadStep read = platform::SystemRead,
+                   FileFingerprint* fingerprint = nullptr);
 
 }  // namespace pelrax

@@ -75,6 +75,31 @@ inline constexpr const char* kMustBeMinimizeDelayReason =
     "Skal være et helt tal fra 200 til 20000.";
 inline constexpr const char* kMustBeReadDelayReason = "Skal være et helt tal fra 50 til 1000.";
 
+// Why a value is marked red when the setup file cannot carry it: the file
+// would give back another value than the one saved. %1 names what would be
+// lost (the parts below, joined by ", " and " og "), %2 is what the file would
+// give back.
+inline constexpr const char* kNotCarriedReason =
+    "PELRAX_INTG.json kan ikke rumme værdien uændret: %1 går tabt, og filen ville give \"%2\".";
+// Why a value that the load took from the file is marked red when the reading
+// changed it: %1 is the file's text, %2 the value as loaded, %3 what was lost.
+inline constexpr const char* kChangedByReadingReason =
+    "I PELRAX_INTG.json står \"%1\", men det indlæses som \"%2\": %3 går tabt. Ret værdien.";
+// The parts of a value that the setup file loses.
+inline constexpr const char* kLostComma = "komma (,)";
+inline constexpr const char* kLostColon = "kolon (:)";
+inline constexpr const char* kLostDoubleQuote = "anførselstegn (\")";
+inline constexpr const char* kLostLineBreak = "linjeskift";
+inline constexpr const char* kLostControlCharacter = "styretegn";
+inline constexpr const char* kLostOuterBlanks = "mellemrum først eller sidst";
+// %1 stands for the most bytes the value can take.
+inline constexpr const char* kLostBeyondLength =
+    "alt efter %1 bytes (æ, ø og å fylder 2 bytes hver)";
+inline constexpr const char* kLostEndOfLongLine = "alt efter de første 250 bytes af linjen";
+inline constexpr const char* kLostSomething = "en del af værdien";
+inline constexpr const char* kPartsJoint = ", ";
+inline constexpr const char* kLastPartsJoint = " og ";
+
 // The setup file's closing line, before the date and time of writing.
 inline constexpr const char* kStampLineText = "JSON Setup er opdateret ";
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "commands/grid_edit.h"
+#include "commands/row_failure_reason.h"
 #include "fields/field_definitions.h"
 #include "store/store_error.h"
 #include "text/ansi_text.h"
@@ -109,16 +110,15 @@ QVariant FieldGridModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-QVariant FieldGridModel::Reason(const FieldRow& row) {
+QVariant FieldGridModel::Reason(const FieldRow& row) const {
   // The reason follows the stored mark, as the colours do: what the user is
   // still typing changes it only when a command validates.
-  if (row.IsValid()) return {};
-  const std::string_view reason = FailureReason(row.key);
+  const std::string reason = RowFailureReason(row, setupFile_);
   if (reason.empty()) return {};
-  return QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
+  return QString::fromStdString(reason);
 }
 
-QVariant FieldGridModel::Guidance(const FieldRow& row) {
+QVariant FieldGridModel::Guidance(const FieldRow& row) const {
   // Only the rows of keys the program knows; a note row has nothing to add.
   if (FindField(row.key) == nullptr) return {};
   QStringList lines;
@@ -253,6 +253,11 @@ std::optional<std::int64_t> FieldGridModel::SequenceOfRow(int row) const {
   const FieldRow* found = RowAt(row);
   if (found == nullptr) return std::nullopt;
   return found->sequence;
+}
+
+void FieldGridModel::SetSetupFile(const SetupFileSnapshot* file) {
+  setupFile_ = file;
+  if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, kGridColumnCount - 1));
 }
 
 void FieldGridModel::EmitRowChanged(int row) {

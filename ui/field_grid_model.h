@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/setup_file_snapshot.h"
 #include "store/field_database.h"
 #include "store/field_row.h"
 #include "ui/cell_look.h"
@@ -55,6 +56,11 @@ class FieldGridModel : public QAbstractTableModel {
   // The LbNr of the grid row, if there is such a row.
   std::optional<std::int64_t> SequenceOfRow(int row) const;
 
+  // What the setup file held when the window last read or wrote it, for the
+  // reasons of values that the reading changed; none where it is not known.
+  // The window owns it and keeps it until the next call.
+  void SetSetupFile(const SetupFileSnapshot* file);
+
  signals:
   // A store operation that the grid asked for failed; the window shows it,
   // and first replaces the table where its file was found damaged.
@@ -63,10 +69,10 @@ class FieldGridModel : public QAbstractTableModel {
  private:
   const FieldRow* RowAt(int row) const;
   // Why the row's stored value is red, when it is; for the screen reader too.
-  static QVariant Reason(const FieldRow& row);
+  QVariant Reason(const FieldRow& row) const;
   // What the pointer resting on a key or value shows: the row's info text
   // above the reason.
-  static QVariant Guidance(const FieldRow& row);
+  QVariant Guidance(const FieldRow& row) const;
   void EmitRowChanged(int row);
   void ReportFailure(const std::exception& error);
   // After an edit is stored: the same rows with the values as stored.
@@ -76,6 +82,7 @@ class FieldGridModel : public QAbstractTableModel {
   QFont gridFont_;
   QFont titleFont_;
   std::vector<FieldRow> rows_;
+  const SetupFileSnapshot* setupFile_ = nullptr;
   int pendingRow_ = -1;
   std::string pendingValue_;  // Windows-1252, cut to the value's width
 };

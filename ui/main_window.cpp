@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "commands/commands.h"
+#include "setupfile/setup_file.h"
 #include "store/field_table.h"
 #include "store/store_error.h"
 #include "text/danish_texts.h"
@@ -176,7 +177,14 @@ void MainWindow::OpenTable() {
     ShowErrorLater(QString::fromStdString(error.what()));
     return;
   }
+  // Read only, and silently: a missing file is the load's to report.
+  KeepSetupFile(ReadSetupFileSnapshot(SetupFilePath(programFolder_)));
   ShowTableAsStored(std::nullopt, 0);
+}
+
+void MainWindow::KeepSetupFile(std::optional<SetupFileSnapshot> file) {
+  setupFile_ = std::move(file);
+  gridModel_->SetSetupFile(setupFile_ ? &*setupFile_ : nullptr);
 }
 
 void MainWindow::ExitClicked() {
@@ -200,6 +208,7 @@ void MainWindow::RunCommand(const std::function<bool(UserDialogs&, GridState&)>&
   GridState grid;
   grid.pendingEdit = gridModel_->PendingEdit();
   grid.currentRow = gridModel_->SequenceOfRow(rowBefore);
+  grid.setupFile = setupFile_;
   bool wentAhead = false;
   std::optional<std::string> error;
   CommandDialogs dialogs(dialogs_, [&] { ShowTableAsStored(grid.currentRow, rowBefore); });
@@ -212,7 +221,10 @@ void MainWindow::RunCommand(const std::function<bool(UserDialogs&, GridState&)>&
     wentAhead = true;
     error = raised.what();
   }
-  if (wentAhead) ShowTableAsStored(grid.currentRow, rowBefore);
+  if (wentAhead) {
+    KeepSetupFile(std::move(grid.setupFile));
+    ShowTableAsStored(grid.currentRow, rowBefore);
+  }
   if (error) dialogs_.ShowError(*error);
 }
 

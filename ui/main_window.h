@@ -73,8 +73,12 @@ class MainWindow : public QWidget {
   // A failure of an edit the grid stored: a damaged table is replaced first.
   void ReportStoreFailureLater(const QString& message, bool damaged);
 
+  // What the setup file held when the window last read or wrote it.
+  void KeepSetupFile(std::optional<SetupFileSnapshot> file);
+
   std::filesystem::path programFolder_;
   FieldDatabase database_;
+  std::optional<SetupFileSnapshot> setupFile_;
   MessageBoxDialogs messageBoxes_;
   UserDialogs& dialogs_;
   bool shown_ = false;

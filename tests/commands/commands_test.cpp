@@ -429,7 +429,7 @@ TEST_F(CommandsTest, LoadEditSaveWritesTheEditedFile) {
   EditInGrid("top", "0250");
   EditInGrid("auto_login", "n");
   EditInGrid("terminal_id", "123-456-789");
-  EditInGrid("password", "ny \"kode\"\\x");
+  EditInGrid("password", "ny&kode\\x");
   grid.pendingEdit = Typed("kvitteringFormat", "json");
 
   RunSaveCommand(database, yes, grid, clock);
@@ -439,7 +439,7 @@ TEST_F(CommandsTest, LoadEditSaveWritesTheEditedFile) {
   // The complete file with the five values as they were edited and validated.
   const std::string edited =
       testing::WithEntries(Fixture("complete.json"), {{"firmanavn", "\"Café Ærø\""},
-                                                      {"password", "\"ny \"kode\"\\x\""},
+                                                      {"password", "\"ny&kode\\x\""},
                                                       {"top", "250"},
                                                       {"auto_login", "\"N\""},
                                                       {"kvitteringFormat", "\"JSON\""}});

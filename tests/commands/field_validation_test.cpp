@@ -103,8 +103,11 @@ const RuleCase kRuleCases[] = {
     {"KFEmpty", "KF", "", "", false, kNoError},
     // Not empty.
     {"NotEmptyEmpty", "<>", "", "", false, kNoError},
-    {"NotEmptyBlank", "<>", " ", " ", true, kNoError},
-    {"NotEmptyText", "<>", "C:\\Fra_POS", "C:\\Fra_POS", true, kNoError},
+    {"NotEmptyText", "<>", "Fra_POS\\Kasse 1 & 2", "Fra_POS\\Kasse 1 & 2", true, kNoError},
+    // The rule passes them, but the setup file would not give them back.
+    {"NotEmptyBlank", "<>", " ", " ", false, kNoError},
+    {"NotEmptyDriveLetter", "<>", "C:\\Fra_POS", "C:\\Fra_POS", false, kNoError},
+    {"AnyValueComma", "", "a,b", "a,b", false, kNoError},
     // The fixed values replace anything.
     {"TIDResets", "TID", "123-456-789", "000-000-000", true, kNoError},
     {"TIDResetsEmpty", "TID", "", "000-000-000", true, kNoError},

@@ -81,6 +81,22 @@ const FixedText kFixedTexts[] = {
      "Skal være et helt tal fra 200 til 20000."},
     {"MustBeReadDelayReason", kMustBeReadDelayReason, "Skal være et helt tal fra 50 til 1000."},
 
+    {"NotCarriedReason", kNotCarriedReason,
+     "PELRAX_INTG.json kan ikke rumme værdien uændret: %1 går tabt, og filen ville give \"%2\"."},
+    {"ChangedByReadingReason", kChangedByReadingReason,
+     "I PELRAX_INTG.json står \"%1\", men det indlæses som \"%2\": %3 går tabt. Ret værdien."},
+    {"LostComma", kLostComma, "komma (,)"},
+    {"LostColon", kLostColon, "kolon (:)"},
+    {"LostDoubleQuote", kLostDoubleQuote, "anførselstegn (\")"},
+    {"LostLineBreak", kLostLineBreak, "linjeskift"},
+    {"LostControlCharacter", kLostControlCharacter, "styretegn"},
+    {"LostOuterBlanks", kLostOuterBlanks, "mellemrum først eller sidst"},
+    {"LostBeyondLength", kLostBeyondLength, "alt efter %1 bytes (æ, ø og å fylder 2 bytes hver)"},
+    {"LostEndOfLongLine", kLostEndOfLongLine, "alt efter de første 250 bytes af linjen"},
+    {"LostSomething", kLostSomething, "en del af værdien"},
+    {"PartsJoint", kPartsJoint, ", "},
+    {"LastPartsJoint", kLastPartsJoint, " og "},
+
     {"StampLineText", kStampLineText, "JSON Setup er opdateret "},
 
     {"TableInUseMessage", kTableInUseMessage,

@@ -263,7 +263,8 @@ void MainWindowTest::windowShowsCaptionTitlesAndButtons() {
 // What a screen reader reads: the buttons' and titles' captions, each cell's
 // text (the password's mask), and why a red value is red.
 void MainWindowTest::screenReaderHearsCaptionsTextsAndReasons() {
-  PutSetupFile(testing::WithEntries(CompleteFile(), {{"cvr_nummer", "\"\""}}));
+  PutSetupFile(testing::WithEntries(CompleteFile(),
+                                    {{"cvr_nummer", "\"\""}, {"from_pos_map", "\"C:\\Fra_POS\""}}));
   StartWindow();
   Load();
   for (const char* name : {"exitButton", "loadButton", "saveButton"}) {
@@ -298,6 +299,16 @@ void MainWindowTest::screenReaderHearsCaptionsTextsAndReasons() {
   }
   QCOMPARE(table->cellAt(RowOf("firmanavn"), kValueColumn)->text(QAccessible::Description),
            QString());
+  // A value that the reading changed, also after a new start, when the
+  // window has only the file to go by.
+  const QString changed =
+      QString::fromUtf8(FillIn(kChangedByReadingReason, {"C:\\Fra_POS", "C\\Fra_POS", kLostColon}));
+  QCOMPARE(table->cellAt(RowOf("from_pos_map"), kValueColumn)->text(QAccessible::Description),
+           changed);
+  StartWindow();
+  table = QAccessible::queryAccessibleInterface(Grid())->tableInterface();
+  QCOMPARE(table->cellAt(RowOf("from_pos_map"), kValueColumn)->text(QAccessible::Description),
+           changed);
 }
 
 // The width is fixed and the height never less than at the start, unless
