@@ -21,8 +21,14 @@ std::string Summary(const ConsoleOutcome& outcome) {
   return FillIn(kConsoleSomeInvalidSummary, {std::to_string(invalid), all, outcome.file});
 }
 
+// The reasons, one a line in the grid's tooltip, on the row's one line.
+std::string OnOneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
 std::string FailingRowLine(const RowVerdict& row) {
-  std::string line = FillIn(kConsoleRowFailsLine, {row.key, row.shownValue, row.reason});
+  std::string line = FillIn(kConsoleRowFailsLine, {row.key, row.shownValue, OnOneLine(row.reason)});
   if (!row.error.empty()) line += " (" + row.error + ")";
   return line;
 }

@@ -49,12 +49,13 @@ int ExitCodeOf(const std::vector<RowVerdict>& rows) {
 
 void Check(const std::filesystem::path& folder, ConsoleOutcome& outcome) {
   FieldDatabase database;
-  if (const auto failure = LoadSetupFileInMemory(database, folder)) {
+  GridState grid;
+  if (const auto failure = LoadSetupFileInMemory(database, folder, grid)) {
     outcome.errors.push_back(*failure);
     outcome.exitCode = kExitFileFailed;
     return;
   }
-  outcome.rows = JudgeEveryRow(database);
+  outcome.rows = JudgeEveryRow(database, grid);
   outcome.exitCode = ExitCodeOf(outcome.rows);
 }
 
@@ -92,7 +93,8 @@ void Set(const std::filesystem::path& folder, const std::vector<std::string>& ar
     return;
   }
   FieldDatabase database;
-  if (const auto failure = LoadSetupFileInMemory(database, folder)) {
+  GridState grid;
+  if (const auto failure = LoadSetupFileInMemory(database, folder, grid)) {
     outcome.errors.push_back(*failure);
     outcome.exitCode = kExitFileFailed;
     return;
@@ -106,7 +108,6 @@ void Set(const std::filesystem::path& folder, const std::vector<std::string>& ar
 
   std::vector<std::string> said;
   KeptNotices notices(said);
-  GridState grid;
   std::optional<std::string> writeFailure;
   try {
     SaveToSetupFile(database, notices, grid, clock);
@@ -118,7 +119,7 @@ void Set(const std::filesystem::path& folder, const std::vector<std::string>& ar
   }
   outcome.written = !said.empty() && said.front().starts_with(kSavedMessage);
   outcome.notices = said;
-  outcome.rows = JudgeEveryRow(database);
+  outcome.rows = JudgeEveryRow(database, grid);
   outcome.changes = ChangesOf(database, read.assignments, before);
   if (writeFailure) {
     outcome.errors.push_back(

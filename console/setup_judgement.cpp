@@ -7,6 +7,7 @@
 
 #include "commands/commands.h"
 #include "commands/field_validation.h"
+#include "commands/row_failure_reason.h"
 #include "fields/field_definitions.h"
 #include "rules/integer_text.h"
 #include "setupfile/setup_file.h"
@@ -32,18 +33,13 @@ class KeptNotices final : public Notices {
   std::vector<std::string> texts_;
 };
 
-// The reason the grid's tooltip gives for a row that is not valid.
-std::string RowReason(const FieldRow& row) {
-  return std::string(FailureReason(row.key));
-}
-
 }  // namespace
 
 std::optional<std::string> LoadSetupFileInMemory(FieldDatabase& database,
-                                                 const std::filesystem::path& folder) {
+                                                 const std::filesystem::path& folder,
+                                                 GridState& grid) {
   OpenFieldTableInMemory(database, folder);
   KeptNotices notices;
-  GridState grid;
   try {
     ReloadFromSetupFile(database, notices, grid);
   } catch (const ConversionError&) {
@@ -63,7 +59,8 @@ std::optional<std::string> LoadSetupFileInMemory(FieldDatabase& database,
   return std::nullopt;
 }
 
-std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database) {
+std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database, const GridState& grid) {
+  const SetupFileSnapshot* file = grid.setupFile ? &*grid.setupFile : nullptr;
   std::vector<FieldRow> rows = database.ReadRows();
   // The save's order; each row's rule touches that row alone.
   std::stable_sort(rows.begin(), rows.end(), [](const FieldRow& a, const FieldRow& b) {
@@ -72,7 +69,7 @@ std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database) {
   std::map<std::int64_t, std::string> notIntegers;
   for (const FieldRow& row : rows) {
     try {
-      ValidateKey(database, row.key);
+      ValidateKey(database, row.key, file);
     } catch (const ConversionError& error) {
       notIntegers.emplace(row.sequence, error.what());
     }
@@ -86,7 +83,11 @@ std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database) {
     verdict.shownValue = ShownValue(row.key, row.value);
     const auto notInteger = notIntegers.find(row.sequence);
     verdict.valid = row.IsValid() && notInteger == notIntegers.end();
-    if (!verdict.valid) verdict.reason = RowReason(row);
+    // A row whose value is no integer keeps the mark it had; the grid's
+    // reason is that of a red row.
+    FieldRow judged = row;
+    judged.valid = verdict.valid;
+    verdict.reason = RowFailureReason(judged, file);
     if (notInteger != notIntegers.end()) {
       verdict.reason += (verdict.reason.empty() ? "" : " ") + std::string(kConsoleNotAnIntegerText);
       verdict.error = notInteger->second;

@@ -142,6 +142,17 @@ std::vector<ConsoleCase> Cases() {
            Failing("auto_login", "JA", kMustBeYesOrNoReason) + SomeInvalid(3),
        "",
        {}},
+      // The grid's whole reason, the setup file's carrying included.
+      {"CheckValueTheReadingChanged",
+       WithEntries(Complete(), {{"from_pos_map", "\"C:\\Fra_POS\""}}),
+       false,
+       {"kontroller", "@MAPPE@"},
+       1,
+       Failing("from_pos_map", "C\\Fra_POS",
+               FillIn(kChangedByReadingReason, {"C:\\Fra_POS", "C\\Fra_POS", kLostColon}).c_str()) +
+           SomeInvalid(1),
+       "",
+       {}},
       {"CheckNoSetupFile",
        {},
        false,
@@ -166,6 +177,17 @@ std::vector<ConsoleCase> Cases() {
        {"saet", "firmanavn=", "--mappe", "@MAPPE@"},
        1,
        Change("firmanavn", "Bageriet Ærø ApS", "") + Failing("firmanavn", "", kMustBeFilledReason) +
+           SomeInvalid(1) + Line(kInvalidRowsMessage) + Line(kConsoleNotWrittenMessage),
+       "",
+       {}},
+      {"SetValueTheFileCannotCarry",
+       Complete(),
+       false,
+       {"saet", "firmanavn=Hansen, Jensen", "--mappe", "@MAPPE@"},
+       1,
+       Change("firmanavn", "Bageriet Ærø ApS", "Hansen, Jensen") +
+           Failing("firmanavn", "Hansen, Jensen",
+                   FillIn(kNotCarriedReason, {kLostComma, "Hansen Jensen,"}).c_str()) +
            SomeInvalid(1) + Line(kInvalidRowsMessage) + Line(kConsoleNotWrittenMessage),
        "",
        {}},
