@@ -1,4 +1,5 @@
-// The load, save and exit commands of the main window's buttons.
+// The load and save commands of the main window's buttons; the exit button
+// only closes the window.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +37,8 @@ void ReloadFromSetupFile(FieldDatabase& database, Notices& notices, GridState& g
 // order (letter case ignored), then write the setup file and report success,
 // or report the invalid rows. An empty table is reported and writes nothing. Once the file is being
 // written the last row becomes current. Where the backup could not take the
-// file replaced, the success notice says so on a line of its own. calls:
-// the file calls of the replace, which tests replace.
+// file replaced, the success notice says so on a line of its own. calls are
+// the file calls that the replace makes; tests give calls that fail.
 void SaveToSetupFile(FieldDatabase& database, Notices& notices, GridState& grid,
                      const StampClock& clock = SystemStampClock(),
                      const platform::FileCalls& calls = platform::FileCalls{});

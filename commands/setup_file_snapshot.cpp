@@ -9,9 +9,7 @@ namespace pelrax {
 namespace {
 
 std::string FoldedKey(std::string_view ansiKey) {
-  std::string folded(ansiKey);
-  for (char& c : folded) c = static_cast<char>(FoldAsciiCase(c));
-  return folded;
+  return UpperCasedAscii(ansiKey);
 }
 
 }  // namespace

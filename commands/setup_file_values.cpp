@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "commands/value_carrying.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_reader.h"
 #include "setupfile/setup_file_replace.h"
@@ -48,7 +49,7 @@ std::optional<std::string> WriteTableToSetupFile(FieldDatabase& database, const 
   const std::vector<FieldRow> rows = database.ReadRows();
   std::vector<EntryToWrite> entries;
   entries.reserve(rows.size());
-  for (const FieldRow& row : rows) entries.push_back({row.key, row.value});
+  for (const FieldRow& row : rows) entries.push_back({row.key, row.value, WrittenBare(row.key)});
   const std::string bytes = SetupFileBytes(entries, clock);
   std::optional<std::string> backupRefusal =
       ReplaceSetupFile(SetupFilePath(database.Directory()), bytes, platform::WriteAllToFile,

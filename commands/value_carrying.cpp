@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "fields/field_definitions.h"
 #include "setupfile/value_read_back.h"
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"
@@ -22,7 +23,7 @@ bool IsBlankOrControl(char c) {
 // can disagree with them.
 bool LosesInside(std::string_view ansiKey, char c) {
   const std::string probe = std::string("x") + c + "x";
-  return ValueReadBack(ansiKey, probe) != probe;
+  return ValueReadBack(ansiKey, probe, WrittenBare(ansiKey)) != probe;
 }
 
 const char* NameOfLost(char c) {
@@ -86,8 +87,12 @@ std::string Shown(std::string_view ansiValue, bool secret) {
 
 }  // namespace
 
+bool WrittenBare(std::string_view ansiKey) {
+  return FieldHas(ansiKey, kBareNumber);
+}
+
 bool SetupFileCarries(std::string_view ansiKey, std::string_view ansiValue) {
-  return ValueReadBack(ansiKey, ansiValue) == ansiValue;
+  return ValueReadBack(ansiKey, ansiValue, WrittenBare(ansiKey)) == ansiValue;
 }
 
 bool ReadingChanges(const SetupFileEntry& entry) {
@@ -95,7 +100,7 @@ bool ReadingChanges(const SetupFileEntry& entry) {
 }
 
 std::string NotCarriedReason(std::string_view ansiKey, std::string_view ansiValue, bool secret) {
-  const std::string readBack = ValueReadBack(ansiKey, ansiValue).value_or("");
+  const std::string readBack = ValueReadBack(ansiKey, ansiValue, WrittenBare(ansiKey)).value_or("");
   return FillIn(kNotCarriedReason,
                 {Joined(LostParts(ansiKey, ansiValue)), Shown(readBack, secret)});
 }

@@ -10,6 +10,10 @@
 
 namespace pelrax {
 
+// Whether the file holds the value of ansiKey bare, as a number, as the field
+// definitions mark it; letter case counts.
+bool WrittenBare(std::string_view ansiKey);
+
 // Whether the file, written and read again, gives back ansiValue unchanged
 // as the value of ansiKey.
 bool SetupFileCarries(std::string_view ansiKey, std::string_view ansiValue);

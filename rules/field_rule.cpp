@@ -5,13 +5,14 @@
 
 #include "fields/rule_definitions.h"
 #include "rules/integer_text.h"
+#include "text/letter_case.h"
 
 namespace pelrax {
 namespace {
 
 // The upper-cased text, valid when it is exactly one of words.
 RuleOutcome OneOfWords(std::string_view ansiData, std::span<const std::string_view> words) {
-  std::string upper = UpperCaseAsciiLetters(ansiData);
+  std::string upper = UpperCasedAscii(ansiData);
   const bool ok = std::find(words.begin(), words.end(), upper) != words.end();
   return {ok, std::move(upper)};
 }
@@ -23,14 +24,6 @@ RuleOutcome WithinBounds(std::string_view ansiData, const RuleDefinition& rule) 
 }
 
 }  // namespace
-
-std::string UpperCaseAsciiLetters(std::string_view ansi) {
-  std::string upper(ansi);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
 
 std::optional<RuleOutcome> ApplyRule(std::string_view ruleCode, std::string_view ansiData) {
   const RuleDefinition* rule = FindRule(ruleCode);

@@ -18,7 +18,4 @@ struct RuleOutcome {
 // integer text.
 std::optional<RuleOutcome> ApplyRule(std::string_view ruleCode, std::string_view ansiData);
 
-// Upper-cases a to z and nothing else: æ, ø and å stay as they are.
-std::string UpperCaseAsciiLetters(std::string_view ansi);
-
 }  // namespace pelrax

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "setupfile/line_reader.h"
+#include "setupfile/setup_file_layout.h"
 
 namespace pelrax {
 
@@ -15,7 +16,7 @@ namespace pelrax {
 // decoding, are "notat". Catches the note rows and the stamp line; the
 // reader's own note test, see fields/note_keys.h.
 inline bool IsSkippedLine(std::string_view line) {
-  return line.size() >= 6 && line.substr(1, 5) == "notat";
+  return line.size() >= 6 && line.substr(1, 5) == kStampKey;
 }
 
 // The line decoded from UTF-8 and narrowed to ANSI text. A line of plain

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 
-#include "fields/field_definitions.h"
 #include "setupfile/pad_right.h"
 #include "text/danish_texts.h"
 
@@ -27,14 +26,10 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-bool IsNumericKey(std::string_view key) {
-  return FieldHas(key, kBareNumber);
-}
-
-std::string EntryLine(std::string_view key, std::string_view value) {
+std::string EntryLine(std::string_view key, std::string_view value, bool bare) {
   std::string line = KeyField(key);
   line += ": ";
-  if (IsNumericKey(key)) {
+  if (bare) {
     line += value;
   } else {
     line += '"';
@@ -48,7 +43,7 @@ std::string EntryLine(std::string_view key, std::string_view value) {
 std::string StampLine(const std::tm& now, std::string_view timeSeparator) {
   std::array<char, 16> year{};
   std::snprintf(year.data(), year.size(), "%04d", now.tm_year + 1900);
-  std::string line = KeyField("notat");
+  std::string line = KeyField(kStampKey);
   line += ": \"";
   line += kStampLineText;
   line += TwoDigits(now.tm_mday) + '-' + TwoDigits(now.tm_mon + 1) + '-' + year.data();

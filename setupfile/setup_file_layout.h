@@ -12,13 +12,12 @@ namespace pelrax {
 // The width that PadRight gives the key field, quotes included.
 inline constexpr std::uint8_t kKeyFieldWidth = 30;
 
-// The keys whose values the file holds bare, as numbers, as the field
-// definitions mark them; case counts.
-bool IsNumericKey(std::string_view key);
+// The key of the closing line, which no row of the table has.
+inline constexpr std::string_view kStampKey = "notat";
 
-// The key field, ": ", and the value (bare for a numeric key, else in double
-// quotes), then a comma. Nothing is escaped.
-std::string EntryLine(std::string_view key, std::string_view value);
+// The key field, ": ", and the value (bare where it stands as a number, else
+// in double quotes), then a comma. Nothing is escaped.
+std::string EntryLine(std::string_view key, std::string_view value, bool bare);
 
 // The closing "notat" line with the date and time of writing, formatted
 // dd-mm-yyyy, two blanks, then hh, mm and ss joined by timeSeparator.

@@ -29,7 +29,8 @@ const StampClock& SystemStampClock() {
 std::string SetupFileBytes(std::span<const EntryToWrite> entries, const StampClock& clock) {
   std::string utf8Text;
   AppendLine(utf8Text, "{");
-  for (const EntryToWrite& entry : entries) AppendLine(utf8Text, EntryLine(entry.key, entry.value));
+  for (const EntryToWrite& entry : entries)
+    AppendLine(utf8Text, EntryLine(entry.key, entry.value, entry.bare));
   // The separator is a character of the regional settings, in the editor's
   // ANSI text like every other character of the file.
   AppendLine(utf8Text, StampLine(clock.LocalNow(), Utf8ToAnsi(clock.TimeSeparator())));

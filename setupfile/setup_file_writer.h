@@ -29,6 +29,8 @@ const StampClock& SystemStampClock();
 struct EntryToWrite {
   std::string_view key;
   std::string_view value;
+  // The value stands bare, as a number, not in double quotes.
+  bool bare = false;
 };
 
 // The whole file as UTF-8: "{", one line per entry in the order given, the

@@ -9,9 +9,10 @@
 
 namespace pelrax {
 
-std::optional<std::string> ValueReadBack(std::string_view ansiKey, std::string_view ansiValue) {
+std::optional<std::string> ValueReadBack(std::string_view ansiKey, std::string_view ansiValue,
+                                         bool bare) {
   std::string bytes;
-  AppendAnsiAsUtf8(bytes, EntryLine(ansiKey, ansiValue));
+  AppendAnsiAsUtf8(bytes, EntryLine(ansiKey, ansiValue, bare));
   if (IsSkippedLine(bytes)) return std::nullopt;
   bytes += "\r\n";
   // One block that holds the whole line, not the reader's 64 KB for a file.
@@ -30,7 +31,7 @@ std::optional<std::string> ValueReadBack(std::string_view ansiKey, std::string_v
 std::size_t LongestValueBytes(std::string_view ansiKey) {
   // An empty value in double quotes: the value would begin after the
   // opening one and end before the closing one and the comma.
-  const std::size_t before = EntryLine(ansiKey, "").size() - 2;
+  const std::size_t before = EntryLine(ansiKey, "", false).size() - 2;
   return before < LineReader::kLineWidth ? LineReader::kLineWidth - before : 0;
 }
 

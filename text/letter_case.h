@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace pelrax {
@@ -10,6 +11,13 @@ namespace pelrax {
 inline unsigned char FoldAsciiCase(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return (byte >= 'a' && byte <= 'z') ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
+}
+
+// Upper-cases a to z and nothing else: æ, ø and å stay as they are.
+inline std::string UpperCasedAscii(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(FoldAsciiCase(c));
+  return upper;
 }
 
 inline int CompareIgnoringCase(std::string_view a, std::string_view b) {

@@ -54,12 +54,14 @@ TEST_P(SetupFileNamesEveryKeyTest, InTheOrderOfTheFieldDefinitions) {
 }
 
 // The golden file that the commands' and the window's saves are compared
-// with, and the sample that scripts/run-editor.sh gives a first start and
-// that the end-to-end tests compare with.
+// with, the sample that scripts/run-editor.sh gives a first start and that
+// the end-to-end tests compare with, and the fuzzer's seed that reaches every
+// row.
 INSTANTIATE_TEST_SUITE_P(
     Files, SetupFileNamesEveryKeyTest,
     ::testing::Values(SetupFileCase{"GoldenCompleteFile", testing::DataFile("complete.json")},
-                      SetupFileCase{"SampleSetupFile", PELRAX_SAMPLE_SETUP_FILE}),
+                      SetupFileCase{"SampleSetupFile", PELRAX_SAMPLE_SETUP_FILE},
+                      SetupFileCase{"FuzzSeedOfTheWholeCatalogue", PELRAX_FUZZ_FULL_CATALOGUE}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fields/field_definitions.h"
 #include "platform/system_error_text.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
@@ -38,7 +39,9 @@ void WriteRows(const std::filesystem::path& path, const std::vector<KeyValue>& r
   std::vector<std::pair<std::string, std::string>> ansiRows;
   for (const auto& [key, value] : rows) ansiRows.emplace_back(Utf8ToAnsi(key), Utf8ToAnsi(value));
   std::vector<EntryToWrite> entries;
-  for (const auto& [key, value] : ansiRows) entries.push_back({key, value});
+  for (const auto& [key, value] : ansiRows) {
+    entries.push_back({key, value, FieldHas(key, kBareNumber)});
+  }
   WriteSetupFile(path, entries, clock);
 }
 
