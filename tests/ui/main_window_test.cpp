@@ -301,8 +301,8 @@ void MainWindowTest::screenReaderHearsCaptionsTextsAndReasons() {
            QString());
   // A value that the reading changed, also after a new start, when the
   // window has only the file to go by.
-  const QString changed =
-      QString::fromUtf8(FillIn(kChangedByReadingReason, {"C:\\Fra_POS", "C\\Fra_POS", kLostColon}));
+  const QString changed = QString::fromStdString(
+      FillIn(kChangedByReadingReason, {"C:\\Fra_POS", "C\\Fra_POS", kLostColon}));
   QCOMPARE(table->cellAt(RowOf("from_pos_map"), kValueColumn)->text(QAccessible::Description),
            changed);
   StartWindow();
