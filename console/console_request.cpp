@@ -58,4 +58,13 @@ ConsoleRequest ReadConsoleRequest(std::span<const std::string> arguments) {
   return request;
 }
 
+std::filesystem::path FolderOf(const ConsoleRequest& request,
+                               const std::filesystem::path& programFolder) {
+  if (!request.folder) return programFolder;
+  // UTF-8 as such: a plain string would be taken in the ANSI code page on Windows.
+  const std::string& utf8 = *request.folder;
+  return std::filesystem::path(
+      std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
 }  // namespace pelrax

@@ -1,6 +1,7 @@
 // What the console program is asked to do, read from its command line.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,5 +27,9 @@ struct ConsoleRequest {
 
 // Reads the arguments, the program's name first, all UTF-8.
 ConsoleRequest ReadConsoleRequest(std::span<const std::string> arguments);
+
+// The folder the request names, else programFolder.
+std::filesystem::path FolderOf(const ConsoleRequest& request,
+                               const std::filesystem::path& programFolder);
 
 }  // namespace pelrax

@@ -7,6 +7,7 @@
 #include "commands/grid_edit.h"
 #include "console/console_report.h"
 #include "console/console_request.h"
+#include "console/kept_notices.h"
 #include "console/setup_judgement.h"
 #include "console/value_assignments.h"
 #include "rules/integer_text.h"
@@ -18,16 +19,6 @@
 
 namespace pelrax {
 namespace {
-
-// Keeps what the save says, for the report.
-class KeptNotices final : public Notices {
- public:
-  explicit KeptNotices(std::vector<std::string>& texts) : texts_(texts) {}
-  void Notify(std::string_view utf8Text) override { texts_.emplace_back(utf8Text); }
-
- private:
-  std::vector<std::string>& texts_;
-};
 
 std::string OnOneLine(std::string_view text) {
   std::string line;
@@ -106,8 +97,7 @@ void Set(const std::filesystem::path& folder, const std::vector<std::string>& ar
   }
   StoreValues(database, read.assignments);
 
-  std::vector<std::string> said;
-  KeptNotices notices(said);
+  KeptNotices notices;
   std::optional<std::string> writeFailure;
   try {
     SaveToSetupFile(database, notices, grid, clock);
@@ -117,6 +107,7 @@ void Set(const std::filesystem::path& folder, const std::vector<std::string>& ar
     // The box's line break before the path, as a blank on a console's line.
     writeFailure = OnOneLine(error.what());
   }
+  const std::vector<std::string>& said = notices.Texts();
   outcome.written = !said.empty() && said.front().starts_with(kSavedMessage);
   outcome.notices = said;
   outcome.rows = JudgeEveryRow(database, grid);
@@ -148,8 +139,7 @@ int RunConsole(std::span<const std::string> arguments, const std::filesystem::pa
     return outcome.exitCode;
   }
 
-  const std::filesystem::path folder =
-      request.folder ? FolderFromUtf8(*request.folder) : programFolder;
+  const std::filesystem::path folder = FolderOf(request, programFolder);
   outcome.command = request.command == ConsoleCommand::kCheck ? "kontroller" : "saet";
   outcome.file = PathText(SetupFilePath(folder));
   try {

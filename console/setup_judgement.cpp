@@ -8,6 +8,7 @@
 #include "commands/commands.h"
 #include "commands/field_validation.h"
 #include "commands/row_failure_reason.h"
+#include "console/kept_notices.h"
 #include "fields/field_definitions.h"
 #include "rules/integer_text.h"
 #include "setupfile/setup_file.h"
@@ -19,21 +20,6 @@
 #include "text/letter_case.h"
 
 namespace pelrax {
-namespace {
-
-// Keeps what the load command says instead of showing it.
-class KeptNotices final : public Notices {
- public:
-  void Notify(std::string_view utf8Text) override { texts_.emplace_back(utf8Text); }
-  bool Holds(std::string_view text) const {
-    return std::find(texts_.begin(), texts_.end(), text) != texts_.end();
-  }
-
- private:
-  std::vector<std::string> texts_;
-};
-
-}  // namespace
 
 std::optional<std::string> LoadSetupFileInMemory(FieldDatabase& database,
                                                  const std::filesystem::path& folder,
@@ -101,11 +87,6 @@ std::string ShownValue(std::string_view ansiKey, std::string_view ansiValue) {
   // One byte is one character in Windows-1252.
   if (FieldHas(ansiKey, kSecret)) return std::string(ansiValue.size(), '*');
   return AnsiToUtf8(ansiValue);
-}
-
-std::filesystem::path FolderFromUtf8(const std::string& utf8) {
-  return std::filesystem::path(
-      std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
 }
 
 }  // namespace pelrax

@@ -43,7 +43,4 @@ std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database, const GridState& 
 // secret key's.
 std::string ShownValue(std::string_view ansiKey, std::string_view ansiValue);
 
-// The folder named on the command line, from its UTF-8 text.
-std::filesystem::path FolderFromUtf8(const std::string& utf8);
-
 }  // namespace pelrax
