@@ -1,6 +1,7 @@
 #include "commands/commands.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -41,24 +42,25 @@ void ValidateInSequence(FieldDatabase& database, GridState& grid, const SetupFil
   }
 }
 
-void ValidateInKeyOrder(FieldDatabase& database, const SetupFileSnapshot* file) {
-  std::vector<FieldRow> rows = database.ReadRows();
-  // Stable: rows whose keys differ in letter case alone stay in LbNr order.
-  std::stable_sort(rows.begin(), rows.end(), [](const FieldRow& a, const FieldRow& b) {
-    return CompareIgnoringCase(a.key, b.key) < 0;
+// Validates the rows held, in LbNr order, by their keys in key order (letter
+// case ignored), as finding each key in the table would: the rule of a key
+// goes to the first row, in LbNr order, whose key differs from it in letter
+// case at most. rows then hold what the table holds.
+void ValidateInKeyOrder(FieldDatabase& database, std::vector<FieldRow>& rows,
+                        const SetupFileSnapshot* file) {
+  std::map<std::string, FieldRow*, std::less<>> firstOfKey;
+  for (FieldRow& row : rows) firstOfKey.try_emplace(UpperCasedAscii(row.key), &row);
+  std::vector<std::string> keys;
+  keys.reserve(rows.size());
+  for (const FieldRow& row : rows) keys.push_back(row.key);
+  // Stable: keys that differ in letter case alone stay in LbNr order.
+  std::stable_sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
+    return CompareIgnoringCase(a, b) < 0;
   });
-  for (const FieldRow& row : rows) ValidateKey(database, row.key, file);
-}
-
-bool EveryRowValid(FieldDatabase& database) {
-  const std::vector<FieldRow> rows = database.ReadRows();
-  return std::all_of(rows.begin(), rows.end(), [](const FieldRow& row) { return row.IsValid(); });
-}
-
-std::optional<std::int64_t> LastRow(FieldDatabase& database) {
-  const std::vector<FieldRow> rows = database.ReadRows();
-  if (rows.empty()) return std::nullopt;
-  return rows.back().sequence;
+  for (const std::string& key : keys) {
+    const std::optional<std::string_view> ruleCode = RuleCodeOf(key);
+    if (ruleCode) ApplyRuleToRow(database, *firstOfKey.at(UpperCasedAscii(key)), *ruleCode, file);
+  }
 }
 
 }  // namespace
@@ -82,29 +84,29 @@ void SaveToSetupFile(FieldDatabase& database, Notices& notices, GridState& grid,
   RequireOpenTable(database);
   // A value still being typed is stored, so that it is validated and written.
   StorePendingEdit(database, grid);
-  if (database.ReadRows().empty()) {
+  // The one reading of the rows: validation judges them, the writer writes them.
+  std::vector<FieldRow> rows = database.ReadRows();
+  if (rows.empty()) {
     notices.Notify(kEmptyTableMessage);
     return;
   }
-  bool allValid = false;
   {
     // A value that a load took from the file as it stands now and that the
     // reading changed is not written back silently.
     const std::optional<SetupFileSnapshot> file =
         ReadSetupFileSnapshot(SetupFilePath(database.Directory()));
     CommitEvenOnError transaction(database);
-    ValidateInKeyOrder(database, file ? &*file : nullptr);
-    allValid = EveryRowValid(database);
+    ValidateInKeyOrder(database, rows, file ? &*file : nullptr);
     transaction.Commit();
   }
-  if (!allValid) {
+  if (!std::all_of(rows.begin(), rows.end(), [](const FieldRow& row) { return row.IsValid(); })) {
     notices.Notify(kInvalidRowsMessage);
     return;
   }
-  grid.currentRow = LastRow(database);
+  grid.currentRow = rows.back().sequence;
   SetupFileSnapshot written;
   const std::optional<std::string> backupRefusal =
-      WriteTableToSetupFile(database, clock, calls, &written);
+      WriteRowsToSetupFile(database.Directory(), rows, clock, calls, &written);
   grid.setupFile = std::move(written);
   if (!backupRefusal) {
     notices.Notify(kSavedMessage);

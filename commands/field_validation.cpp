@@ -31,24 +31,28 @@ bool ChangedByReading(const FieldRow& row, std::string_view ruleCode,
 void ValidateField(FieldDatabase& database, std::string_view ansiKey, std::string_view ruleCode,
                    const SetupFileSnapshot* file) {
   std::optional<FieldRow> row = database.FindRow(ansiKey);
-  if (!row) return;
+  if (row) ApplyRuleToRow(database, *row, ruleCode, file);
+}
 
+void ApplyRuleToRow(FieldDatabase& database, FieldRow& row, std::string_view ruleCode,
+                    const SetupFileSnapshot* file) {
   // The outcome is worked out before anything is stored, so a value that is
   // not an integer leaves the row exactly as it was.
-  const std::optional<RuleOutcome> outcome = ApplyRule(ruleCode, row->value);
+  const std::optional<RuleOutcome> outcome = ApplyRule(ruleCode, row.value);
   if (!outcome) return;
 
-  const std::string& value = outcome->value ? *outcome->value : row->value;
+  std::string value = outcome->value ? *outcome->value : row.value;
   // The writer puts the key as stored in the file.
   const bool ok =
-      outcome->ok && SetupFileCarries(row->key, value) && !ChangedByReading(*row, ruleCode, file);
-  const bool sameValue = value == row->value;
+      outcome->ok && SetupFileCarries(row.key, value) && !ChangedByReading(row, ruleCode, file);
   // A row that already holds the outcome is left alone: a save after a load
   // then writes no row at all.
-  if (sameValue && row->valid == ok) return;
-  row->value = value;
-  row->valid = ok;
-  database.UpdateRow(*row);
+  if (value == row.value && row.valid == ok) return;
+  FieldRow judged = row;
+  judged.value = std::move(value);
+  judged.valid = ok;
+  database.UpdateRow(judged);
+  row = std::move(judged);
 }
 
 }  // namespace pelrax

@@ -28,6 +28,12 @@ void ValidateKey(FieldDatabase& database, std::string_view ansiKey,
 void ValidateField(FieldDatabase& database, std::string_view ansiKey, std::string_view ruleCode,
                    const SetupFileSnapshot* file = nullptr);
 
+// Applies one rule code to row as held, and stores the outcome where it
+// changes the row: row then holds what the table holds. Raises as
+// ValidateField does, the row untouched.
+void ApplyRuleToRow(FieldDatabase& database, FieldRow& row, std::string_view ruleCode,
+                    const SetupFileSnapshot* file = nullptr);
+
 // Whether value, the value of row before its rule rewrote it, is the file's
 // text changed by the reading; never for a key whose rule puts back a fixed
 // value.

@@ -46,14 +46,20 @@ std::optional<SetupFileSnapshot> TakeSetupFileValues(FieldDatabase& database, No
 std::optional<std::string> WriteTableToSetupFile(FieldDatabase& database, const StampClock& clock,
                                                  const platform::FileCalls& calls,
                                                  SetupFileSnapshot* written) {
-  const std::vector<FieldRow> rows = database.ReadRows();
+  return WriteRowsToSetupFile(database.Directory(), database.ReadRows(), clock, calls, written);
+}
+
+std::optional<std::string> WriteRowsToSetupFile(const std::filesystem::path& folder,
+                                                std::span<const FieldRow> rows,
+                                                const StampClock& clock,
+                                                const platform::FileCalls& calls,
+                                                SetupFileSnapshot* written) {
   std::vector<EntryToWrite> entries;
   entries.reserve(rows.size());
   for (const FieldRow& row : rows) entries.push_back({row.key, row.value, WrittenBare(row.key)});
   const std::string bytes = SetupFileBytes(entries, clock);
-  std::optional<std::string> backupRefusal =
-      ReplaceSetupFile(SetupFilePath(database.Directory()), bytes, platform::WriteAllToFile,
-                       platform::SystemSwap, calls);
+  std::optional<std::string> backupRefusal = ReplaceSetupFile(
+      SetupFilePath(folder), bytes, platform::WriteAllToFile, platform::SystemSwap, calls);
   if (written != nullptr) *written = SnapshotOfBytes(bytes);
   return backupRefusal;
 }

@@ -2,7 +2,9 @@
 // table's rows out to it.
 #pragma once
 
+#include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "commands/notices.h"
@@ -23,6 +25,12 @@ namespace pelrax {
 // as read; none where it could not be read whole.
 std::optional<SetupFileSnapshot> TakeSetupFileValues(
     FieldDatabase& database, Notices& notices, platform::ReadStep read = platform::SystemRead);
+
+// Replaces the setup file in folder with rows, in the order given (LbNr);
+// raises and returns as WriteTableToSetupFile does.
+std::optional<std::string> WriteRowsToSetupFile(
+    const std::filesystem::path& folder, std::span<const FieldRow> rows, const StampClock& clock,
+    const platform::FileCalls& calls = platform::FileCalls{}, SetupFileSnapshot* written = nullptr);
 
 // Replaces the setup file in the database's folder with the table's rows in
 // LbNr order; raises SetupFileError and returns what the backup's refusal

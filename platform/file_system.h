@@ -14,6 +14,11 @@ namespace pelrax::platform {
 // Windows the "\\?\" form of an absolute path, elsewhere the path itself.
 std::filesystem::path LongPathForm(const std::filesystem::path& path);
 
+// The file that a save through path replaces: on POSIX the file that a
+// symbolic link at path points to, so that the link stays a link; otherwise,
+// and where the link leads nowhere, path itself.
+std::filesystem::path FileBehindLinks(const std::filesystem::path& path);
+
 // 0 when a file is at path whose own marks let it be replaced; otherwise the
 // error that deleting it would give: missing, a folder, or marked read-only.
 int CheckReplaceable(const std::filesystem::path& path);
@@ -29,6 +34,9 @@ bool FileExists(const std::filesystem::path& path);
 // "path not found" only. Any other error, such as a network share that drops
 // for a moment, says nothing about the file.
 bool IsMissing(const std::filesystem::path& path);
+
+// Whether error is the system's "file not found" or "path not found".
+bool IsNotFoundError(int error);
 
 // Renames from to to, replacing a file there, as one step that lasts.
 int MoveOver(const std::filesystem::path& from, const std::filesystem::path& to);

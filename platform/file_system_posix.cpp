@@ -27,6 +27,13 @@ std::filesystem::path LongPathForm(const std::filesystem::path& path) {
   return path;
 }
 
+std::filesystem::path FileBehindLinks(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(path, error)) return path;
+  std::filesystem::path file = std::filesystem::canonical(path, error);
+  return error ? path : file;
+}
+
 int CheckReplaceable(const std::filesystem::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return errno;
@@ -42,7 +49,11 @@ bool FileExists(const std::filesystem::path& path) {
 
 bool IsMissing(const std::filesystem::path& path) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+  return ::stat(path.c_str(), &info) != 0 && IsNotFoundError(errno);
+}
+
+bool IsNotFoundError(int error) {
+  return error == ENOENT || error == ENOTDIR;
 }
 
 int MoveOver(const std::filesystem::path& from, const std::filesystem::path& to) {

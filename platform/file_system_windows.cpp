@@ -34,6 +34,10 @@ std::filesystem::path LongPathForm(const std::filesystem::path& path) {
   return LR"(\\?\)" + absolute;
 }
 
+std::filesystem::path FileBehindLinks(const std::filesystem::path& path) {
+  return path;
+}
+
 int CheckReplaceable(const std::filesystem::path& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return static_cast<int>(GetLastError());
@@ -51,7 +55,10 @@ bool FileExists(const std::filesystem::path& path) {
 
 bool IsMissing(const std::filesystem::path& path) {
   if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
-  const DWORD error = GetLastError();
+  return IsNotFoundError(static_cast<int>(GetLastError()));
+}
+
+bool IsNotFoundError(int error) {
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
@@ -111,8 +118,9 @@ bool IsBriefLock(int error, const std::filesystem::path& path) {
       return true;
     case ERROR_ACCESS_DENIED:
       // Also a file being deleted, or opened by a scanner that denies
-      // deletion; a file marked read-only stays refused.
-      return !IsMarkedReadOnly(path);
+      // deletion; a file marked read-only stays refused, and a file that
+      // is gone holds no lock.
+      return !IsMissing(path) && !IsMarkedReadOnly(path);
     default:
       return false;
   }

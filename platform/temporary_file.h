@@ -33,7 +33,8 @@ class TemporaryFile {
   const std::filesystem::path& Path() const { return path_; }
 
   // Gives the file what the reader program needs to read it as it read
-  // target, puts its bytes on the disk and closes it. Throws FileError.
+  // target (its permissions and marks, where target is still there), puts
+  // its bytes on the disk and closes it. Throws FileError.
   void Finish(const std::filesystem::path& target);
 
   // The file now bears another name, or holds the only copy of the new

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/file_error.h"
+#include "platform/file_system.h"
 #include "platform/temporary_file.h"
 
 namespace pelrax::platform {
@@ -46,9 +47,13 @@ void TemporaryFile::Close() noexcept {
 
 void TemporaryFile::Finish(const std::filesystem::path& target) {
   // The reader program must be able to read the file as it read the old one.
+  // Where no old file is left, the new one stays its owner's alone.
   struct stat old {};
-  if (::stat(target.c_str(), &old) != 0) throw FileError(errno);
-  if (::fchmod(handle_, old.st_mode & 0777) != 0) throw FileError(errno);
+  if (::stat(target.c_str(), &old) == 0) {
+    if (::fchmod(handle_, old.st_mode & 0777) != 0) throw FileError(errno);
+  } else if (!IsNotFoundError(errno)) {
+    throw FileError(errno);
+  }
   if (::fsync(handle_) != 0) throw FileError(errno);
   open_ = false;
   if (::close(handle_) != 0) throw FileError(errno);

@@ -4,7 +4,53 @@
 #include "platform/temporary_file.h"
 #include "platform/windows_api.h"
 
+// After windows.h, which it needs.
+#include <aclapi.h>
+
 namespace pelrax::platform {
+namespace {
+
+// Whether the access list holds an entry of the file's own, not one handed
+// down from the folder.
+bool HasOwnEntry(const ACL& list) {
+  for (DWORD index = 0; index < list.AceCount; ++index) {
+    void* entry = nullptr;
+    if (!GetAce(const_cast<ACL*>(&list), index, &entry)) continue;
+    if ((static_cast<const ACE_HEADER*>(entry)->AceFlags & INHERITED_ACE) == 0) return true;
+  }
+  return false;
+}
+
+// A till may give the integration program's account access to the setup
+// file alone: the old file's own access list goes onto the new one. One
+// handed down from the folder, the new file has from the folder already.
+// An old list that cannot be read is left; one that cannot be set fails
+// the save, whose new file would lock out whom the old one let in.
+void KeepOwnAccessList(const std::filesystem::path& from, const std::filesystem::path& to) {
+  ACL* list = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(from.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                            nullptr, &list, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return;
+  }
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  const bool isProtected = GetSecurityDescriptorControl(descriptor, &control, &revision) &&
+                           (control & SE_DACL_PROTECTED) != 0;
+  DWORD error = ERROR_SUCCESS;
+  if (list != nullptr && (isProtected || HasOwnEntry(*list))) {
+    std::wstring name = to.native();
+    const SECURITY_INFORMATION what =
+        DACL_SECURITY_INFORMATION |
+        (isProtected ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION);
+    error =
+        SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT, what, nullptr, nullptr, list, nullptr);
+  }
+  LocalFree(descriptor);
+  if (error != ERROR_SUCCESS) throw FileError(static_cast<int>(error));
+}
+
+}  // namespace
 
 TemporaryFile::TemporaryFile(const std::filesystem::path& target) {
   for (unsigned attempt = 0;; ++attempt) {
@@ -69,6 +115,7 @@ void TemporaryFile::Finish(const std::filesystem::path& target) {
   if (old != INVALID_FILE_ATTRIBUTES && (old & kKeptMarks) != 0) {
     SetFileAttributesW(path_.c_str(), old & kKeptMarks);
   }
+  KeepOwnAccessList(target, path_);
 }
 
 }  // namespace pelrax::platform

@@ -30,6 +30,7 @@ SetupFileError::SetupFileError(std::string_view systemText, const std::filesyste
                                const std::filesystem::path& newContent)
     : std::runtime_error([&] {
         std::string text = ErrorText(systemText, path);
+        if (newContent.empty()) return text;
         text += "\r\n";
         text += kNewContentKeptText;
         AppendPath(text, newContent);

@@ -13,8 +13,9 @@ class SetupFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
   // systemText: without trailing blanks and full stops, as the platform gives it.
   SetupFileError(std::string_view systemText, const std::filesystem::path& path);
-  // Where the setup file could not be put back: then a line that names the
-  // file holding the new content, its path in square brackets.
+  // Where the new setup is not in the setup file: then a line that names the
+  // file holding the new content, its path in square brackets (none where
+  // newContent is empty). systemText may be the program's own text instead.
   SetupFileError(std::string_view systemText, const std::filesystem::path& path,
                  const std::filesystem::path& newContent);
 };

@@ -3,8 +3,26 @@
 #include "platform/file_error.h"
 #include "platform/system_error_text.h"
 #include "setupfile/setup_file_error.h"
+#include "text/danish_texts.h"
 
 namespace pelrax {
+namespace {
+
+const char* InterferenceText(platform::Interference what) {
+  switch (what) {
+    case platform::Interference::kFileGone:
+      return kSetupFileGoneMessage;
+    case platform::Interference::kNewFileGone:
+      return kNewFileGoneMessage;
+    case platform::Interference::kOtherContent:
+      return kOtherContentMessage;
+    case platform::Interference::kNotReadBack:
+      return kNotReadBackMessage;
+  }
+  return kOtherContentMessage;
+}
+
+}  // namespace
 
 std::optional<std::string> ReplaceSetupFile(const std::filesystem::path& path,
                                             std::string_view utf8Text,
@@ -14,7 +32,9 @@ std::optional<std::string> ReplaceSetupFile(const std::filesystem::path& path,
   try {
     backupError = platform::ReplaceFileContent(path, utf8Text, write, swap, calls);
   } catch (const platform::NothingInPlaceError& error) {
-    throw SetupFileError(error.what(), path, path.parent_path() / error.KeptName());
+    throw SetupFileError(error.what(), path, error.KeptPath());
+  } catch (const platform::InterferedError& error) {
+    throw SetupFileError(InterferenceText(error.What()), path, error.KeptPath());
   } catch (const platform::FileError& error) {
     throw SetupFileError(error.what(), path);
   }

@@ -11,8 +11,11 @@
 namespace pelrax {
 
 // Replaces the setup file's content with utf8Text, as ReplaceFileContent
-// does; a failure raises SetupFileError with the system's text and the path,
-// and where nothing could be put in place, the path of the new content.
+// does, and returns only once the file, read back, holds it. A failure
+// raises SetupFileError with the system's text and the path, and where
+// nothing could be put in place, the path of the new content; where another
+// program removed or changed a file of the save, the error says so in the
+// place of the system's text, and names the file that keeps the new content.
 // Returns nothing when the backup holds the file replaced; otherwise the
 // system's text for why the backup, which still holds an older setup, could
 // not be replaced.

@@ -37,6 +37,22 @@ inline constexpr const char* kBackupNotReplacedNotice =
 // In the error box where a save could put no setup file back, before the
 // path of the file that holds the new setup.
 inline constexpr const char* kNewContentKeptText = "Det nye setup er gemt som ";
+// In the error box in the place of the system's text, where another program
+// undid a save or kept it from its end; the setup file's path and the file
+// that holds the new setup follow.
+inline constexpr const char* kSetupFileGoneMessage =
+    "PELRAX_INTG.json blev fjernet eller omdøbt af et andet program, mens den blev gemt, og er "
+    "ikke lavet igen. Læg filen tilbage, og gem igen, eller omdøb den nye fil til "
+    "PELRAX_INTG.json";
+inline constexpr const char* kNewFileGoneMessage =
+    "Et andet program, måske et antivirusprogram, fjernede den nye fil, før den kom på plads. "
+    "PELRAX_INTG.json er ikke ændret. Gem igen";
+inline constexpr const char* kOtherContentMessage =
+    "PELRAX_INTG.json indeholder ikke det nye setup: et andet program har ændret eller fjernet "
+    "filen, mens den blev gemt. Kontroller filen, og gem igen";
+inline constexpr const char* kNotReadBackMessage =
+    "PELRAX_INTG.json kunne ikke læses igen, efter den blev gemt, så det er ikke sikkert, at den "
+    "indeholder det nye setup. Kontroller filen, og gem igen";
 inline constexpr const char* kInvalidRowsMessage =
     "Der er fejl i et eller flere felter, se markering og ret fejlen.";
 // A save before any load would write a file without entries over the till's

@@ -8,6 +8,7 @@
 
 #include "ui/danish_dialog_translator.h"
 #include "ui/program_icon.h"
+#include "ui/qt_danish_translation.h"
 
 namespace pelrax {
 namespace {
@@ -60,6 +61,9 @@ void PrepareHighDpiScaling() {
 }
 
 void PrepareApplication(const QString& programFileName) {
+  // Qt asks the last translation installed first: the dialogs' texts win
+  // over Qt's own Danish.
+  InstallQtDanishTranslation();
   InstallDanishDialogTranslator();
   // The name alone, not the display name: Qt appends a display name to every
   // window title, and the captions must read exactly as given.

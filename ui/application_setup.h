@@ -1,5 +1,6 @@
 // What the program puts in place before its window is created: the Danish
-// dialog texts, the application's title and icon, and the window's fonts.
+// dialog texts and Qt's own Danish, the application's title and icon, and
+// the window's fonts.
 #pragma once
 
 #include <QFont>
@@ -15,8 +16,9 @@ QString ApplicationTitleFromFileName(const QString& programFileName);
 // factor. Runs before the application object is made.
 void PrepareHighDpiScaling();
 
-// Installs DanishDialogTranslator, sets the title from programFileName and the
-// program's icon, and registers the window's fonts where the system lacks them.
+// Installs Qt's Danish translation and DanishDialogTranslator over it, sets
+// the title from programFileName and the program's icon, and registers the
+// window's fonts where the system lacks them.
 void PrepareApplication(const QString& programFileName);
 
 // The title that notices and the error box carry as their caption.

@@ -5,11 +5,9 @@
 #include <QColor>
 #include <string_view>
 
-namespace pelrax {
+#include "ui/grid_column.h"
 
-// The grid's columns, in the order shown.
-enum class GridColumn { Key, Valid, Info, Value };
-inline constexpr int kGridColumnCount = 4;
+namespace pelrax {
 
 struct CellLook {
   QColor background;

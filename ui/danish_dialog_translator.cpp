@@ -39,12 +39,15 @@ bool Same(const char* a, const char* b) {
   return a != nullptr && std::strcmp(a, b) == 0;
 }
 
+// The Danish text of a replaced text; any other text of the dialogs stays
+// as it stands, so that no translation asked after this one (Qt's own Danish)
+// gives the Abort, Retry, Ignore, Close and other buttons words of its own.
 template <std::size_t N>
 QString Lookup(const DanishText (&table)[N], const char* sourceText) {
   for (const DanishText& text : table) {
     if (Same(sourceText, text.standard)) return QString::fromUtf8(text.danish);
   }
-  return {};
+  return QString::fromUtf8(sourceText);
 }
 
 }  // namespace

@@ -14,8 +14,10 @@ class DanishDialogTranslator : public QTranslator {
  public:
   using QTranslator::QTranslator;
 
-  // The Danish text for one of the replaced standard texts, or a null string
-  // so that Qt keeps its own (Abort, Retry, Ignore, Close and the rest).
+  // The Danish text for one of the replaced standard texts; the standard
+  // text itself for the dialogs' other texts (Abort, Retry, Ignore, Close and
+  // the rest), so that they keep it; a null string for texts outside the
+  // dialogs, which other translations may give.
   QString translate(const char* context, const char* sourceText, const char* disambiguation,
                     int n) const override;
   bool isEmpty() const override { return false; }

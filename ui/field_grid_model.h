@@ -15,6 +15,7 @@
 #include "store/field_database.h"
 #include "store/field_row.h"
 #include "ui/cell_look.h"
+#include "ui/grid_column.h"
 
 namespace pelrax {
 

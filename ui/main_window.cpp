@@ -24,6 +24,10 @@ namespace {
 constexpr int kButtonBarHeight = 43;
 constexpr int kButtonTop = 4;
 constexpr QSize kButtonSize{125, 35};
+// The buttons' left edges in the bar, from the left: Afslut, Indlæs, Gem.
+constexpr int kExitButtonLeft = 4;
+constexpr int kLoadButtonLeft = 167;
+constexpr int kSaveButtonLeft = 330;
 constexpr QSize kButtonPictureSize{16, 16};
 
 // Widths of the grid's columns in characters of its font.
@@ -110,9 +114,12 @@ void MainWindow::BuildButtonBar() {
     button->setGeometry(QRect(QPoint(left, kButtonTop), kButtonSize));
     return button;
   };
-  exitButton_ = makeButton("exitButton", kExitButtonText, 4, QStyle::SP_DialogCloseButton);
-  loadButton_ = makeButton("loadButton", kLoadButtonText, 167, QStyle::SP_DialogOpenButton);
-  saveButton_ = makeButton("saveButton", kSaveButtonText, 330, QStyle::SP_DialogSaveButton);
+  exitButton_ =
+      makeButton("exitButton", kExitButtonText, kExitButtonLeft, QStyle::SP_DialogCloseButton);
+  loadButton_ =
+      makeButton("loadButton", kLoadButtonText, kLoadButtonLeft, QStyle::SP_DialogOpenButton);
+  saveButton_ =
+      makeButton("saveButton", kSaveButtonText, kSaveButtonLeft, QStyle::SP_DialogSaveButton);
   connect(exitButton_, &QToolButton::clicked, this, &MainWindow::ExitClicked);
   connect(loadButton_, &QToolButton::clicked, this, &MainWindow::LoadClicked);
   connect(saveButton_, &QToolButton::clicked, this, &MainWindow::SaveClicked);
@@ -122,7 +129,7 @@ void MainWindow::BuildGrid() {
   fieldGrid_ = new FieldGridView(this);
   fieldGrid_->setObjectName(QStringLiteral("fieldGrid"));
   // A screen reader names the grid by the file whose keys it shows.
-  fieldGrid_->setAccessibleName(QStringLiteral("PELRAX_INTG.json"));
+  fieldGrid_->setAccessibleName(QString::fromUtf8(kSetupFileName));
   fieldGrid_->setFont(GridFont());
   gridModel_ = new FieldGridModel(database_, GridFont(), TitleFont(), this);
   gridModel_->setObjectName(QStringLiteral("fieldGridModel"));

@@ -7,9 +7,11 @@
 #   scripts/build/setup-debian.sh tests     all that, and run every test
 set -euo pipefail
 
+# Qt's own Danish texts, which the program carries: Qt 6's for the Linux
+# build, Qt 5's for the Windows program.
 editor=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libsqlite3-dev fonts-wine
+  qt6-base-dev qt6-translations-l10n libsqlite3-dev fonts-wine
   nlohmann-json3-dev libcli11-dev
 )
 # Qt and SQLite for Windows come from Debian's source packages; GoogleTest's
@@ -17,6 +19,7 @@ editor=(
 release=(
   "${editor[@]}"
   g++-mingw-w64-x86-64-posix dpkg-dev tcl make gcc xz-utils libgtest-dev python3
+  qttranslations5-l10n
 )
 tests=(
   "${release[@]}"

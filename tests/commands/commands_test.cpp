@@ -19,6 +19,8 @@
 
 #include "commands/field_validation.h"
 #include "commands/grid_edit.h"
+#include "platform/file_replace.h"
+#include "platform/file_system.h"
 #include "platform/system_error_text.h"
 #include "rules/field_rule.h"
 #include "rules/integer_text.h"
@@ -416,6 +418,32 @@ TEST_F(CommandsTest, SaveWhoseBackupCannotBeReplacedStandsAndSaysSoOnALineOfItsO
   EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
   EXPECT_TRUE(fs::is_directory(backup / "gammel"));
   EXPECT_FALSE(fs::exists(folder.path() / "PELRAX_INTG.json.bak.new"));
+}
+
+// Another program writes the setup file just after the save's rename: the
+// save reads it back, and the box says so instead of the success message.
+int RenameThenAnotherProgramWrites(const fs::path& from, const fs::path& to) {
+  const int error = platform::MoveOver(from, to);
+  if (error == 0 && to.filename() == kSetupFileName) {
+    testing::WriteBytes(to, "written by another program\r\n");
+  }
+  return error;
+}
+
+TEST_F(CommandsTest, SaveWhoseFileAnotherProgramChangesShowsNoSuccessMessage) {
+  PutSetupFile(Fixture("complete.json"));
+  Load();
+  RecordingDialogs yes({}, true);
+  GridState grid;
+  try {
+    SaveToSetupFile(database, yes, grid, clock,
+                    platform::FileCalls{.move = RenameThenAnotherProgramWrites});
+    ADD_FAILURE() << "the save reported success";
+  } catch (const SetupFileError& error) {
+    EXPECT_TRUE(std::string(error.what()).starts_with(kOtherContentMessage)) << error.what();
+  }
+  EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
+  EXPECT_EQ(ReadBytes(folder.path() / "PELRAX_INTG.json.new"), Fixture("complete.json"));
 }
 
 // Edits made in the grid are validated, normalised and written; the last

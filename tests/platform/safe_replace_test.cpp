@@ -37,7 +37,8 @@ constexpr int kRefusedAfterBackup = EIO;
 constexpr int kRefusedNothingMoved = EIO;
 #endif
 
-// Swap steps that fail as the system documents, with what each leaves.
+// Swap steps that fail as the system documents, with what each leaves. A
+// swap that loses the file is the real one, in tests/setupfile.
 int NothingMoved(const std::filesystem::path&, const std::filesystem::path&,
                  const std::filesystem::path&, const platform::FileCalls&) {
   return kRefusedNothingMoved;
@@ -46,19 +47,6 @@ int NothingMoved(const std::filesystem::path&, const std::filesystem::path&,
 int CannotRemoveTheOld(const std::filesystem::path&, const std::filesystem::path&,
                        const std::filesystem::path&, const platform::FileCalls&) {
   return kRefusedBeforeAnyMove;
-}
-
-int OldBecameTheBackupThenStopped(const std::filesystem::path& target, const std::filesystem::path&,
-                                  const std::filesystem::path& backup, const platform::FileCalls&) {
-  platform::MoveOver(target, backup);
-  return kRefusedAfterBackup;
-}
-
-int OldGoneWithoutBackup(const std::filesystem::path& target, const std::filesystem::path&,
-                         const std::filesystem::path& backup, const platform::FileCalls&) {
-  platform::RemoveFile(backup);
-  platform::RemoveFile(target);
-  return kRefusedAfterBackup;
 }
 
 int WentThroughButSaidNo(const std::filesystem::path& target,
@@ -107,6 +95,7 @@ TEST_P(FailedSwapTest, LeavesOneWholeFileAndNoTemporaryFile) {
   }
   ASSERT_TRUE(platform::FileExists(Target())) << "no setup file after the failed swap";
   EXPECT_EQ(ReadBytes(Target()), GetParam().newContentInPlace ? "new\r\n" : "old\r\n");
+  EXPECT_EQ(ReadBytes(Backup()), GetParam().newContentInPlace ? "old\r\n" : "older\r\n");
   EXPECT_EQ(failed, !GetParam().newContentInPlace);
   EXPECT_FALSE(testing::HasLeftoverTemporaryFiles(Target()));
 
@@ -119,9 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
     SwapFailures, FailedSwapTest,
     ::testing::Values(FailedSwap{"NothingMoved", NothingMoved, false},
                       FailedSwap{"CannotRemoveTheOld", CannotRemoveTheOld, false},
-                      FailedSwap{"OldBecameTheBackupThenStopped", OldBecameTheBackupThenStopped,
-                                 false},
-                      FailedSwap{"OldGoneWithoutBackup", OldGoneWithoutBackup, true},
                       FailedSwap{"WentThroughButSaidNo", WentThroughButSaidNo, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -181,9 +167,21 @@ TEST_F(SafeReplaceTest, TheBackupsCopyLeftByAKilledSaveGivesWayToTheFreshOne) {
             (std::set<std::string>{"PELRAX_INTG.json", "PELRAX_INTG.json.bak"}));
 }
 
-// A swap that lost the old file and the backup, with moves that cannot put
-// the new content in place: the error names the file that holds it, and no
-// later save removes that file.
+// The real swap, whose rename removed the old file and then failed, with
+// moves that can put neither the old file's copy nor the new content in its
+// place: the error names the file that holds the new content, and no later
+// save removes that file.
+bool lostTheFile = false;
+int (*movesAfterTheLoss)(const std::filesystem::path& from,
+                         const std::filesystem::path& to) = nullptr;
+
+int LoseTheFileThenMove(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (lostTheFile || !NamesFile(to, "PELRAX_INTG.json")) return movesAfterTheLoss(from, to);
+  lostTheFile = true;
+  platform::RemoveFile(to);
+  return kRefusedAfterBackup;
+}
+
 struct NothingInPlaceCase {
   const char* name;
   int (*move)(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -197,10 +195,12 @@ TEST_P(NothingInPlaceTest, TheErrorNamesTheNewContentWhichNoLaterSaveRemoves) {
   WriteBytes(Backup(), "older\r\n");
   WriteBytes(Target(), "old\r\n");
   std::filesystem::path kept;
+  lostTheFile = false;
+  movesAfterTheLoss = GetParam().move;
   try {
     platform::ReplaceFileContent(Target(), "new\r\n", platform::WriteAllToFile,
-                                 OldGoneWithoutBackup,
-                                 platform::FileCalls{.move = GetParam().move});
+                                 platform::SystemSwap,
+                                 platform::FileCalls{.move = LoseTheFileThenMove});
     ADD_FAILURE() << "the replace did not fail";
   } catch (const platform::NothingInPlaceError& error) {
     EXPECT_EQ(error.Code(), kRefusedAfterBackup);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -20,6 +21,10 @@
 #include "platform/shared_read_file.h"
 #include "platform/system_error_text.h"
 #include "platform/windows_api.h"
+
+// After windows.h, which they need.
+#include <aclapi.h>
+#include <sddl.h>
 #include "setupfile/setup_file_writer.h"
 #include "store/field_table.h"
 #include "support/file_bytes.h"
@@ -168,6 +173,91 @@ TEST_F(WindowsLockTest, ALockThatEveryKindOfBriefHoldReportsIsTriedAgain) {
   platform::ReplaceFileContent(Target(), "new\r\n", platform::WriteAllToFile, HeldForAFewTries);
   EXPECT_EQ(sharingViolationsLeft, 0);
   EXPECT_EQ(ReadBytes(Target()), "new\r\n");
+}
+
+// A file's access list in the system's text form, empty where it cannot be
+// read.
+std::wstring AccessListOf(const std::filesystem::path& path) {
+  PACL list = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                            nullptr, &list, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return {};
+  }
+  wchar_t* text = nullptr;
+  std::wstring result;
+  if (ConvertSecurityDescriptorToStringSecurityDescriptorW(
+          descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &text, nullptr)) {
+    result = text;
+    LocalFree(text);
+  }
+  LocalFree(descriptor);
+  return result;
+}
+
+bool SetAccessList(const std::filesystem::path& path, const wchar_t* text) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(text, SDDL_REVISION_1, &descriptor,
+                                                            nullptr)) {
+    return false;
+  }
+  BOOL present = FALSE;
+  BOOL defaulted = FALSE;
+  PACL list = nullptr;
+  GetSecurityDescriptorDacl(descriptor, &present, &list, &defaulted);
+  std::wstring name = path.native();
+  const DWORD error = SetNamedSecurityInfoW(
+      name.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+      nullptr, nullptr, list, nullptr);
+  LocalFree(descriptor);
+  return error == ERROR_SUCCESS;
+}
+
+// A till may give the integration program's account access to the setup
+// file alone: the new file keeps the old file's own access list, which the
+// rename of a new file would otherwise replace by the folder's.
+TEST_F(WindowsLockTest, TheNewFileKeepsTheOldFilesOwnAccessList) {
+  const std::wstring ownList = L"D:P(A;;FA;;;SY)(A;;FA;;;BA)(A;;FA;;;WD)(A;;FR;;;BU)";
+  const bool set = SetAccessList(Target(), ownList.c_str());
+  const std::wstring kept = AccessListOf(Target());
+  if (!set || kept != ownList) {
+    GTEST_SKIP() << "this system keeps no access list of a file's own: "
+                 << (set ? "it reads back " + std::string(kept.begin(), kept.end())
+                         : std::string("it cannot be set"));
+  }
+  EXPECT_EQ(platform::ReplaceFileContent(Target(), "new\r\n"), 0);
+  EXPECT_EQ(ReadBytes(Target()), "new\r\n");
+  const std::wstring after = AccessListOf(Target());
+  EXPECT_TRUE(after == ownList) << std::string(after.begin(), after.end());
+}
+
+// The reader program opens the new file, sharing it with no one, the moment
+// it takes its place, and holds it longer than a load waits.
+std::unique_ptr<HelperProgram> holderAfterTheSwap;
+
+int RenameThenHoldTheFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const int error = platform::MoveOver(from, to);
+  if (error == 0 && to.filename() == L"PELRAX_INTG.json" && !holderAfterTheSwap) {
+    holderAfterTheSwap = HoldFile(to, L"none", 30000);
+  }
+  return error;
+}
+
+TEST_F(WindowsLockTest, AFileThatCannotBeReadBackIsNoSuccessAndTheNewSetupIsKept) {
+  try {
+    platform::ReplaceFileContent(Target(), "new\r\n", platform::WriteAllToFile,
+                                 platform::SystemSwap,
+                                 platform::FileCalls{.move = RenameThenHoldTheFile});
+    ADD_FAILURE() << "the save reported success";
+  } catch (const platform::InterferedError& error) {
+    EXPECT_EQ(error.What(), platform::Interference::kNotReadBack);
+    EXPECT_EQ(error.KeptPath(), folder.path() / "PELRAX_INTG.json.new");
+  }
+  ASSERT_TRUE(holderAfterTheSwap);
+  holderAfterTheSwap.reset();
+  EXPECT_EQ(ReadBytes(Target()), "new\r\n");
+  EXPECT_EQ(ReadBytes(folder.path() / "PELRAX_INTG.json.new"), "new\r\n");
+  EXPECT_EQ(ReadBytes(Backup()), "old\r\n");
 }
 
 TEST_F(WindowsLockTest, ALoadWaitsOutAnExclusiveHoldOfHalfASecond) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <set>
 #include <string>
 
 #include "platform/file_error.h"
@@ -67,6 +68,57 @@ TEST_F(FileReplaceTest, NewContentIsWrittenForTheOwnerOnlyThenGetsTheOldPermissi
   EXPECT_EQ(ReadBytes(Target()), "new\r\n");
   EXPECT_EQ(FolderListing(folder.path()),
             (std::set<std::string>{"PELRAX_INTG.json", "PELRAX_INTG.json.bak"}));
+}
+
+// A till whose program folder links PELRAX_INTG.json to the file the
+// integration program reads elsewhere: the save writes that file, beside
+// which its backup lies, and the link stays a link.
+TEST_F(FileReplaceTest, ASaveThroughALinkWritesTheFileItPointsTo) {
+  const std::filesystem::path elsewhere = folder.path() / "Kasse 1";
+  std::filesystem::create_directory(elsewhere);
+  const std::filesystem::path file = elsewhere / "PELRAX_INTG.json";
+  WriteBytes(file, "old\r\n");
+  std::filesystem::permissions(file, std::filesystem::perms(0640));
+  std::filesystem::create_symlink(std::filesystem::path("Kasse 1") / "PELRAX_INTG.json", Target());
+
+  EXPECT_FALSE(ReplaceSetupFile(Target(), "new\r\n"));
+  EXPECT_TRUE(std::filesystem::is_symlink(Target()));
+  EXPECT_EQ(std::filesystem::read_symlink(Target()),
+            std::filesystem::path("Kasse 1") / "PELRAX_INTG.json");
+  EXPECT_EQ(ReadBytes(file), "new\r\n");
+  EXPECT_EQ(ReadBytes(elsewhere / "PELRAX_INTG.json.bak"), "old\r\n");
+  EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(FolderListing(elsewhere),
+            (std::set<std::string>{"PELRAX_INTG.json", "PELRAX_INTG.json.bak"}));
+  EXPECT_EQ(FolderListing(folder.path()), (std::set<std::string>{"Kasse 1", "PELRAX_INTG.json"}));
+}
+
+// The checks of a save apply to the file behind the link: one marked
+// read-only, or a link that leads nowhere, fails as the file itself would.
+TEST_F(FileReplaceTest, ASaveThroughALinkFailsWhereTheFileBehindItWould) {
+  std::filesystem::create_symlink("PELRAX_INTG.json.gone", Target());
+  try {
+    ReplaceSetupFile(Target(), "new\r\n");
+    ADD_FAILURE() << "the save through a dangling link did not fail";
+  } catch (const SetupFileError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "No such file or directory\r\n[" + Target().string() + "]");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "PELRAX_INTG.json.gone"));
+
+  const std::filesystem::path file = folder.path() / "PELRAX_INTG.json.gammel";
+  WriteBytes(file, "old\r\n");
+  std::filesystem::permissions(file, std::filesystem::perms(0444));
+  std::filesystem::remove(Target());
+  std::filesystem::create_symlink("PELRAX_INTG.json.gammel", Target());
+  try {
+    ReplaceSetupFile(Target(), "new\r\n");
+    ADD_FAILURE() << "the save onto a read-only file did not fail";
+  } catch (const SetupFileError& error) {
+    EXPECT_EQ(std::string(error.what()), "Permission denied\r\n[" + Target().string() + "]");
+  }
+  EXPECT_EQ(ReadBytes(file), "old\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(Target()));
 }
 
 TEST_F(FileReplaceTest, FolderInPlaceOfTheFileFailsAndLeavesNoTemporaryFile) {

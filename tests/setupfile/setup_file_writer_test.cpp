@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fields/field_definitions.h"
@@ -260,18 +261,16 @@ INSTANTIATE_TEST_SUITE_P(
                                      platform::SystemErrorText(kAccessDenied)}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// A swap that lost the old file, where not even the new content could be
-// moved into its place: the error box names the file that holds it.
-int LoseTheOldFile(const std::filesystem::path& target, const std::filesystem::path&,
-                   const std::filesystem::path& backup, const platform::FileCalls&) {
-  std::filesystem::remove(target);
-  std::filesystem::remove(backup);
-  return kAccessDenied;
-}
+// A rename that removed the old file and failed, where neither the old
+// file's copy nor the new content could be moved into its place: the error
+// box names the file that holds the new content.
+bool lostTheOldFile = false;
 
-int RefuseMovesOntoTheSetupFile(const std::filesystem::path& from,
-                                const std::filesystem::path& to) {
-  return to.filename() == kSetupFileName ? kAccessDenied : platform::MoveOver(from, to);
+int LoseTheOldFileThenRefuseMovesOntoIt(const std::filesystem::path& from,
+                                        const std::filesystem::path& to) {
+  if (to.filename() != kSetupFileName) return platform::MoveOver(from, to);
+  if (!std::exchange(lostTheOldFile, true)) std::filesystem::remove(to);
+  return kAccessDenied;
 }
 
 TEST(WriterNothingInPlaceTest, TheErrorNamesWhereTheNewSetupIs) {
@@ -279,8 +278,8 @@ TEST(WriterNothingInPlaceTest, TheErrorNamesWhereTheNewSetupIs) {
   const std::filesystem::path setupFile = SetupFilePath(folder.path());
   WriteBytes(setupFile, "old\r\n");
   try {
-    ReplaceSetupFile(setupFile, "new\r\n", platform::WriteAllToFile, LoseTheOldFile,
-                     platform::FileCalls{.move = RefuseMovesOntoTheSetupFile});
+    ReplaceSetupFile(setupFile, "new\r\n", platform::WriteAllToFile, platform::SystemSwap,
+                     platform::FileCalls{.move = LoseTheOldFileThenRefuseMovesOntoIt});
     ADD_FAILURE() << "the save did not fail";
   } catch (const SetupFileError& error) {
     EXPECT_EQ(std::string(error.what()), platform::SystemErrorText(kAccessDenied) + "\r\n[" +

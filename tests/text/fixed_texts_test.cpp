@@ -51,6 +51,19 @@ const FixedText kFixedTexts[] = {
     {"BackupNotReplacedNotice", kBackupNotReplacedNotice,
      "PELRAX_INTG.json.bak indeholder stadig et ældre setup: "},
     {"NewContentKeptText", kNewContentKeptText, "Det nye setup er gemt som "},
+    {"SetupFileGoneMessage", kSetupFileGoneMessage,
+     "PELRAX_INTG.json blev fjernet eller omdøbt af et andet program, mens den blev gemt, og er "
+     "ikke lavet igen. Læg filen tilbage, og gem igen, eller omdøb den nye fil til "
+     "PELRAX_INTG.json"},
+    {"NewFileGoneMessage", kNewFileGoneMessage,
+     "Et andet program, måske et antivirusprogram, fjernede den nye fil, før den kom på plads. "
+     "PELRAX_INTG.json er ikke ændret. Gem igen"},
+    {"OtherContentMessage", kOtherContentMessage,
+     "PELRAX_INTG.json indeholder ikke det nye setup: et andet program har ændret eller fjernet "
+     "filen, mens den blev gemt. Kontroller filen, og gem igen"},
+    {"NotReadBackMessage", kNotReadBackMessage,
+     "PELRAX_INTG.json kunne ikke læses igen, efter den blev gemt, så det er ikke sikkert, at den "
+     "indeholder det nye setup. Kontroller filen, og gem igen"},
     {"InvalidRowsMessage", kInvalidRowsMessage,
      "Der er fejl i et eller flere felter, se markering og ret fejlen."},
     {"EmptyTableMessage", kEmptyTableMessage, "Tabellen er tom. Indlæs JSON filen før den gemmes."},

@@ -1,8 +1,8 @@
-// The Danish captions and button texts of the standard dialogs.
-#include <QMessageBox>
-#include <QPushButton>
+// The Danish captions and button texts of the standard dialogs, from the
+// dialog translator alone.
 #include <QTest>
 
+#include "standard_dialog_texts.h"
 #include "text/danish_texts.h"
 #include "ui/danish_dialog_translator.h"
 
@@ -13,70 +13,12 @@ class DanishDialogTranslatorTest : public QObject {
 
  private slots:
   void initTestCase() { InstallDanishDialogTranslator(); }
-  void buttonsOfAMessageBox_data();
-  void buttonsOfAMessageBox();
-  void captions_data();
-  void captions();
+  void buttonsOfAMessageBox_data() { testing::AddButtonTextRows(); }
+  void buttonsOfAMessageBox() { testing::CheckButtonText(); }
+  void captions_data() { testing::AddCaptionRows(); }
+  void captions() { testing::CheckCaption(); }
   void otherTextsStayQts();
 };
-
-void DanishDialogTranslatorTest::buttonsOfAMessageBox_data() {
-  QTest::addColumn<int>("button");
-  QTest::addColumn<QString>("text");
-  const struct {
-    const char* name;
-    QMessageBox::StandardButton button;
-    const char* text;
-  } rows[] = {
-      {"Yes", QMessageBox::Yes, kYesButtonText},
-      {"No", QMessageBox::No, kNoButtonText},
-      {"OK", QMessageBox::Ok, kOkButtonText},
-      {"Cancel", QMessageBox::Cancel, kCancelButtonText},
-      {"Help", QMessageBox::Help, kHelpButtonText},
-      {"Yes to All", QMessageBox::YesToAll, kYesToAllButtonText},
-      {"No to All", QMessageBox::NoToAll, kNoToAllButtonText},
-      {"Abort keeps its text", QMessageBox::Abort, "Abort"},
-      {"Retry keeps its text", QMessageBox::Retry, "Retry"},
-      {"Ignore keeps its text", QMessageBox::Ignore, "Ignore"},
-      {"Close keeps its text", QMessageBox::Close, "Close"},
-      {"Apply keeps its text", QMessageBox::Apply, "Apply"},
-  };
-  for (const auto& row : rows) {
-    QTest::newRow(row.name) << static_cast<int>(row.button) << QString::fromUtf8(row.text);
-  }
-}
-
-void DanishDialogTranslatorTest::buttonsOfAMessageBox() {
-  QFETCH(int, button);
-  QFETCH(QString, text);
-  QMessageBox box;
-  QPushButton* shown = box.addButton(static_cast<QMessageBox::StandardButton>(button));
-
-  QCOMPARE(shown->text(), text);
-  // No underlined letter, so no Alt shortcut.
-  QVERIFY(!shown->text().contains(QLatin1Char('&')));
-  QVERIFY(shown->shortcut().isEmpty());
-}
-
-void DanishDialogTranslatorTest::captions_data() {
-  QTest::addColumn<QString>("caption");
-  QTest::addColumn<QString>("expected");
-  // The captions of a warning, error and information box, as Qt asks for them.
-  const auto boxCaption = [](const char* text) {
-    return QCoreApplication::translate("QMessageBox", text);
-  };
-  QTest::newRow("warning") << boxCaption("Warning") << QString::fromUtf8(kWarningCaption);
-  QTest::newRow("error") << boxCaption("Error") << QString::fromUtf8(kErrorCaption);
-  QTest::newRow("information") << boxCaption("Information")
-                               << QString::fromUtf8(kInformationCaption);
-  QTest::newRow("confirmation") << ConfirmCaption() << QString::fromUtf8(kConfirmCaption);
-}
-
-void DanishDialogTranslatorTest::captions() {
-  QFETCH(QString, caption);
-  QFETCH(QString, expected);
-  QCOMPARE(caption, expected);
-}
 
 void DanishDialogTranslatorTest::otherTextsStayQts() {
   QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&All"),

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -96,6 +97,7 @@ class MainWindowTest : public QObject {
   void questionIsAnsweredYesOnlyByJa();
   void noteRowEditIsDroppedSilently();
   void valueStillBeingTypedIsSaved();
+  void valueTheFileCannotCarryIsRedAndNotSaved();
   void enterMovesToTheNextValueAndAddsNoRowAtTheEnd();
   void valuesAreFilledInOneAfterAnotherFromTheKeyboard();
   void loadThatStopsShowsTheRowsAsStored();
@@ -107,6 +109,8 @@ class MainWindowTest : public QObject {
   void insertAndCtrlDeleteChangeNothing();
   void currentCellStaysInTheValueColumn();
   void passwordIsNeverShownInTheClear();
+  void valueEditorMenuSpeaksDanish_data();
+  void valueEditorMenuSpeaksDanish();
   void errorOfACommandShowsTheErrorBoxAndTheProgramGoesOn();
   void storeFailureAtStartShowsTheErrorAndTheWindowOpens_data();
   void storeFailureAtStartShowsTheErrorAndTheWindowOpens();
@@ -588,6 +592,29 @@ void MainWindowTest::valueStillBeingTypedIsSaved() {
   CompareWithStampAside(testing::FileBytes(SetupFile()), CompleteFileWithNewCompany());
 }
 
+// A folder with its drive letter would come back from the file without the
+// colon: Gem refuses, and the row says why.
+void MainWindowTest::valueTheFileCannotCarryIsRedAndNotSaved() {
+  PutSetupFile(CompleteFile());
+  StartWindow();
+  Load();
+  const int row = RowOf("from_pos_map");
+  ClickCell(row, GridColumn::Value);
+  testing::TypeText(QStringLiteral("C:\\PELRAX"));
+  testing::PressKey(Qt::Key_Return);
+
+  QCOMPARE(Click("saveButton"), (std::vector<Shown>{{Kind::Question, kSaveQuestion},
+                                                    {Kind::Notice, kInvalidRowsMessage}}));
+
+  QCOMPARE(testing::FileBytes(SetupFile()), QByteArray::fromStdString(CompleteFile()));
+  const QModelIndex key = Model()->index(row, static_cast<int>(GridColumn::Key));
+  QCOMPARE(key.data(Qt::ForegroundRole).value<QColor>(), kCellRed);
+  const QString reason =
+      Model()->index(row, kValueColumn).data(Qt::AccessibleDescriptionRole).toString();
+  QVERIFY2(reason.contains(QString::fromUtf8(kLostColon)), qPrintable(reason));
+  QVERIFY2(reason.contains(QStringLiteral("\"C\\PELRAX\"")), qPrintable(reason));
+}
+
 void MainWindowTest::enterMovesToTheNextValueAndAddsNoRowAtTheEnd() {
   PutSetupFile(CompleteFile());
   StartWindow();
@@ -846,6 +873,45 @@ void MainWindowTest::passwordIsNeverShownInTheClear() {
   QVERIFY(editor != nullptr);
   QCOMPARE(editor->echoMode(), QLineEdit::Password);
   QCOMPARE(editor->maxLength(), 250);
+}
+
+void MainWindowTest::valueEditorMenuSpeaksDanish_data() {
+  QTest::addColumn<QByteArray>("key");
+  QTest::newRow("a value") << QByteArray("firmanavn");
+  QTest::newRow("the password") << QByteArray("password");
+}
+
+// The value editor's right-click menu speaks Qt's own Danish, which the
+// program carries in itself: the editor opened from the keyboard, the menu
+// as a right-click in it opens it.
+void MainWindowTest::valueEditorMenuSpeaksDanish() {
+  QFETCH(QByteArray, key);
+  PutSetupFile(CompleteFile());
+  StartWindow();
+  Load();
+  ClickCell(RowOf(key.constData()), GridColumn::Value);
+  testing::PressKey(Qt::Key_F2);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  QVERIFY(editor != nullptr);
+
+  const QPoint point = editor->rect().center();
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, point, editor->mapToGlobal(point));
+  QApplication::sendEvent(editor, &rightClick);
+  QMenu* menu = nullptr;
+  QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+  QStringList shown;
+  // The text before the tab; the shortcut after it, where the system shows
+  // shortcuts in menus, is the key's name.
+  for (const QAction* action : menu->actions())
+    shown << action->text().section(QLatin1Char('\t'), 0, 0);
+  menu->close();
+
+  // Undo, Redo, Cut, Copy, Paste, Delete, Select All, with the separators.
+  const QStringList danish =
+      QString::fromUtf8("&Fortryd|&Omgør||K&lip|&Kopiér|&Sæt ind|Slet||Markér alt")
+          .split(QLatin1Char('|'));
+  QCOMPARE(shown, danish);
+  QVERIFY(Grid()->IsEditing());
 }
 
 void MainWindowTest::errorOfACommandShowsTheErrorBoxAndTheProgramGoesOn() {
