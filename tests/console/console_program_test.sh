@@ -2,7 +2,9 @@
 # Runs the built console program as a technician's script does, its output
 # redirected to a file, in a till's folder whose name holds a Danish letter:
 # the exit codes, whole UTF-8 letters in the file, the setup file and its
-# .bak after a change, and no field table left anywhere. Under Wine for the
+# .bak after a change, no field table left anywhere, and a full disk that
+# makes the change fail with exit 2 (where a tmpfs can be mounted, as root
+# can). Under Wine for the
 # Windows program (PROGRAM ending in .exe), where HOLD_FILE, a second program
 # that holds the setup file open, makes the check and the change fail with
 # exit 2 and their reason.
@@ -106,6 +108,22 @@ expect_code 3 "no command"
 console --help
 expect_code 0 "--help"
 [[ $(table_files) -eq 0 ]] || fail "a field table file was made: $(ls "$folder")"
+
+echo "-- a full disk: exit 2 and the reason, the setup file as it was"
+full="$scratch/Fuld disk"
+mkdir -p "$full"
+if mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; then
+  trap 'umount -l "$full" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+  cp "$sample" "$full/PELRAX_INTG.json"
+  head -c 1M /dev/zero >"$full/fyld" 2>/dev/null || true
+  console saet firmanavn=Fuld --mappe "$(native_path "$full")"
+  expect_code 2 "a change on a full disk"
+  require_utf8_with err.txt "Fuld disk" "the reason does not name the file"
+  cmp -s "$full/PELRAX_INTG.json" "$sample" || fail "a change on a full disk changed the file"
+  umount -l "$full"
+else
+  echo "(skipped: no tmpfs can be mounted here)"
+fi
 
 if [[ -n $holder ]]; then
   echo "-- the setup file held by another program: exit 2 and the reason"
