@@ -9,6 +9,7 @@
 
 #include "commands/field_validation.h"
 #include "commands/grid_edit.h"
+#include "commands/overwrite_check.h"
 #include "commands/setup_file_values.h"
 #include "setupfile/setup_file.h"
 #include "store/catalogue.h"
@@ -125,6 +126,13 @@ bool RunLoadCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& gr
 bool RunSaveCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid,
                     const StampClock& clock) {
   if (!dialogs.Confirm(kSaveQuestion)) return false;
+  // Before anything is stored or written; an empty or closed table writes
+  // nothing, so there is nothing to ask.
+  const bool writes = database.IsOpen() && !database.ReadRows().empty();
+  const SetupFileSnapshot* known = grid.setupFile ? &*grid.setupFile : nullptr;
+  if (writes && !OverwriteAgreed(known, SetupFilePath(database.Directory()), dialogs)) {
+    return false;
+  }
   SaveToSetupFile(database, dialogs, grid, clock);
   return true;
 }

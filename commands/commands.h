@@ -46,6 +46,10 @@ void SaveToSetupFile(FieldDatabase& database, Notices& notices, GridState& grid,
 // The buttons: each asks its question and goes ahead only on Yes, which it
 // returns. Errors pass out to the caller, which shows them in the error box.
 bool RunLoadCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid);
+// The save asks a second question first where the setup file no longer holds
+// what grid.setupFile says this program last read or wrote (OverwriteAgreed);
+// the answer No changes nothing and returns false. Not for an empty or closed
+// table, which the save reports as before.
 bool RunSaveCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid,
                     const StampClock& clock = SystemStampClock());
 

@@ -39,10 +39,10 @@ std::optional<SetupFileSnapshot> ReadSetupFileSnapshot(const std::filesystem::pa
                                                        platform::ReadStep read) {
   SetupFileSnapshot snapshot;
   try {
-    const bool opened = ReadSetupFile(
+    const int openError = ReadSetupFile(
         path, [&snapshot](const EntryAsRead& entry) { snapshot.Take(entry); }, read,
         &snapshot.Fingerprint());
-    if (!opened) return std::nullopt;
+    if (openError != 0) return std::nullopt;
   } catch (const std::exception&) {
     return std::nullopt;
   }

@@ -2,24 +2,41 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "commands/value_carrying.h"
+#include "platform/file_system.h"
+#include "platform/system_error_text.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_reader.h"
 #include "setupfile/setup_file_replace.h"
 #include "text/danish_texts.h"
+#include "text/fill_in.h"
 
 namespace pelrax {
+namespace {
+
+// Only a file that is not there is "not found": one that another program
+// holds, or that the user may not read, is still there, with the till's
+// setup in it.
+std::string NotOpenedMessage(int error) {
+  if (platform::IsNoFileError(error)) return kFileNotFoundMessage;
+  if (platform::IsHeldError(error)) return FillIn(kFileHeldMessage, {kLoadButtonText});
+  if (platform::IsNoRightsError(error)) return FillIn(kFileNoAccessMessage, {kLoadButtonText});
+  return FillIn(kFileNotOpenedMessage, {platform::SystemErrorText(error), kLoadButtonText});
+}
+
+}  // namespace
 
 std::optional<SetupFileSnapshot> TakeSetupFileValues(FieldDatabase& database, Notices& notices,
                                                      platform::ReadStep read) {
-  bool opened = true;
+  int openError = 0;
   bool failed = false;
   SetupFileSnapshot snapshot;
   const auto path = SetupFilePath(database.Directory());
   try {
-    opened = ReadSetupFile(
+    openError = ReadSetupFile(
         path,
         [&database, &snapshot](const EntryAsRead& entry) {
           snapshot.Take(entry);
@@ -37,9 +54,9 @@ std::optional<SetupFileSnapshot> TakeSetupFileValues(FieldDatabase& database, No
     failed = true;
   }
   // The file is closed before a message shows.
-  if (!opened) notices.Notify(kFileNotFoundMessage);
+  if (openError != 0) notices.Notify(NotOpenedMessage(openError));
   if (failed) notices.Notify(kFileNotLoadedMessage);
-  if (!opened || failed) return std::nullopt;
+  if (openError != 0 || failed) return std::nullopt;
   return snapshot;
 }
 

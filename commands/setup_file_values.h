@@ -18,11 +18,12 @@ namespace pelrax {
 // Stores the value of each entry of the setup file in the database's folder in
 // the row its key names (letter case ignored); a later entry with the same
 // key wins, an entry whose key names no row is passed over. Reports its own
-// failures through notices and returns: kFileNotFoundMessage when the file
-// cannot be opened; kFileNotLoadedMessage when storing a value fails or the
-// file cannot be read to its end, the rows stored before that keeping their
-// values and the rest of the file left unread. Returns what the file holds,
-// as read; none where it could not be read whole.
+// failures through notices and returns: kFileNotFoundMessage when no file is
+// there; kFileHeldMessage, kFileNoAccessMessage or kFileNotOpenedMessage
+// when one is there that cannot be opened; kFileNotLoadedMessage when storing
+// a value fails or the file cannot be read to its end, the rows stored before
+// that keeping their values and the rest of the file left unread. Returns
+// what the file holds, as read; none where it could not be read whole.
 std::optional<SetupFileSnapshot> TakeSetupFileValues(
     FieldDatabase& database, Notices& notices, platform::ReadStep read = platform::SystemRead);
 

@@ -12,6 +12,10 @@ class UserDialogs : public Notices {
  public:
   // The confirmation question; true only for the answer Yes.
   virtual bool Confirm(std::string_view utf8Question) = 0;
+  // A question whose Yes would throw away work of someone else: the same
+  // buttons, No the default, so that Enter keeps things as they are; true
+  // only for the answer Yes.
+  virtual bool ConfirmWithNoAsDefault(std::string_view utf8Question) = 0;
   // The error box for an error that a command or the table let through: the
   // message, with the full stop rule of ErrorBoxText.
   virtual void ShowError(std::string_view utf8Message) = 0;

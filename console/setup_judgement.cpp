@@ -32,17 +32,17 @@ std::optional<std::string> LoadSetupFileInMemory(FieldDatabase& database,
     // The load stops at a value that is not an integer; JudgeEveryRow
     // judges that row and the ones after it.
   }
+  // The load hands back what the file holds only where it read it whole.
+  if (grid.setupFile) return std::nullopt;
   const std::filesystem::path path = SetupFilePath(folder);
-  if (notices.Holds(kFileNotFoundMessage)) {
-    std::error_code ignored;
-    const bool exists = std::filesystem::exists(path, ignored);
-    return FillIn(exists ? kConsoleSetupFileNotOpenedMessage : kConsoleSetupFileMissingMessage,
-                  {PathText(path)});
+  std::error_code ignored;
+  if (!std::filesystem::exists(path, ignored)) {
+    return FillIn(kConsoleSetupFileMissingMessage, {PathText(path)});
   }
   if (notices.Holds(kFileNotLoadedMessage)) {
     return FillIn(kConsoleSetupFileNotReadMessage, {PathText(path)});
   }
-  return std::nullopt;
+  return FillIn(kConsoleSetupFileNotOpenedMessage, {PathText(path)});
 }
 
 std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database, const GridState& grid) {

@@ -38,6 +38,26 @@ bool IsMissing(const std::filesystem::path& path);
 // Whether error is the system's "file not found" or "path not found".
 bool IsNotFoundError(int error);
 
+// Whether error, from opening a file, says that no file is there: not found,
+// path not found, or a folder in the file's place.
+bool IsNoFileError(int error);
+
+// Whether error says that another program holds the file open and does not
+// share it (Windows' sharing and lock violations). Never on POSIX, where
+// nothing holds a file against another program's open.
+bool IsHeldError(int error);
+
+// Whether error says that the system refuses this program the file for lack
+// of rights: no access, marked read-only, an immutable flag, a read-only disk.
+bool IsNoRightsError(int error);
+
+// The error that opening the existing file at path for reading and writing
+// would give this program; 0 when it may, or when no file is seen there (a
+// folder in the path that cannot be searched is the folder's matter). On
+// POSIX it asks without opening the file, whose close would drop the locks
+// that the store holds on it.
+int ReadWriteRefusal(const std::filesystem::path& path);
+
 // Renames from to to, replacing a file there, as one step that lasts.
 int MoveOver(const std::filesystem::path& from, const std::filesystem::path& to);
 

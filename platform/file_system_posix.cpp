@@ -56,6 +56,29 @@ bool IsNotFoundError(int error) {
   return error == ENOENT || error == ENOTDIR;
 }
 
+bool IsNoFileError(int error) {
+  return error == ENOENT || error == ENOTDIR || error == EISDIR;
+}
+
+bool IsHeldError(int) {
+  return false;
+}
+
+bool IsNoRightsError(int error) {
+  return error == EACCES || error == EPERM || error == EROFS;
+}
+
+int ReadWriteRefusal(const std::filesystem::path& path) {
+  // A folder that cannot be searched refuses every path in it: that is the
+  // folder's matter, not the file's.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return 0;
+  // With the effective user's rights, as an open would have them; the
+  // kernel also refuses a file marked immutable, or on a read-only disk.
+  if (::faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) == 0) return 0;
+  return errno;
+}
+
 int MoveOver(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return errno;
   SyncFolder(to.parent_path());

@@ -24,10 +24,16 @@ int SystemRead(NativeFile file, char* buffer, std::size_t size, std::size_t& don
 
 class SharedReadFile {
  public:
-  // Empty when the file cannot be opened, whatever the cause: missing, no
-  // access, held open for writing by another program, or a folder.
-  static std::optional<SharedReadFile> Open(const std::filesystem::path& path,
+  // Empty when the file cannot be opened: missing, no access, held open for
+  // writing by another program, or a folder. error then holds the system's
+  // reason, for a folder one that IsNoFileError takes as no file there.
+  static std::optional<SharedReadFile> Open(const std::filesystem::path& path, int& error,
                                             ReadStep read = SystemRead);
+  static std::optional<SharedReadFile> Open(const std::filesystem::path& path,
+                                            ReadStep read = SystemRead) {
+    int ignored = 0;
+    return Open(path, ignored, read);
+  }
 
   SharedReadFile(SharedReadFile&& other) noexcept;
   SharedReadFile& operator=(SharedReadFile&& other) noexcept;

@@ -19,17 +19,22 @@ int SystemRead(NativeFile file, char* buffer, std::size_t size, std::size_t& don
   }
 }
 
-std::optional<SharedReadFile> SharedReadFile::Open(const std::filesystem::path& path,
+std::optional<SharedReadFile> SharedReadFile::Open(const std::filesystem::path& path, int& error,
                                                    ReadStep read) {
   // POSIX has no share modes; a plain open lets others read and write.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) {
+    error = errno;
+    return std::nullopt;
+  }
   // A folder opens here but not on Windows; refuse it as Windows does.
   struct stat info {};
   if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    error = S_ISDIR(info.st_mode) ? EISDIR : errno;
     ::close(fd);
     return std::nullopt;
   }
+  error = 0;
   return SharedReadFile(fd, read, RetryWaits(kLoadLockBudget));
 }
 

@@ -11,6 +11,11 @@ HANDLE OpenForSharedReading(const std::filesystem::path& path) {
                      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
 }
 
+bool IsFolder(const std::filesystem::path& path) {
+  const DWORD attributes = GetFileAttributesW(LongPathForm(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 }  // namespace
 
 int SystemRead(NativeFile file, char* buffer, std::size_t size, std::size_t& done) {
@@ -24,16 +29,21 @@ int SystemRead(NativeFile file, char* buffer, std::size_t size, std::size_t& don
   return 0;
 }
 
-std::optional<SharedReadFile> SharedReadFile::Open(const std::filesystem::path& path,
+std::optional<SharedReadFile> SharedReadFile::Open(const std::filesystem::path& path, int& error,
                                                    ReadStep read) {
   // A file that another program holds for a moment, writing or scanning it,
-  // is waited for; a missing one is not. The reading goes on with what is
-  // left of the wait.
+  // is waited for; a missing one, or a folder, is not. The reading goes on
+  // with what is left of the wait.
   RetryWaits waits(kLoadLockBudget);
   for (;;) {
     const HANDLE handle = OpenForSharedReading(path);
-    if (handle != INVALID_HANDLE_VALUE) return SharedReadFile(handle, read, waits);
-    const int error = static_cast<int>(GetLastError());
+    if (handle != INVALID_HANDLE_VALUE) {
+      error = 0;
+      return SharedReadFile(handle, read, waits);
+    }
+    error = static_cast<int>(GetLastError());
+    // Windows refuses a folder as it refuses a file without access.
+    if (IsFolder(path)) error = ERROR_DIRECTORY;
     const auto wait = IsBriefLock(error, path) ? waits.Next() : std::nullopt;
     if (!wait) return std::nullopt;
     Pause(*wait);

@@ -16,8 +16,14 @@ cmake --build build --target PELRAX_JSON pelrax_facts
 scripts/build/build-windows.sh
 
 scripts/screenshots/linux.sh
+for percent in 100 150; do
+  scripts/screenshots/linux-file-marks.sh "$percent"
+done
 for log_pixels in 96 120 144; do
   scripts/screenshots/windows.sh dist/PELRAX_JSON.exe "$log_pixels"
+done
+for log_pixels in 96 144; do
+  scripts/screenshots/windows-file-marks.sh dist/PELRAX_JSON.exe "$log_pixels"
 done
 scripts/screenshots/windows-icon.sh
 scripts/screenshots/windows-boxes.sh --docs

@@ -20,10 +20,11 @@ void ReadSetupEntries(LineReader& lines, const EntryAsReadSink& take) {
   }
 }
 
-bool ReadSetupFile(const std::filesystem::path& path, const EntryAsReadSink& take,
-                   platform::ReadStep read, FileFingerprint* fingerprint) {
-  auto file = platform::SharedReadFile::Open(path, read);
-  if (!file) return false;
+int ReadSetupFile(const std::filesystem::path& path, const EntryAsReadSink& take,
+                  platform::ReadStep read, FileFingerprint* fingerprint) {
+  int openError = 0;
+  auto file = platform::SharedReadFile::Open(path, openError, read);
+  if (!file) return openError;
   for (;;) {
     try {
       if (fingerprint != nullptr) fingerprint->Clear();
@@ -33,7 +34,7 @@ bool ReadSetupFile(const std::filesystem::path& path, const EntryAsReadSink& tak
         return done;
       });
       ReadSetupEntries(lines, take);
-      return true;
+      return 0;
     } catch (const platform::FileError& error) {
       // Taking the entries again from the start gives each row the value of
       // its key's last line, as one reading does.

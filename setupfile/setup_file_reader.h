@@ -51,15 +51,16 @@ using EntryAsReadSink = std::function<void(const EntryAsRead& entry)>;
 void ReadSetupEntries(LineReader& lines, const EntryAsReadSink& take);
 
 // Opens the setup file at path and reads its entries into take, the file
-// closed again before this returns or throws. False, without a call of take,
-// when the file cannot be opened: missing, no access, a folder, or held open
-// for writing by another program on Windows. A read that fails throws
+// closed again before this returns or throws. Returns 0 once the file was
+// read; when it cannot be opened (missing, no access, a folder, or held open
+// for writing by another program on Windows), the system's error number
+// from opening it, without a call of take. A read that fails throws
 // platform::FileError, the entries before it taken; where another program
 // locks part of the file for a moment (Windows), the file is read again from
 // its start first, its entries taken again.
 // Where fingerprint is given, it marks the bytes read.
-bool ReadSetupFile(const std::filesystem::path& path, const EntryAsReadSink& take,
-                   platform::ReadStep read = platform::SystemRead,
-                   FileFingerprint* fingerprint = nullptr);
+int ReadSetupFile(const std::filesystem::path& path, const EntryAsReadSink& take,
+                  platform::ReadStep read = platform::SystemRead,
+                  FileFingerprint* fingerprint = nullptr);
 
 }  // namespace pelrax

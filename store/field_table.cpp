@@ -1,6 +1,9 @@
 #include "store/field_table.h"
 
+#include "platform/file_replace.h"
 #include "platform/file_system.h"
+#include "platform/retry_waits.h"
+#include "platform/system_error_text.h"
 #include "text/danish_texts.h"
 #include "text/fill_in.h"
 
@@ -13,22 +16,62 @@ std::filesystem::path Beside(const std::filesystem::path& file, const char* endi
   return std::filesystem::path(file.native() + std::filesystem::path(ending).native());
 }
 
-// Moves the damaged file and its log aside; the log's index is derived and
-// goes. A log must not stay: the new, empty file would take its pages in.
-int MoveDamagedFilesAside(const FieldDatabase& database) {
+// What moving the damaged table aside came to.
+enum class MoveAside {
+  kMoved,         // the table and its log lie aside together
+  kNothingMoved,  // both lie where they lay
+  kLogAlone,      // the log lies aside, the table where it lay
+};
+
+struct MoveAsideResult {
+  MoveAside outcome = MoveAside::kMoved;
+  std::filesystem::path refused;  // the file that could not be moved
+  int error = 0;
+};
+
+// A move that another program (a backup, a scan) holds off for a moment is
+// tried again, about a second in all.
+int MoveWaitingOutBriefLocks(const std::filesystem::path& from, const std::filesystem::path& to,
+                             const platform::FileCalls& calls) {
+  platform::RetryWaits waits(platform::kLoadLockBudget);
+  for (;;) {
+    const int error = calls.move(from, to);
+    if (error == 0) return 0;
+    const auto wait = platform::IsBriefLock(error, from) ? waits.Next() : std::nullopt;
+    if (!wait) return error;
+    platform::Pause(*wait);
+  }
+}
+
+// Moves the damaged file and its log aside together. The log goes first: a
+// log left behind without its file would be taken into the new, empty table
+// (or, beside no table, thrown away with the edits it holds), and a file
+// moved without its log loses those edits. Where the file cannot follow, the
+// log comes back. The log's index is derived, and goes once both are aside.
+MoveAsideResult MoveDamagedFilesAside(const FieldDatabase& database,
+                                      const platform::FileCalls& calls) {
   const auto file = platform::LongPathForm(database.FilePath());
   const auto aside = platform::LongPathForm(database.DamagedFilePath());
-  // An older damaged log must not look as if it belonged to this file.
-  platform::RemoveFile(Beside(aside, "-wal"));
-  if (const int error = platform::MoveOver(file, aside); error != 0) return error;
-  if (platform::FileExists(Beside(file, "-wal"))) {
-    if (const int error = platform::MoveOver(Beside(file, "-wal"), Beside(aside, "-wal"));
-        error != 0) {
-      return error;
+  const auto log = Beside(file, "-wal");
+  const auto asideLog = Beside(aside, "-wal");
+  // An older damaged table's log must not look as if it belonged to this
+  // file. A log aside without its table is this file's own, from a move that
+  // stopped half-way: the file joins it.
+  if (platform::FileExists(aside)) platform::RemoveFile(asideLog);
+  const bool hasLog = platform::FileExists(log);
+  if (hasLog) {
+    if (const int error = MoveWaitingOutBriefLocks(log, asideLog, calls); error != 0) {
+      return {MoveAside::kNothingMoved, Beside(database.FilePath(), "-wal"), error};
     }
   }
+  if (const int error = MoveWaitingOutBriefLocks(file, aside, calls); error != 0) {
+    if (hasLog && MoveWaitingOutBriefLocks(asideLog, log, calls) != 0) {
+      return {MoveAside::kLogAlone, database.FilePath(), error};
+    }
+    return {MoveAside::kNothingMoved, database.FilePath(), error};
+  }
   platform::RemoveFile(Beside(file, "-shm"));
-  return 0;
+  return {};
 }
 
 // SQLite's words from the damage, for whoever supports the till.
@@ -65,6 +108,7 @@ void OpenFieldTable(FieldDatabase& database, const std::filesystem::path& folder
   CreateFieldTable(database);
 }
 
+<<<<<<< HEAD
 void OpenFieldTableInMemory(FieldDatabase& database, const std::filesystem::path& folder) {
   database.Close();
   database.SetDirectory(folder);
@@ -73,11 +117,25 @@ void OpenFieldTableInMemory(FieldDatabase& database, const std::filesystem::path
 }
 
 std::string ReplaceDamagedTable(FieldDatabase& database, const StoreError& damage) {
+=======
+std::string ReplaceDamagedTable(FieldDatabase& database, const StoreError& damage,
+                                const platform::FileCalls& calls) {
+>>>>>>> main
   database.Close();
   const std::string file = PathText(database.FilePath());
   const std::string aside = PathText(database.DamagedFilePath());
-  if (MoveDamagedFilesAside(database) != 0) {
-    return FillIn(kDamagedTableStaysMessage, {file, aside}) + LastLineOf(damage.what());
+  const MoveAsideResult moved = MoveDamagedFilesAside(database, calls);
+  const std::string reason = platform::SystemErrorText(moved.error);
+  switch (moved.outcome) {
+    case MoveAside::kNothingMoved:
+      return FillIn(kDamagedTableStaysMessage, {file, aside, PathText(moved.refused), reason}) +
+             LastLineOf(damage.what());
+    case MoveAside::kLogAlone:
+      return FillIn(kDamagedTableLogAloneMessage,
+                    {file, aside, PathText(Beside(database.DamagedFilePath(), "-wal")), reason}) +
+             LastLineOf(damage.what());
+    case MoveAside::kMoved:
+      break;
   }
   OpenFieldTable(database, database.Directory());
   return FillIn(kDamagedTableReplacedMessage, {file, aside, kLoadButtonText}) +

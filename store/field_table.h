@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/file_replace.h"
 #include "store/field_database.h"
 #include "store/store_error.h"
 
@@ -24,13 +25,17 @@ void OpenFieldTable(FieldDatabase& database, const std::filesystem::path& folder
 void OpenFieldTableInMemory(FieldDatabase& database, const std::filesystem::path& folder);
 
 // After the table's own file was found damaged, at the start or in a
-// command: moves the file aside to PELRAX_JSON.sqlite.beskadiget (replacing
-// an older one) and opens a new, empty table in its place. The table holds
-// nothing that the setup file does not, other than edits not yet saved, and
-// the setup file is not touched. Returns the message that tells the user
-// what happened; where the file could not be moved, the table stays closed
-// and the message says what to do.
-std::string ReplaceDamagedTable(FieldDatabase& database, const StoreError& damage);
+// command: moves the file and its log aside together to
+// PELRAX_JSON.sqlite.beskadiget and its -wal (replacing older ones) and
+// opens a new, empty table in their place. The table holds nothing that the
+// setup file does not, other than edits not yet saved, and the setup file is
+// not touched. Returns the message that tells the user what happened; where
+// the two could not go aside together, the table stays closed, both stay
+// where they lay (or, where the log could not come back, the message says
+// where it lies), and the message says what to do. Tests put move calls in
+// place that fail.
+std::string ReplaceDamagedTable(FieldDatabase& database, const StoreError& damage,
+                                const platform::FileCalls& calls = platform::FileCalls{});
 
 // Opens the table as OpenFieldTable does, replacing a damaged one. Returns
 // the replacement's message when there was one; raises every other failure.

@@ -12,7 +12,9 @@ namespace pelrax {
 // What went wrong, as far as it changes what the user can do about it.
 enum class StoreFailure {
   kInUse,              // another program holds the table: perhaps a second start
-  kFolderNotWritable,  // the program's folder (or the table's file) cannot be written
+  kFileNotWritable,    // the table's file or its log is read-only, or the user's rights
+                       // on it do not reach
+  kFolderNotWritable,  // the program's folder cannot be written
   kFolderMissing,
   kDiskFull,
   kDamaged,  // the table's own file is not a database, or is corrupt
@@ -31,7 +33,8 @@ class StoreError : public std::runtime_error {
 };
 
 // The error for a SQLite result code on the table's file: the Danish text for
-// its kind of failure, then SQLite's own words on a last line.
+// its kind of failure, naming the file that the system refuses (the table's
+// file or its log) or the folder, then SQLite's own words on a last line.
 StoreError SqliteStoreError(int code, std::string_view sqliteWords,
                             const std::filesystem::path& file);
 

@@ -22,9 +22,24 @@ inline constexpr const char* kValidColumnTitle = "Ok";
 inline constexpr const char* kInfoColumnTitle = "FeltInfo / Standard værdier";
 inline constexpr const char* kValueColumnTitle = "Data / værdi";
 
+// The line in the grid's area while the grid has no rows (a first start),
+// whether the setup file lies in the program's folder or not; %1 stands for
+// the load button's text.
+inline constexpr const char* kEmptyGridFileThereText =
+    "Tabellen er tom. PELRAX_INTG.json ligger i programmets mappe: tryk på \"%1\" for at "
+    "indlæse den.";
+inline constexpr const char* kEmptyGridFileMissingText =
+    "Tabellen er tom, og PELRAX_INTG.json findes ikke i programmets mappe. Læg filen der, og "
+    "tryk på \"%1\".";
+
 // The questions before a command goes ahead.
 inline constexpr const char* kLoadQuestion = "Indlæs PELRAX_INTG.JSON Setup fil. ";
 inline constexpr const char* kSaveQuestion = "Gem og overskriv PELRAX_INTG.JSON Setup fil. ";
+// After the save question, where another program changed the setup file
+// since this program read or wrote it; No, the default, changes nothing.
+inline constexpr const char* kSetupFileChangedQuestion =
+    "PELRAX_INTG.json er ændret af et andet program, siden den blev indlæst. Vil du skrive over "
+    "ændringen? Svar Nej for at beholde filen, som den er.";
 
 // The messages a command shows.
 inline constexpr const char* kSavedMessage =
@@ -60,6 +75,21 @@ inline constexpr const char* kInvalidRowsMessage =
 inline constexpr const char* kEmptyTableMessage =
     "Tabellen er tom. Indlæs JSON filen før den gemmes.";
 inline constexpr const char* kFileNotFoundMessage = "Fil er ikke fundet";
+// Where the setup file is there but cannot be opened, in place of
+// kFileNotFoundMessage; the load goes on with the catalogue's values. %1
+// stands for the load button's text.
+inline constexpr const char* kFileHeldMessage =
+    "PELRAX_INTG.json bruges af et andet program og kan ikke læses lige nu. Felterne viser kun "
+    "standardværdierne, så gem ikke nu. Luk det andet program, eller vent til det er færdigt, og "
+    "tryk så på \"%1\" igen.";
+inline constexpr const char* kFileNoAccessMessage =
+    "PELRAX_INTG.json findes, men brugeren har ikke ret til at læse den. Felterne viser kun "
+    "standardværdierne, så gem ikke nu. Giv brugeren ret til at læse filen, og tryk så på \"%1\" "
+    "igen.";
+// %1 stands for the system's reason, %2 for the load button's text.
+inline constexpr const char* kFileNotOpenedMessage =
+    "PELRAX_INTG.json kunne ikke åbnes: %1. Felterne viser kun standardværdierne, så gem ikke nu. "
+    "Tryk på \"%2\" for at prøve igen.";
 inline constexpr const char* kFileNotLoadedMessage = "JSON filen kunne ikke indlæses. ";
 
 // What the error box adds to an error's message: a full stop, where the
@@ -90,6 +120,16 @@ inline constexpr const char* kMustBePopupPositionReason = "Skal være et helt ta
 inline constexpr const char* kMustBeMinimizeDelayReason =
     "Skal være et helt tal fra 200 til 20000.";
 inline constexpr const char* kMustBeReadDelayReason = "Skal være et helt tal fra 50 til 1000.";
+
+// In the tooltip and the screen reader's description of a row whose value
+// differs from what the setup file holds: %1 is the file's value (a
+// password masked), %2 the save button's text.
+inline constexpr const char* kNotSavedFileHasText =
+    "Ikke gemt i PELRAX_INTG.json: filen har \"%1\". Tryk på \"%2\" for at gemme værdien.";
+// The same where the file has no line for the row's key, %1.
+inline constexpr const char* kNotSavedFileLacksText =
+    "Ikke gemt i PELRAX_INTG.json: filen har ingen linje med %1. Tryk på \"%2\" for at gemme "
+    "værdien.";
 
 // Why a value is marked red when the setup file cannot carry it: the file
 // would give back another value than the one saved. %1 names what would be
@@ -125,10 +165,22 @@ inline constexpr const char* kStampLineText = "JSON Setup er opdateret ";
 inline constexpr const char* kTableInUseMessage =
     "Tabellen %1 bruges af et andet program. Måske kører PELRAX_JSON allerede fra denne mappe: "
     "luk i så fald det andet PELRAX_JSON-vindue, og start programmet igen.";
+// %1 stands for the table's file or its log, whichever another program
+// holds without sharing it.
+inline constexpr const char* kTableFileHeldMessage =
+    "Filen %1 bruges af et andet program, fx et backup- eller antivirusprogram eller et andet "
+    "PELRAX_JSON-vindue. Luk det andet program, eller vent til det er færdigt, og start "
+    "PELRAX_JSON "
+    "igen.";
 // %1 stands for the program's folder.
 inline constexpr const char* kFolderNotWritableMessage =
     "Der kan ikke skrives i mappen %1. PELRAX_JSON skal ligge i en mappe, som brugeren kan "
     "skrive i, ved siden af PELRAX_INTG.json. Flyt programmet dertil, og start det igen.";
+// %1 stands for the table's file or its log, whichever the system refuses.
+inline constexpr const char* kFileNotWritableMessage =
+    "Filen %1 er skrivebeskyttet, eller brugeren har ikke ret til at læse og skrive den, så "
+    "tabellen PELRAX_JSON kan ikke bruges. Fjern skrivebeskyttelsen, eller giv brugeren ret til "
+    "filen, og start PELRAX_JSON igen.";
 inline constexpr const char* kFolderMissingMessage =
     "Mappen %1 findes ikke. Start PELRAX_JSON fra mappen med PELRAX_INTG.json.";
 inline constexpr const char* kDiskFullMessage =
@@ -147,9 +199,18 @@ inline constexpr const char* kRowGoneMessage =
 inline constexpr const char* kDamagedTableReplacedMessage =
     "Tabellen %1 var beskadiget. Den er flyttet til %2, og en ny, tom tabel er lavet. "
     "PELRAX_INTG.json er ikke ændret: tryk på \"%3\" for at indlæse den igen.";
+// Where the table and its log could not go aside together, nothing moved:
+// %3 stands for the file that could not be moved, %4 for the system's reason.
 inline constexpr const char* kDamagedTableStaysMessage =
-    "Tabellen %1 er beskadiget og kunne ikke flyttes til %2. Luk PELRAX_JSON, flyt eller slet "
-    "%1, og start programmet igen. PELRAX_INTG.json er ikke ændret.";
+    "Tabellen %1 er beskadiget, men den kunne ikke flyttes til %2, fordi %3 ikke kunne flyttes: "
+    "%4. Intet er flyttet eller slettet. Luk PELRAX_JSON og programmer, der måske bruger filen "
+    "(fx backup eller antivirus), og start PELRAX_JSON igen. PELRAX_INTG.json er ikke ændret.";
+// Where the log went aside to %3 and neither the table could follow nor the
+// log come back; %4 stands for the system's reason.
+inline constexpr const char* kDamagedTableLogAloneMessage =
+    "Tabellen %1 er beskadiget. Dens log er flyttet til %3, men selve tabellen kunne ikke flyttes "
+    "til %2 (%4), og loggen kunne ikke flyttes tilbage. Luk PELRAX_JSON, flyt %1 til %2, så "
+    "tabellen ligger ved sin log, og start programmet igen. PELRAX_INTG.json er ikke ændret.";
 
 // The console program PELRAX_JSON_KONSOL: its usage, and what it prints
 // about a setup file. %1 stands for the setup file's path unless said.

@@ -9,6 +9,7 @@
 #include "store/store_error.h"
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"
+#include "text/fill_in.h"
 
 namespace pelrax {
 namespace {
@@ -35,6 +36,13 @@ const char* TitleOf(GridColumn column) {
       return kValueColumnTitle;
   }
   return "";
+}
+
+// The lines of a tooltip or description, the empty ones left out.
+QVariant JoinedLines(const QVariant& first, const QString& second) {
+  if (second.isEmpty()) return first;
+  if (!first.isValid() || first.toString().isEmpty()) return second;
+  return first.toString() + QLatin1Char('\n') + second;
 }
 
 }  // namespace
@@ -100,9 +108,11 @@ QVariant FieldGridModel::data(const QModelIndex& index, int role) const {
       return font;
     }
     case Qt::ToolTipRole:
-      return column == GridColumn::Key || column == GridColumn::Value ? Guidance(*row) : QVariant();
+      if (column != GridColumn::Key && column != GridColumn::Value) return {};
+      return JoinedLines(Guidance(*row), FileDifference(index.row()));
     case Qt::AccessibleDescriptionRole:
-      return column == GridColumn::Key || column == GridColumn::Value ? Reason(*row) : QVariant();
+      if (column != GridColumn::Key && column != GridColumn::Value) return {};
+      return JoinedLines(Reason(*row), FileDifference(index.row()));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     default:
@@ -129,8 +139,42 @@ QVariant FieldGridModel::Guidance(const FieldRow& row) const {
   return lines.join(QLatin1Char('\n'));
 }
 
+void FieldGridModel::SetSetupFile(const SetupFileSnapshot* setupFile) {
+  setupFile_ = setupFile;
+  if (rows_.empty()) return;
+  emit dataChanged(index(0, 0), index(rowCount() - 1, kGridColumnCount - 1));
+  emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+}
+
+QString FieldGridModel::FileDifference(int rowNumber) const {
+  const FieldRow* row = RowAt(rowNumber);
+  // A note row (which FindField does not know) is guidance of the
+  // catalogue: the reader passes over the file's note lines, so there is
+  // nothing to compare it with.
+  if (setupFile_ == nullptr || row == nullptr || FindField(row->key) == nullptr) return {};
+  const std::string& shown = rowNumber == pendingRow_ ? pendingValue_ : row->value;
+  const SetupFileEntry* inFile = setupFile_->Find(row->key);
+  if (inFile == nullptr) {
+    return QString::fromStdString(
+        FillIn(kNotSavedFileLacksText, {AnsiToUtf8(row->key), kSaveButtonText}));
+  }
+  if (inFile->valueAsRead == shown) return {};
+  const std::string fileValue = IsSecretRow(rowNumber)
+                                    ? std::string(inFile->valueAsRead.size(), '*')
+                                    : AnsiToUtf8(inFile->valueAsRead);
+  return QString::fromStdString(FillIn(kNotSavedFileHasText, {fileValue, kSaveButtonText}));
+}
+
 QVariant FieldGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Vertical || section < 0 || section >= kGridColumnCount) return {};
+  if (orientation == Qt::Vertical) {
+    const QString difference = FileDifference(section);
+    if (role == kDiffersFromFileRole) return !difference.isEmpty();
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
+      return difference.isEmpty() ? QVariant() : QVariant(difference);
+    }
+    return {};
+  }
+  if (section < 0 || section >= kGridColumnCount) return {};
   switch (role) {
     case Qt::DisplayRole:
       return QString::fromUtf8(TitleOf(static_cast<GridColumn>(section)));
@@ -226,7 +270,9 @@ void FieldGridModel::RefreshValues() {
     return;
   }
   rows_ = std::move(stored);
-  if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, kGridColumnCount - 1));
+  if (rows_.empty()) return;
+  emit dataChanged(index(0, 0), index(rowCount() - 1, kGridColumnCount - 1));
+  emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }
 
 std::optional<FieldRow> FieldGridModel::PendingEdit() const {
@@ -255,14 +301,10 @@ std::optional<std::int64_t> FieldGridModel::SequenceOfRow(int row) const {
   return found->sequence;
 }
 
-void FieldGridModel::SetSetupFile(const SetupFileSnapshot* file) {
-  setupFile_ = file;
-  if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, kGridColumnCount - 1));
-}
-
 void FieldGridModel::EmitRowChanged(int row) {
   if (row < 0 || row >= rowCount()) return;
   emit dataChanged(index(row, 0), index(row, kGridColumnCount - 1));
+  emit headerDataChanged(Qt::Vertical, row, row);
 }
 
 }  // namespace pelrax

@@ -23,6 +23,10 @@ class FieldGridModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
+  // The vertical header's role that tells whether the row's value differs
+  // from the setup file's (a bool), for the mark in the indicator column.
+  static constexpr int kDiffersFromFileRole = Qt::UserRole + 1;
+
   FieldGridModel(FieldDatabase& database, QFont gridFont, QFont titleFont,
                  QObject* parent = nullptr);
 
@@ -49,6 +53,10 @@ class FieldGridModel : public QAbstractTableModel {
   // when no value is pending.
   std::optional<FieldRow> PendingEdit() const;
 
+  // Why the row is marked, in Danish; empty when its value is the file's, for
+  // a note row, and when the file is not known.
+  QString FileDifference(int row) const;
+
   // Whether the row is that of a secret key, which the grid never shows in
   // the clear.
   bool IsSecretRow(int row) const;
@@ -58,8 +66,9 @@ class FieldGridModel : public QAbstractTableModel {
   std::optional<std::int64_t> SequenceOfRow(int row) const;
 
   // What the setup file held when the window last read or wrote it, for the
-  // reasons of values that the reading changed; none where it is not known.
-  // The window owns it and keeps it until the next call.
+  // reasons of values that the reading changed and the marks of the rows
+  // whose values differ from the file's; none where it is not known. The
+  // window owns it and keeps it until the next call.
   void SetSetupFile(const SetupFileSnapshot* file);
 
  signals:

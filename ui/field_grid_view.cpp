@@ -1,18 +1,29 @@
 #include "ui/field_grid_view.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPolygon>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
+#include "ui/field_grid_model.h"
+
 namespace pelrax {
 namespace {
 
-constexpr int kIndicatorWidth = 12;
+// Room for the current row's arrow and, right of it, the mark of a value
+// that differs from the setup file's.
+constexpr int kIndicatorWidth = 18;
+constexpr int kArrowCentre = 5;
+constexpr int kMarkCentre = 13;
+constexpr int kMarkDiameter = 6;
+const QColor kMarkColor{0, 0, 128};
 // Room for the cell's margins beside the characters of a column's width.
 constexpr int kColumnPadding = 6;
+// The empty grid's line keeps this far from the titles and the left edge.
+constexpr int kEmptyGridLineMargin = 8;
 
 }  // namespace
 
@@ -40,9 +51,23 @@ void RowIndicatorHeader::paintSection(QPainter* painter, const QRect& rect,
   QHeaderView::paintSection(painter, rect, logicalIndex);
   painter->restore();
   const auto* view = qobject_cast<const QAbstractItemView*>(parentWidget());
-  if (view == nullptr || view->currentIndex().row() != logicalIndex) return;
+  if (view == nullptr) return;
+  if (model() != nullptr &&
+      model()
+          ->headerData(logicalIndex, Qt::Vertical, FieldGridModel::kDiffersFromFileRole)
+          .toBool()) {
+    // A small navy dot: the value is not what the setup file holds.
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(kMarkColor);
+    painter->drawEllipse(QPointF(rect.left() + kMarkCentre + 0.5, rect.center().y() + 0.5),
+                         kMarkDiameter / 2.0, kMarkDiameter / 2.0);
+    painter->restore();
+  }
+  if (view->currentIndex().row() != logicalIndex) return;
   // A small black triangle pointing at the current row.
-  const QPoint centre = rect.center();
+  const QPoint centre(rect.left() + kArrowCentre, rect.center().y());
   const QPolygon arrow({centre + QPoint(-2, -4), centre + QPoint(2, 0), centre + QPoint(-2, 4)});
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
@@ -75,7 +100,9 @@ void WholeRowTableView::KeepTopRowWhole() {
 }
 
 FieldGridView::FieldGridView(QWidget* parent)
-    : WholeRowTableView(parent), fixedColumns_(new WholeRowTableView(this)) {
+    : WholeRowTableView(parent),
+      fixedColumns_(new WholeRowTableView(this)),
+      emptyGridLine_(new QLabel(this)) {
   setVerticalHeader(new RowIndicatorHeader(this));
   setSelectionMode(QAbstractItemView::NoSelection);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -115,6 +142,16 @@ FieldGridView::FieldGridView(QWidget* parent)
   // The overlay covers its area completely, so the cells beneath it are
   // not painted twice.
   fixedColumns_->setAttribute(Qt::WA_OpaquePaintEvent);
+
+  // Above the overlay, which would hide its start; a click goes through to
+  // the grid, and the line wraps where the window's scale makes it long.
+  emptyGridLine_->setObjectName(QStringLiteral("emptyGridLine"));
+  emptyGridLine_->setTextFormat(Qt::PlainText);
+  emptyGridLine_->setWordWrap(true);
+  emptyGridLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  emptyGridLine_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  emptyGridLine_->setFocusPolicy(Qt::NoFocus);
+  emptyGridLine_->hide();
 
   // Both views scroll their rows together.
   connect(verticalScrollBar(), &QAbstractSlider::valueChanged, fixedColumns_->verticalScrollBar(),
@@ -171,6 +208,46 @@ void FieldGridView::setModel(QAbstractItemModel* newModel) {
   setSelectionModel(new ValueColumnSelectionModel(newModel, ValueColumn(), this));
   delete old;
   SetUpFixedColumns();
+  connect(newModel, &QAbstractItemModel::modelReset, this, &FieldGridView::UpdateEmptyGridLine);
+  connect(newModel, &QAbstractItemModel::layoutChanged, this, &FieldGridView::UpdateEmptyGridLine);
+  connect(newModel, &QAbstractItemModel::rowsInserted, this, &FieldGridView::UpdateEmptyGridLine);
+  connect(newModel, &QAbstractItemModel::rowsRemoved, this, &FieldGridView::UpdateEmptyGridLine);
+  UpdateEmptyGridLine();
+}
+
+void FieldGridView::SetEmptyGridText(const QString& text) {
+  // The grid's font, regular: a line of guidance, not a value.
+  QFont regular = font();
+  regular.setBold(false);
+  emptyGridLine_->setFont(regular);
+  emptyGridLine_->setText(text);
+  UpdateEmptyGridLine();
+}
+
+QString FieldGridView::EmptyGridText() const {
+  return emptyGridLine_->text();
+}
+
+bool FieldGridView::ShowsEmptyGridText() const {
+  return !emptyGridLine_->isHidden();
+}
+
+void FieldGridView::UpdateEmptyGridLine() {
+  const bool empty = model() == nullptr || model()->rowCount() == 0;
+  const bool shown = empty && !emptyGridLine_->text().isEmpty();
+  emptyGridLine_->setVisible(shown);
+  setAccessibleDescription(shown ? emptyGridLine_->text() : QString());
+  if (shown) {
+    emptyGridLine_->raise();
+    PlaceEmptyGridLine();
+  }
+}
+
+void FieldGridView::PlaceEmptyGridLine() {
+  const int left = frameWidth() + verticalHeader()->width() + kEmptyGridLineMargin;
+  const int top = frameWidth() + horizontalHeader()->height() + kEmptyGridLineMargin;
+  const int width = std::max(0, viewport()->width() - 2 * kEmptyGridLineMargin);
+  emptyGridLine_->setGeometry(left, top, width, emptyGridLine_->heightForWidth(width));
 }
 
 void FieldGridView::SetUpFixedColumns() {
@@ -274,11 +351,13 @@ void FieldGridView::currentChanged(const QModelIndex& current, const QModelIndex
 void FieldGridView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
   PlaceFixedColumns();
+  PlaceEmptyGridLine();
 }
 
 void FieldGridView::updateGeometries() {
   WholeRowTableView::updateGeometries();
   PlaceFixedColumns();
+  PlaceEmptyGridLine();
 }
 
 }  // namespace pelrax

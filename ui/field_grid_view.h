@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <initializer_list>
 
+class QLabel;
+
 namespace pelrax {
 
 // Keeps the current index in the value column whichever view or key moves it.
@@ -70,6 +72,12 @@ class FieldGridView : public WholeRowTableView {
   // Makes the value cell of row current without opening an editor.
   void MoveToRow(int row);
 
+  // The line that the grid shows in its area while it has no rows, and that
+  // a screen reader reads as the grid's description then.
+  void SetEmptyGridText(const QString& text);
+  QString EmptyGridText() const;
+  bool ShowsEmptyGridText() const;
+
   QTableView* FixedColumnsView() const { return fixedColumns_; }
   bool IsEditing() const { return state() == EditingState; }
   int ValueColumn() const;
@@ -91,8 +99,11 @@ class FieldGridView : public WholeRowTableView {
   void PlaceFixedColumns();
   void SetUpFixedColumns();
   int RowHeight() const;
+  void PlaceEmptyGridLine();
+  void UpdateEmptyGridLine();
 
   WholeRowTableView* fixedColumns_;
+  QLabel* emptyGridLine_;
 };
 
 }  // namespace pelrax

@@ -13,6 +13,7 @@
 #include "store/field_table.h"
 #include "store/store_error.h"
 #include "text/danish_texts.h"
+#include "text/fill_in.h"
 #include "ui/application_setup.h"
 #include "ui/field_grid_model.h"
 #include "ui/field_grid_view.h"
@@ -45,6 +46,9 @@ class CommandDialogs final : public UserDialogs {
       : dialogs_(dialogs), showTable_(std::move(showTable)) {}
 
   bool Confirm(std::string_view utf8Question) override { return dialogs_.Confirm(utf8Question); }
+  bool ConfirmWithNoAsDefault(std::string_view utf8Question) override {
+    return dialogs_.ConfirmWithNoAsDefault(utf8Question);
+  }
   void Notify(std::string_view utf8Text) override {
     showTable_();
     dialogs_.Notify(utf8Text);
@@ -241,11 +245,19 @@ void MainWindow::ShowTableAsStored(std::optional<std::int64_t> currentRow, int f
   } catch (const std::exception& error) {
     ShowErrorLater(QString::fromStdString(error.what()));
   }
+  fieldGrid_->SetEmptyGridText(EmptyGridText());
   const int rows = gridModel_->rowCount();
   if (rows == 0) return;
   int row = currentRow ? gridModel_->RowOfSequence(*currentRow) : -1;
   if (row < 0) row = std::clamp(fallbackRow, 0, rows - 1);
   fieldGrid_->MoveToRow(row);
+}
+
+QString MainWindow::EmptyGridText() const {
+  std::error_code unknown;
+  const bool fileThere = std::filesystem::is_regular_file(SetupFilePath(programFolder_), unknown);
+  const char* text = fileThere ? kEmptyGridFileThereText : kEmptyGridFileMissingText;
+  return QString::fromStdString(FillIn(text, {kLoadButtonText}));
 }
 
 std::string MainWindow::MessageForStoreFailure(const StoreError& failure) {

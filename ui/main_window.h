@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "commands/commands.h"
+#include "commands/setup_file_snapshot.h"
 #include "store/field_database.h"
 #include "store/store_error.h"
 #include "ui/message_dialogs.h"
@@ -60,6 +61,9 @@ class MainWindow : public QWidget {
   // command names or else on the row it was on.
   void RunCommand(const std::function<bool(UserDialogs&, GridState&)>& command);
   void ShowTableAsStored(std::optional<std::int64_t> currentRow, int fallbackRow);
+  // What the grid says while it has no rows: how to fill it, and whether the
+  // setup file is there to fill it from.
+  QString EmptyGridText() const;
   // Makes the window fit a screen too low for it: a 1024×768 till, or a
   // laptop at 150 %.
   void FitIntoWorkArea();

@@ -53,17 +53,27 @@ void ShowWithOneOk(QWidget* parent, QMessageBox::Icon icon, const QString& text)
   RunModal(box, parent);
 }
 
+// The confirm caption with Yes and No; Escape and the close box answer No.
+bool AskYesOrNo(QWidget* parent, std::string_view utf8Question,
+                QMessageBox::StandardButton byDefault) {
+  QMessageBox box(QMessageBox::Question, ConfirmCaption(), FromUtf8(utf8Question),
+                  QMessageBox::NoButton, parent);
+  QPushButton* yes = box.addButton(QMessageBox::Yes);
+  QPushButton* no = box.addButton(QMessageBox::No);
+  box.setDefaultButton(byDefault == QMessageBox::Yes ? yes : no);
+  box.setEscapeButton(no);
+  RunModal(box, parent);
+  return box.clickedButton() == yes;
+}
+
 }  // namespace
 
 bool MessageBoxDialogs::Confirm(std::string_view utf8Question) {
-  QMessageBox box(QMessageBox::Question, ConfirmCaption(), FromUtf8(utf8Question),
-                  QMessageBox::NoButton, parent_);
-  QPushButton* yes = box.addButton(QMessageBox::Yes);
-  QPushButton* no = box.addButton(QMessageBox::No);
-  box.setDefaultButton(yes);
-  box.setEscapeButton(no);
-  RunModal(box, parent_);
-  return box.clickedButton() == yes;
+  return AskYesOrNo(parent_, utf8Question, QMessageBox::Yes);
+}
+
+bool MessageBoxDialogs::ConfirmWithNoAsDefault(std::string_view utf8Question) {
+  return AskYesOrNo(parent_, utf8Question, QMessageBox::No);
 }
 
 void MessageBoxDialogs::Notify(std::string_view utf8Text) {

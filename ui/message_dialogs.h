@@ -20,6 +20,8 @@ class MessageBoxDialogs final : public UserDialogs {
   // kYesButtonText, kNoButtonText), Yes the default; Escape and the close box
   // answer No.
   bool Confirm(std::string_view utf8Question) override;
+  // The same box with No the default.
+  bool ConfirmWithNoAsDefault(std::string_view utf8Question) override;
   // The text under the application's title, no icon, one OK button.
   void Notify(std::string_view utf8Text) override;
   // The error box: ShowErrorBox.

@@ -34,8 +34,10 @@
 #include "support/fixed_clock.h"
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
+#include "support/unprivileged_user.h"
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"
+#include "text/fill_in.h"
 #include "text/letter_case.h"
 
 namespace pelrax {
@@ -230,6 +232,34 @@ TEST_F(CommandsTest, LoadOfACompleteValidFileShowsNothingAndMarksEveryRowValid) 
   for (const RowState& row : rows) EXPECT_EQ(row.valid, true) << row;
   EXPECT_EQ(Row("firmanavn").value, "Bageriet \xC6r\xF8 ApS");
   EXPECT_EQ(Row("top").value, "200");
+}
+
+// A setup file that the user may not read is there, and the box says so;
+// the load goes on as without one, with the catalogue's values.
+TEST_F(CommandsTest, LoadOfAFileTheUserMayNotReadSaysSoAndGoesOnWithTheCatalogue) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the rights are an access list there, not mode bits";
+#endif
+  PutSetupFile(Fixture("complete.json"));
+  std::filesystem::permissions(SetupFilePath(folder.path()), std::filesystem::perms::owner_write);
+  RecordingDialogs yes({}, true);
+  GridState grid;
+  std::string message;
+  {
+    testing::UnprivilegedUser user(true);
+    ASSERT_TRUE(user.Active());
+    message = RaisedMessage<ConversionError>([&] { RunLoadCommand(database, yes, grid); });
+  }
+
+  EXPECT_EQ(message, "'' is not a valid integer value");
+  EXPECT_THAT(yes.Notices(),
+              ::testing::ElementsAre(FillIn(kFileNoAccessMessage, {kLoadButtonText})));
+  EXPECT_EQ(grid.currentRow, SequenceOf("top"));
+  for (const FieldRow& row : CatalogueRows()) {
+    if (row.key == "firmanavn") {
+      EXPECT_EQ(Row("firmanavn").value, row.value) << "the catalogue's value";
+    }
+  }
 }
 
 // Without a setup file the catalogue rows are validated in LbNr order up to

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,9 +22,12 @@
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 #include "support/table_builder.h"
+#include "support/unprivileged_user.h"
 #include "text/danish_texts.h"
+#include "text/fill_in.h"
 
 #include "platform/shared_read_file.h"
+#include "platform/system_error_text.h"
 #include "platform/windows_api.h"
 
 #ifndef _WIN32
@@ -195,22 +200,104 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"firmanavn", "x'); DELETE FROM PELRAX_JSON; --"}}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(ReaderTest, MissingFileShowsTheMessageAndChangesNothing) {
-  TakeSetupFileValues(database, notices);
-  EXPECT_EQ(notices.Notices(), std::vector<std::string>{kFileNotFoundMessage});
+// Why the setup file cannot be opened, and what the user is told: only a
+// file that is not there is "not found". The load goes on in every case, the
+// rows keeping what they had.
+struct NotOpenedCase {
+  const char* name;
+  // Makes the cause; returns what must live while the file is read (another
+  // program's hold), or false in first where this system cannot make it.
+  std::function<bool(const std::filesystem::path& setupFile, std::shared_ptr<void>& hold)> arrange;
+  bool folderGone;   // the setup file's folder is not there
+  bool asOtherUser;  // the load runs as a user without root's rights
+  std::function<std::string()> expected;
+  friend void PrintTo(const NotOpenedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class NotOpenedTest : public ReaderTest, public ::testing::WithParamInterface<NotOpenedCase> {};
+
+TEST_P(NotOpenedTest, ShowsWhyAndChangesNothing) {
+  const NotOpenedCase& c = GetParam();
+  std::shared_ptr<void> hold;
+  if (!c.arrange(SetupFile(), hold)) GTEST_SKIP() << "this system cannot make the cause";
+  // The program's folder gone from under the table, as a share that drops.
+  if (c.folderGone) database.SetDirectory(folder.path() / "gone");
+  {
+    testing::UnprivilegedUser user(c.asOtherUser);
+    ASSERT_TRUE(!c.asOtherUser || user.Active());
+    TakeSetupFileValues(database, notices);
+  }
+  hold.reset();
+  EXPECT_EQ(notices.Notices(), std::vector<std::string>{c.expected()});
   EXPECT_EQ(Rows(), kStartRows);
 }
 
-TEST_F(ReaderTest, FolderInPlaceOfTheFileCountsAsMissing) {
-  std::filesystem::create_directory(SetupFile());
-  TakeSetupFileValues(database, notices);
-  EXPECT_EQ(notices.Notices(), std::vector<std::string>{kFileNotFoundMessage});
-  EXPECT_EQ(Rows(), kStartRows);
+std::string NotFound() {
+  return kFileNotFoundMessage;
 }
+
+const NotOpenedCase kNotOpenedCases[] = {
+    {"MissingFile", [](const auto&, auto&) { return true; }, false, false, NotFound},
+    {"MissingFolder", [](const auto&, auto&) { return true; }, true, false, NotFound},
+    {"FolderInPlaceOfTheFile",
+     [](const auto& file, auto&) { return std::filesystem::create_directory(file); }, false, false,
+     NotFound},
+    {"NoReadPermission",
+     [](const auto& file, auto&) {
+#ifdef _WIN32
+       (void)file;
+       return false;  // the rights are an access list there, not mode bits
+#else
+       WriteBytes(file, "\"firmanavn\": \"Kiosken\",\r\n");
+       std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+       return true;
+#endif
+     },
+     false, true, [] { return FillIn(kFileNoAccessMessage, {kLoadButtonText}); }},
+    // Another program holds the file without sharing it for reading.
+    {"HeldWithoutReadSharing",
+     [](const auto& file, std::shared_ptr<void>& hold) {
+#ifdef _WIN32
+       WriteBytes(file, "\"firmanavn\": \"Kiosken\",\r\n");
+       const HANDLE other = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+       if (other == INVALID_HANDLE_VALUE) return false;
+       hold = std::shared_ptr<void>(other, CloseHandle);
+       return true;
+#else
+       (void)file;
+       (void)hold;
+       return false;  // nothing holds a file against another program's open
+#endif
+     },
+     false, false, [] { return FillIn(kFileHeldMessage, {kLoadButtonText}); }},
+    // Neither missing nor refused: the system's own words say why.
+    {"LinkThatLeadsToItself",
+     [](const auto& file, auto&) {
+#ifdef _WIN32
+       (void)file;
+       return false;
+#else
+       std::filesystem::create_symlink(file.filename(), file);
+       return true;
+#endif
+     },
+     false, false,
+     [] {
+#ifdef _WIN32
+       return std::string();
+#else
+       return FillIn(kFileNotOpenedMessage, {platform::SystemErrorText(ELOOP), kLoadButtonText});
+#endif
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Causes, NotOpenedTest, ::testing::ValuesIn(kNotOpenedCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Another program writing the file while it is read: Windows refuses the
-// reader a share with a writer, and the reader says the file is not found;
-// elsewhere files are not locked and the file is read.
+// reader a share with a writer, and the reader says that another program
+// holds the file; elsewhere files are not locked and the file is read.
 TEST_F(ReaderTest, FileHeldOpenForWritingByAnotherProgram) {
   WriteBytes(SetupFile(), "\"firmanavn\": \"Kiosken\",\r\n");
 #ifdef _WIN32
@@ -220,7 +307,8 @@ TEST_F(ReaderTest, FileHeldOpenForWritingByAnotherProgram) {
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
   TakeSetupFileValues(database, notices);
   CloseHandle(writer);
-  EXPECT_EQ(notices.Notices(), std::vector<std::string>{kFileNotFoundMessage});
+  EXPECT_EQ(notices.Notices(),
+            std::vector<std::string>{FillIn(kFileHeldMessage, {kLoadButtonText})});
   EXPECT_EQ(Rows(), kStartRows);
 #else
   std::ofstream writer(SetupFile(), std::ios::binary | std::ios::app);

@@ -2,9 +2,11 @@
 (AT-SPI), as a screen reader does, and checks what it says of one key.
 
     read_accessible.py APPLICATION KEY EXPECTED_DESCRIPTION
+    read_accessible.py APPLICATION --grid EXPECTED_DESCRIPTION
 
 The key's cell and its value cell must both carry EXPECTED_DESCRIPTION as
-their accessible description ("" for none)."""
+their accessible description ("" for none); with --grid, the grid itself
+(the line of an empty grid)."""
 import sys
 import time
 
@@ -35,6 +37,11 @@ def main():
     table = find_table(find_application(application_name))
     if table is None:
         sys.exit("the program shows no table")
+    if key == "--grid":
+        if table.description != expected:
+            sys.exit(f"the grid's description reads {table.description!r}, not {expected!r}")
+        print(f"grid: {expected!r}")
+        return
     cells = [table.getChildAtIndex(i) for i in range(table.childCount)]
     cells = [cell for cell in cells if cell.getRoleName() == "table cell"]
     for position, cell in enumerate(cells):

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "commands/commands.h"
+#include "commands/setup_file_values.h"
 #include "kill_contents.h"
 #include "platform/file_error.h"
 #include "platform/file_replace.h"
@@ -27,13 +29,16 @@
 #include <sddl.h>
 #include "setupfile/setup_file_writer.h"
 #include "store/field_table.h"
+#include "store/store_error.h"
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
+#include "support/killed_run.h"
 #include "support/leftover_files.h"
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 #include "support/table_builder.h"
 #include "text/danish_texts.h"
+#include "text/fill_in.h"
 #include "windows_documented_calls.h"
 
 namespace pelrax {
@@ -276,6 +281,130 @@ TEST_F(WindowsLockTest, ALoadGivesUpOnAFileHeldLonger) {
 
 TEST_F(WindowsLockTest, AMissingFileIsNotWaitedFor) {
   EXPECT_FALSE(platform::SharedReadFile::Open(folder.path() / "missing.json"));
+}
+
+// The load while another program holds the setup file without sharing it:
+// the box says so, not that the file is missing, and the rows keep what
+// they had.
+TEST_F(WindowsLockTest, ALoadOfAFileHeldLongerSaysThatAnotherProgramHoldsIt) {
+  FieldDatabase database;
+  OpenFieldTable(database, folder.path());
+  testing::InsertRows(database, {{"firmanavn", "før"}});
+  const auto holder = HoldFile(Target(), L"none", 30000);
+  testing::RecordingDialogs notices;
+  TakeSetupFileValues(database, notices);
+  EXPECT_EQ(notices.Notices(),
+            std::vector<std::string>{FillIn(kFileHeldMessage, {kLoadButtonText})});
+  EXPECT_EQ(testing::RowsOf(database), (std::vector<testing::KeyValue>{{"firmanavn", "før"}}));
+}
+
+// A damaged table whose log a backup or a scan holds: nothing moves, the box
+// names the log, and once the other program let go the next start finds
+// every row that the log holds.
+TEST(WindowsDamagedTableTest, ALogHeldByAnotherProgramKeepsTheTableWithIt) {
+  testing::ScratchFolder folder;
+  const std::vector<std::string> closedRun = {"firmanavn"};
+  const std::vector<std::string> killedRun = {"top", "password"};
+  testing::LeaveTableAsAKilledRunLeavesIt(folder.path(), closedRun, killedRun);
+  const auto log = testing::TableLogIn(folder.path());
+  const std::string logBefore = ReadBytes(log);
+  FieldDatabase database;
+  database.SetDirectory(folder.path());
+  std::string shown;
+  {
+    const auto holder = HoldFile(log, L"none", 30000);
+    shown =
+        ReplaceDamagedTable(database, StoreError(StoreFailure::kDamaged, "damaged\n(SQLite 11)"));
+  }
+  bool named = false;
+  for (const int refusal : {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}) {
+    named = named ||
+            shown == FillIn(kDamagedTableStaysMessage,
+                            {PathText(database.FilePath()), PathText(database.DamagedFilePath()),
+                             PathText(log), platform::SystemErrorText(refusal)}) +
+                         "\n(SQLite 11)";
+  }
+  EXPECT_TRUE(named) << shown;
+  EXPECT_FALSE(database.IsOpen());
+  EXPECT_EQ(ReadBytes(log), logBefore);
+  EXPECT_FALSE(platform::FileExists(database.DamagedFilePath()));
+
+  OpenFieldTable(database, folder.path());
+  EXPECT_EQ(testing::KeysOf(database), (std::vector<std::string>{"firmanavn", "top", "password"}));
+}
+
+// The start itself finds the table damaged while a backup holds its log,
+// sharing it for reading and writing but not for renaming: nothing moves,
+// and the box names the log. Once the backup is done, the next start moves
+// both aside together.
+TEST(WindowsDamagedTableTest, AStartWhileABackupHoldsTheLogMovesNothing) {
+  testing::ScratchFolder folder;
+  testing::LeaveTableAsAKilledRunLeavesIt(folder.path(), {"firmanavn"}, {"top", "password"});
+  const auto table = testing::TableFileIn(folder.path());
+  const auto log = testing::TableLogIn(folder.path());
+  {
+    // The header cut to junk: the file is no database.
+    std::string bytes = ReadBytes(table);
+    bytes.replace(0, 100, std::string(100, 'z'));
+    WriteBytes(table, bytes);
+  }
+  const std::string logBefore = ReadBytes(log);
+  FieldDatabase database;
+  database.SetDirectory(folder.path());
+  const std::string tableText = PathText(database.FilePath());
+  const std::string asideText = PathText(database.DamagedFilePath());
+  std::optional<std::string> shown;
+  {
+    const auto holder = HoldFile(log, L"readwrite", 30000);
+    shown = OpenOrReplaceFieldTable(database, folder.path());
+  }
+  ASSERT_TRUE(shown);
+  const std::string firstLine = shown->substr(0, shown->find('\n'));
+  bool named = false;
+  for (const int refusal : {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}) {
+    named = named ||
+            firstLine == FillIn(kDamagedTableStaysMessage, {tableText, asideText, PathText(log),
+                                                            platform::SystemErrorText(refusal)});
+  }
+  EXPECT_TRUE(named) << *shown;
+  EXPECT_FALSE(database.IsOpen());
+  // SQLite, closing, copies what the log holds into the table's file; the
+  // log, which it could not remove, stays as it was beside it.
+  EXPECT_EQ(ReadBytes(log), logBefore);
+  EXPECT_EQ(FolderListing(folder.path()),
+            (std::set<std::string>{"PELRAX_JSON.sqlite", "PELRAX_JSON.sqlite-wal"}));
+
+  shown = OpenOrReplaceFieldTable(database, folder.path());
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->substr(0, shown->find('\n')),
+            FillIn(kDamagedTableReplacedMessage, {tableText, asideText, kLoadButtonText}));
+  EXPECT_TRUE(database.IsOpen());
+  EXPECT_TRUE(platform::FileExists(database.DamagedFilePath()));
+  // No page of the old log found its way into the new table.
+  EXPECT_TRUE(testing::KeysOf(database).empty());
+}
+
+// A start while another program holds the table's log without sharing it
+// for writing: the box names the log and the other program, not a folder.
+TEST(WindowsDamagedTableTest, AStartWhileAnotherProgramHoldsTheLogNamesTheLog) {
+  testing::ScratchFolder folder;
+  testing::LeaveTableAsAKilledRunLeavesIt(folder.path(), {"firmanavn"}, {"top"});
+  const auto log = testing::TableLogIn(folder.path());
+  FieldDatabase database;
+  std::string shown = "(opened)";
+  {
+    const auto holder = HoldFile(log, L"read", 30000);
+    try {
+      OpenOrReplaceFieldTable(database, folder.path());
+    } catch (const StoreError& error) {
+      EXPECT_EQ(error.Failure(), StoreFailure::kInUse);
+      shown = error.what();
+    }
+  }
+  EXPECT_EQ(shown.substr(0, shown.find('\n')), FillIn(kTableFileHeldMessage, {PathText(log)}));
+  EXPECT_FALSE(database.IsOpen());
+  OpenFieldTable(database, folder.path());
+  EXPECT_EQ(testing::KeysOf(database), (std::vector<std::string>{"firmanavn", "top"}));
 }
 
 void Mark(const std::filesystem::path& path, DWORD marks) {

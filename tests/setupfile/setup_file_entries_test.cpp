@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "setupfile/setup_file.h"
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
@@ -47,11 +48,12 @@ TEST(SetupEntriesTest, EveryLineButTheSkippedOnesGivesItsCleanedEntryInOrder) {
   }
 }
 
-TEST(SetupEntriesTest, MissingFileGivesFalseAndNoEntry) {
+TEST(SetupEntriesTest, MissingFileGivesTheErrorOfNoFileAndNoEntry) {
   testing::ScratchFolder folder;
   int calls = 0;
-  EXPECT_FALSE(
-      ReadSetupFile(SetupFilePath(folder.path()), [&calls](const EntryAsRead&) { ++calls; }));
+  const int error =
+      ReadSetupFile(SetupFilePath(folder.path()), [&calls](const EntryAsRead&) { ++calls; });
+  EXPECT_TRUE(platform::IsNoFileError(error)) << error;
   EXPECT_EQ(calls, 0);
 }
 

@@ -9,20 +9,18 @@
 #include <optional>
 #include <string>
 
+#include "platform/file_replace.h"
+#include "platform/system_error_text.h"
 #include "store/field_table.h"
 #include "store/store_error.h"
 #include "support/file_bytes.h"
+#include "support/immutable_mark.h"
+#include "support/killed_run.h"
 #include "support/scratch_folder.h"
 #include "support/table_builder.h"
+#include "support/unprivileged_user.h"
 #include "text/danish_texts.h"
 #include "text/fill_in.h"
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-#endif
 
 namespace pelrax {
 namespace {
@@ -48,43 +46,6 @@ std::string DamagedFileText(const std::filesystem::path& folder) {
   return PathText(database.DamagedFilePath());
 }
 
-// A folder that not even root can write to, as long as this lives. Made with
-// the file system's immutable flag: running as root, mode bits stop nothing.
-class UnwritableFolder {
- public:
-  explicit UnwritableFolder(const std::filesystem::path& folder) : folder_(folder) {
-    made_ = SetImmutable(true);
-  }
-  ~UnwritableFolder() {
-    if (made_) SetImmutable(false);
-  }
-  UnwritableFolder(const UnwritableFolder&) = delete;
-  UnwritableFolder& operator=(const UnwritableFolder&) = delete;
-  bool Made() const { return made_; }
-
- private:
-  bool SetImmutable(bool on) {
-#ifdef _WIN32
-    (void)on;
-    return false;
-#else
-    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-      done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
-#endif
-  }
-
-  std::filesystem::path folder_;
-  bool made_ = false;
-};
-
 // What the box says after a damaged table was replaced.
 std::optional<std::string> ReplacedMessage(const std::filesystem::path& folder) {
   return FillIn(kDamagedTableReplacedMessage,
@@ -103,6 +64,38 @@ void LeaveTableWithRows(const std::filesystem::path& folder, int rows) {
     row.value = std::string(200, 'v');
     database.InsertRow(row);
   }
+}
+
+// The files of the table and of the damaged table moved aside, in folder.
+std::filesystem::path TableFile(const std::filesystem::path& folder) {
+  return testing::TableFileIn(folder);
+}
+std::filesystem::path LogFile(const std::filesystem::path& folder) {
+  return testing::TableLogIn(folder);
+}
+std::filesystem::path AsideFile(const std::filesystem::path& folder) {
+  return folder / "PELRAX_JSON.sqlite.beskadiget";
+}
+std::filesystem::path AsideLogFile(const std::filesystem::path& folder) {
+  return folder / "PELRAX_JSON.sqlite.beskadiget-wal";
+}
+
+// The keys of the rows that a run saved and closed, then those of a run that
+// was killed after it stored them: those lie in the table's log alone.
+const std::vector<std::string> kClosedRunKeys = {"firmanavn", "top"};
+const std::vector<std::string> kKilledRunKeys = {"password", "delay_msek"};
+
+std::vector<std::string> EveryKey() {
+  std::vector<std::string> keys = kClosedRunKeys;
+  keys.insert(keys.end(), kKilledRunKeys.begin(), kKilledRunKeys.end());
+  return keys;
+}
+
+void LeaveTableAsAKilledRunLeavesIt(const std::filesystem::path& folder) {
+  testing::LeaveTableAsAKilledRunLeavesIt(folder, kClosedRunKeys, kKilledRunKeys);
+  ASSERT_EQ(testing::KeysOfTableFile(TableFile(folder), std::nullopt), kClosedRunKeys)
+      << "the killed run's rows must lie in the log alone";
+  ASSERT_EQ(testing::KeysOfTableFile(TableFile(folder), LogFile(folder)), EveryKey());
 }
 
 struct StartCase {
@@ -193,6 +186,8 @@ TEST_P(StartFailureTest, TellsTheUserAndMovesOnlyADamagedTableAside) {
   }
   if (test.movedAside) {
     EXPECT_EQ(ReadBytes(folder / "PELRAX_JSON.sqlite.beskadiget"), before);
+    // No log lay beside the damaged table, so none lies beside it aside.
+    EXPECT_FALSE(std::filesystem::exists(AsideLogFile(folder)));
   }
   for (const auto& [name, bytes] : otherBytes) {
     EXPECT_EQ(ReadBytes(scratch.path() / name), bytes) << name << " was changed";
@@ -229,7 +224,7 @@ TEST(StoreUnwritableFolderTest, NamesTheFolderAndSaysWhereTheProgramMustLie) {
     SCOPED_TRACE(tableThere ? "table there" : "no table yet");
     ScratchFolder folder;
     if (tableThere) LeaveTableWithRows(folder.path(), 3);
-    const UnwritableFolder locked(folder.path());
+    const testing::ImmutableMark locked(folder.path());
     if (!locked.Made()) GTEST_SKIP() << "this file system has no immutable flag";
     FieldDatabase database;
     try {
@@ -288,6 +283,290 @@ TEST(StoreDamageInARunTest, ReplacesTheTableWithANewEmptyOne) {
   EXPECT_TRUE(database.ReadRows().empty());
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "PELRAX_JSON.sqlite.beskadiget"));
 }
+
+// A damaged table goes aside only together with its log, which holds the
+// rows of a run that was killed: a log left behind, or moved without its
+// table, would lose them. The other program that holds one of the two (a
+// backup, a scan) is played by the file system's immutable flag, or by a
+// move call that fails.
+enum class AfterMove { kReplaced, kNothingMoved, kLogAlone };
+
+struct MoveAsideCase {
+  const char* name;
+  // What lies aside already, beside the table that a killed run left.
+  void (*before)(const std::filesystem::path& folder);
+  const char* heldFile;  // marked immutable while the table is moved; none: nullptr
+  platform::FileCalls calls;
+  AfterMove after;
+  const char* refusedFile;  // the file that the box names as not moved
+  int error;                // the system's reason in the box
+};
+
+void PrintTo(const MoveAsideCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+#ifdef _WIN32
+constexpr int kMoveRefused = 5;    // ERROR_ACCESS_DENIED
+constexpr int kImmutableMove = 5;  // never met: Windows has no immutable flag
+#else
+constexpr int kMoveRefused = EACCES;
+constexpr int kImmutableMove = EPERM;
+#endif
+
+bool EndsWith(const std::filesystem::path& path, const char* ending) {
+  return path.filename().string().ends_with(ending);
+}
+
+// The log goes aside and no further: the table's move fails, and the log's
+// way back too.
+int TableAndLogStuck(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (EndsWith(from, ".sqlite") || EndsWith(from, ".beskadiget-wal")) return kMoveRefused;
+  return platform::MoveOver(from, to);
+}
+
+int LogRefused(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (EndsWith(from, ".sqlite-wal")) return kMoveRefused;
+  return platform::MoveOver(from, to);
+}
+
+int TableRefused(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (EndsWith(from, ".sqlite")) return kMoveRefused;
+  return platform::MoveOver(from, to);
+}
+
+void NothingAside(const std::filesystem::path&) {}
+
+// An earlier damaged table and its log, which the new damage replaces.
+void OlderDamagedTableAndLogAside(const std::filesystem::path& folder) {
+  WriteBytes(AsideFile(folder), std::string(4096, 'o'));
+  WriteBytes(AsideLogFile(folder), std::string(4096, 'l'));
+}
+
+// A move aside that stopped after the log, the program killed: the table
+// follows its log at the next replace.
+void LogAlreadyAsideOnItsOwn(const std::filesystem::path& folder) {
+  ASSERT_EQ(platform::MoveOver(LogFile(folder), AsideLogFile(folder)), 0);
+}
+
+const MoveAsideCase kMoveAsideCases[] = {
+    {"LogGoesAsideWithTheTable", NothingAside, nullptr, {}, AfterMove::kReplaced, nullptr, 0},
+    {"OlderDamagedTableAndLogAreReplaced",
+     OlderDamagedTableAndLogAside,
+     nullptr,
+     {},
+     AfterMove::kReplaced,
+     nullptr,
+     0},
+    {"TableJoinsItsLogLeftAside",
+     LogAlreadyAsideOnItsOwn,
+     nullptr,
+     {},
+     AfterMove::kReplaced,
+     nullptr,
+     0},
+    {"LogHeldNothingMoves",
+     NothingAside,
+     "PELRAX_JSON.sqlite-wal",
+     {},
+     AfterMove::kNothingMoved,
+     "PELRAX_JSON.sqlite-wal",
+     kImmutableMove},
+    {"TableHeldTheLogComesBack",
+     NothingAside,
+     "PELRAX_JSON.sqlite",
+     {},
+     AfterMove::kNothingMoved,
+     "PELRAX_JSON.sqlite",
+     kImmutableMove},
+    {"LogMoveRefused",
+     NothingAside,
+     nullptr,
+     {platform::CopyFileTo, LogRefused},
+     AfterMove::kNothingMoved,
+     "PELRAX_JSON.sqlite-wal",
+     kMoveRefused},
+    {"TableMoveRefusedTheLogComesBack",
+     NothingAside,
+     nullptr,
+     {platform::CopyFileTo, TableRefused},
+     AfterMove::kNothingMoved,
+     "PELRAX_JSON.sqlite",
+     kMoveRefused},
+    {"LogCannotComeBack",
+     NothingAside,
+     nullptr,
+     {platform::CopyFileTo, TableAndLogStuck},
+     AfterMove::kLogAlone,
+     "PELRAX_JSON.sqlite",
+     kMoveRefused},
+};
+
+class MoveAsideTest : public ::testing::TestWithParam<MoveAsideCase> {};
+
+TEST_P(MoveAsideTest, TheTableAndItsLogStayTogetherAndTheBoxSaysWhere) {
+  const MoveAsideCase& test = GetParam();
+  ScratchFolder scratch;
+  const auto& folder = scratch.path();
+  LeaveTableAsAKilledRunLeavesIt(folder);
+  const std::string tableBefore = ReadBytes(TableFile(folder));
+  const std::string logBefore = ReadBytes(LogFile(folder));
+  test.before(folder);
+  const StoreError damage(StoreFailure::kDamaged, "damaged\n(SQLite 11: malformed)");
+
+  std::optional<testing::ImmutableMark> held;
+  if (test.heldFile != nullptr) {
+    held.emplace(folder / test.heldFile);
+    if (!held->Made()) GTEST_SKIP() << "this file system has no immutable flag";
+  }
+  FieldDatabase database;
+  database.SetDirectory(folder);
+  const std::string shown = ReplaceDamagedTable(database, damage, test.calls);
+  if (held) held->TakeOff();
+
+  const std::string table = TableFileText(folder);
+  const std::string aside = DamagedFileText(folder);
+  const std::string reason = platform::SystemErrorText(test.error);
+  switch (test.after) {
+    case AfterMove::kReplaced:
+      EXPECT_EQ(shown, *ReplacedMessage(folder) + "\n(SQLite 11: malformed)");
+      EXPECT_TRUE(database.IsOpen());
+      EXPECT_TRUE(testing::KeysOf(database).empty());
+      database.Close();
+      EXPECT_EQ(ReadBytes(AsideFile(folder)), tableBefore);
+      EXPECT_EQ(ReadBytes(AsideLogFile(folder)), logBefore);
+      // Whoever looks into the damaged table finds every row stored in it.
+      EXPECT_EQ(testing::KeysOfTableFile(AsideFile(folder), AsideLogFile(folder)), EveryKey());
+      return;
+    case AfterMove::kNothingMoved:
+      EXPECT_EQ(shown, FillIn(kDamagedTableStaysMessage,
+                              {table, aside, PathText(folder / test.refusedFile), reason}) +
+                           "\n(SQLite 11: malformed)");
+      EXPECT_FALSE(database.IsOpen());
+      EXPECT_EQ(ReadBytes(TableFile(folder)), tableBefore);
+      EXPECT_EQ(ReadBytes(LogFile(folder)), logBefore);
+      EXPECT_FALSE(std::filesystem::exists(AsideFile(folder)));
+      EXPECT_FALSE(std::filesystem::exists(AsideLogFile(folder)));
+      // The next start, once the other program let go, has every row.
+      OpenFieldTable(database, folder);
+      EXPECT_EQ(testing::KeysOf(database), EveryKey());
+      return;
+    case AfterMove::kLogAlone:
+      EXPECT_EQ(shown, FillIn(kDamagedTableLogAloneMessage,
+                              {table, aside, PathText(AsideLogFile(folder)), reason}) +
+                           "\n(SQLite 11: malformed)");
+      EXPECT_FALSE(database.IsOpen());
+      EXPECT_EQ(ReadBytes(TableFile(folder)), tableBefore);
+      EXPECT_EQ(ReadBytes(AsideLogFile(folder)), logBefore);
+      // Moved as the box says, the table lies by its log with every row.
+      ASSERT_EQ(platform::MoveOver(TableFile(folder), AsideFile(folder)), 0);
+      EXPECT_EQ(testing::KeysOfTableFile(AsideFile(folder), AsideLogFile(folder)), EveryKey());
+      return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, MoveAsideTest, ::testing::ValuesIn(kMoveAsideCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A file of the table that the system refuses the program at the start: the
+// box names that file, the table's or its log, not the folder.
+using Marks = std::vector<std::unique_ptr<testing::ImmutableMark>>;
+
+struct RefusedFileCase {
+  const char* name;
+  // Makes the files, with the marks that must last while the table opens in
+  // marks; false where the file system cannot make them.
+  std::function<bool(const std::filesystem::path& folder, Marks& marks)> prepare;
+  bool asOtherUser;  // the start runs as a user without root's rights
+  const char* named;
+};
+
+void PrintTo(const RefusedFileCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+// Whether a file's mode bits bind a user other than root: POSIX. (Wine lets
+// a program that runs as root write a file marked read-only.)
+#ifdef _WIN32
+constexpr bool kModeBitsBind = false;
+#else
+constexpr bool kModeBitsBind = true;
+#endif
+
+bool MarkImmutable(const std::filesystem::path& path, Marks& marks) {
+  marks.push_back(std::make_unique<testing::ImmutableMark>(path));
+  return marks.back()->Made();
+}
+
+const RefusedFileCase kRefusedFileCases[] = {
+    {"LogMarkedImmutable",
+     [](const auto& folder, Marks& marks) {
+       LeaveTableAsAKilledRunLeavesIt(folder);
+       return MarkImmutable(LogFile(folder), marks);
+     },
+     false, "PELRAX_JSON.sqlite-wal"},
+    {"TableMarkedImmutable",
+     [](const auto& folder, Marks& marks) {
+       LeaveTableWithRows(folder, 3);
+       return MarkImmutable(TableFile(folder), marks);
+     },
+     false, "PELRAX_JSON.sqlite"},
+    {"LogReadOnlyForTheUser",
+     [](const auto& folder, Marks&) {
+       if (!kModeBitsBind) return false;
+       LeaveTableAsAKilledRunLeavesIt(folder);
+       using std::filesystem::perms;
+       std::filesystem::permissions(folder, perms::all);
+       std::filesystem::permissions(TableFile(folder), perms::owner_read | perms::owner_write |
+                                                           perms::others_read |
+                                                           perms::others_write);
+       std::filesystem::permissions(LogFile(folder), perms::owner_read | perms::others_read);
+       return true;
+     },
+     true, "PELRAX_JSON.sqlite-wal"},
+    // The table is its owner's alone: another user of the till cannot read it.
+    {"TableOfAnotherUser",
+     [](const auto& folder, Marks&) {
+       if (!kModeBitsBind) return false;
+       LeaveTableWithRows(folder, 3);
+       return true;
+     },
+     true, "PELRAX_JSON.sqlite"},
+};
+
+class RefusedFileTest : public ::testing::TestWithParam<RefusedFileCase> {};
+
+TEST_P(RefusedFileTest, TheBoxNamesTheRefusedFile) {
+  const RefusedFileCase& test = GetParam();
+  ScratchFolder scratch;
+  const auto& folder = scratch.path();
+  Marks marks;
+  if (!test.prepare(folder, marks)) GTEST_SKIP() << "this system cannot make the refusal";
+  const std::string tableBefore = ReadBytes(TableFile(folder));
+
+  FieldDatabase database;
+  std::optional<StoreError> raised;
+  {
+    testing::UnprivilegedUser user(test.asOtherUser);
+    ASSERT_TRUE(!test.asOtherUser || user.Active());
+    try {
+      OpenOrReplaceFieldTable(database, folder);
+    } catch (const StoreError& error) {
+      raised = error;
+    }
+  }
+  ASSERT_TRUE(raised) << "the table opened";
+  EXPECT_EQ(raised->Failure(), StoreFailure::kFileNotWritable) << raised->what();
+  EXPECT_EQ(FirstLine(raised->what()),
+            FillIn(kFileNotWritableMessage, {PathText(folder / test.named)}));
+  EXPECT_THAT(raised->what(), HasSubstr("\n(SQLite "));
+  EXPECT_FALSE(database.IsOpen());
+  EXPECT_EQ(ReadBytes(TableFile(folder)), tableBefore);
+  EXPECT_FALSE(std::filesystem::exists(AsideFile(folder)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, RefusedFileTest, ::testing::ValuesIn(kRefusedFileCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace pelrax

@@ -16,7 +16,15 @@ void RecordingDialogs::SetAnswers(std::vector<bool> answers, bool otherwise) {
 }
 
 bool RecordingDialogs::Confirm(std::string_view utf8Question) {
-  Record(Kind::Question, utf8Question);
+  return Answer(Kind::Question, utf8Question);
+}
+
+bool RecordingDialogs::ConfirmWithNoAsDefault(std::string_view utf8Question) {
+  return Answer(Kind::QuestionNoByDefault, utf8Question);
+}
+
+bool RecordingDialogs::Answer(Kind kind, std::string_view question) {
+  Record(kind, question);
   if (answers_.empty()) return otherwise_;
   const bool answer = answers_.front();
   answers_.pop_front();

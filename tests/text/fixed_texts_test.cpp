@@ -42,8 +42,18 @@ const FixedText kFixedTexts[] = {
     {"InfoColumnTitle", kInfoColumnTitle, "FeltInfo / Standard værdier"},
     {"ValueColumnTitle", kValueColumnTitle, "Data / værdi"},
 
+    {"EmptyGridFileThereText", kEmptyGridFileThereText,
+     "Tabellen er tom. PELRAX_INTG.json ligger i programmets mappe: tryk på \"%1\" for at "
+     "indlæse den."},
+    {"EmptyGridFileMissingText", kEmptyGridFileMissingText,
+     "Tabellen er tom, og PELRAX_INTG.json findes ikke i programmets mappe. Læg filen der, og "
+     "tryk på \"%1\"."},
+
     {"LoadQuestion", kLoadQuestion, "Indlæs PELRAX_INTG.JSON Setup fil. "},
     {"SaveQuestion", kSaveQuestion, "Gem og overskriv PELRAX_INTG.JSON Setup fil. "},
+    {"SetupFileChangedQuestion", kSetupFileChangedQuestion,
+     "PELRAX_INTG.json er ændret af et andet program, siden den blev indlæst. Vil du skrive over "
+     "ændringen? Svar Nej for at beholde filen, som den er."},
 
     {"SavedMessage", kSavedMessage,
      "PELRAX_INTG.JSON filen er udlæst, kontroller setup sammen med PELRAX_INTG og en Dankort "
@@ -68,6 +78,17 @@ const FixedText kFixedTexts[] = {
      "Der er fejl i et eller flere felter, se markering og ret fejlen."},
     {"EmptyTableMessage", kEmptyTableMessage, "Tabellen er tom. Indlæs JSON filen før den gemmes."},
     {"FileNotFoundMessage", kFileNotFoundMessage, "Fil er ikke fundet"},
+    {"FileHeldMessage", kFileHeldMessage,
+     "PELRAX_INTG.json bruges af et andet program og kan ikke læses lige nu. Felterne viser kun "
+     "standardværdierne, så gem ikke nu. Luk det andet program, eller vent til det er færdigt, og "
+     "tryk så på \"%1\" igen."},
+    {"FileNoAccessMessage", kFileNoAccessMessage,
+     "PELRAX_INTG.json findes, men brugeren har ikke ret til at læse den. Felterne viser kun "
+     "standardværdierne, så gem ikke nu. Giv brugeren ret til at læse filen, og tryk så på \"%1\" "
+     "igen."},
+    {"FileNotOpenedMessage", kFileNotOpenedMessage,
+     "PELRAX_INTG.json kunne ikke åbnes: %1. Felterne viser kun standardværdierne, så gem ikke nu. "
+     "Tryk på \"%2\" for at prøve igen."},
     {"FileNotLoadedMessage", kFileNotLoadedMessage, "JSON filen kunne ikke indlæses. "},
     {"ErrorBoxFullStop", std::string(1, kErrorBoxFullStop), "."},
 
@@ -94,6 +115,11 @@ const FixedText kFixedTexts[] = {
      "Skal være et helt tal fra 200 til 20000."},
     {"MustBeReadDelayReason", kMustBeReadDelayReason, "Skal være et helt tal fra 50 til 1000."},
 
+    {"NotSavedFileHasText", kNotSavedFileHasText,
+     "Ikke gemt i PELRAX_INTG.json: filen har \"%1\". Tryk på \"%2\" for at gemme værdien."},
+    {"NotSavedFileLacksText", kNotSavedFileLacksText,
+     "Ikke gemt i PELRAX_INTG.json: filen har ingen linje med %1. Tryk på \"%2\" for at gemme "
+     "værdien."},
     {"NotCarriedReason", kNotCarriedReason,
      "PELRAX_INTG.json kan ikke rumme værdien uændret: %1 går tabt, og filen ville give \"%2\"."},
     {"ChangedByReadingReason", kChangedByReadingReason,
@@ -115,9 +141,18 @@ const FixedText kFixedTexts[] = {
     {"TableInUseMessage", kTableInUseMessage,
      "Tabellen %1 bruges af et andet program. Måske kører PELRAX_JSON allerede fra denne mappe: "
      "luk i så fald det andet PELRAX_JSON-vindue, og start programmet igen."},
+    {"TableFileHeldMessage", kTableFileHeldMessage,
+     "Filen %1 bruges af et andet program, fx et backup- eller antivirusprogram eller et andet "
+     "PELRAX_JSON-vindue. Luk det andet program, eller vent til det er færdigt, og start "
+     "PELRAX_JSON "
+     "igen."},
     {"FolderNotWritableMessage", kFolderNotWritableMessage,
      "Der kan ikke skrives i mappen %1. PELRAX_JSON skal ligge i en mappe, som brugeren kan "
      "skrive i, ved siden af PELRAX_INTG.json. Flyt programmet dertil, og start det igen."},
+    {"FileNotWritableMessage", kFileNotWritableMessage,
+     "Filen %1 er skrivebeskyttet, eller brugeren har ikke ret til at læse og skrive den, så "
+     "tabellen PELRAX_JSON kan ikke bruges. Fjern skrivebeskyttelsen, eller giv brugeren ret til "
+     "filen, og start PELRAX_JSON igen."},
     {"FolderMissingMessage", kFolderMissingMessage,
      "Mappen %1 findes ikke. Start PELRAX_JSON fra mappen med PELRAX_INTG.json."},
     {"DiskFullMessage", kDiskFullMessage,
@@ -134,8 +169,13 @@ const FixedText kFixedTexts[] = {
      "Tabellen %1 var beskadiget. Den er flyttet til %2, og en ny, tom tabel er lavet. "
      "PELRAX_INTG.json er ikke ændret: tryk på \"%3\" for at indlæse den igen."},
     {"DamagedTableStaysMessage", kDamagedTableStaysMessage,
-     "Tabellen %1 er beskadiget og kunne ikke flyttes til %2. Luk PELRAX_JSON, flyt eller slet "
-     "%1, og start programmet igen. PELRAX_INTG.json er ikke ændret."},
+     "Tabellen %1 er beskadiget, men den kunne ikke flyttes til %2, fordi %3 ikke kunne flyttes: "
+     "%4. Intet er flyttet eller slettet. Luk PELRAX_JSON og programmer, der måske bruger filen "
+     "(fx backup eller antivirus), og start PELRAX_JSON igen. PELRAX_INTG.json er ikke ændret."},
+    {"DamagedTableLogAloneMessage", kDamagedTableLogAloneMessage,
+     "Tabellen %1 er beskadiget. Dens log er flyttet til %3, men selve tabellen kunne ikke flyttes "
+     "til %2 (%4), og loggen kunne ikke flyttes tilbage. Luk PELRAX_JSON, flyt %1 til %2, så "
+     "tabellen ligger ved sin log, og start programmet igen. PELRAX_INTG.json er ikke ændret."},
 
     // The console program's texts.
     {"ConsoleUsageText", kConsoleUsageText,

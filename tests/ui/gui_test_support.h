@@ -16,9 +16,7 @@
 #include <filesystem>
 #include <utility>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
+#include "support/unprivileged_user.h"
 
 namespace pelrax::testing {
 
@@ -152,43 +150,5 @@ inline void TypeText(const QString& text) {
 inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   if (QWidget* target = KeyboardTarget()) QTest::keyClick(target, key, modifiers);
 }
-
-// While it lives, the process acts as the user nobody when it runs as root,
-// so that a folder's missing write permission holds for it too.
-class UnprivilegedUser {
- public:
-  explicit UnprivilegedUser(bool wanted) {
-#ifndef _WIN32
-    if (wanted && geteuid() == 0 && setegid(kNobody) == 0) {
-      active_ = seteuid(kNobody) == 0;
-      if (!active_) (void)setegid(0);
-    } else if (wanted) {
-      active_ = geteuid() != 0;
-    }
-#else
-    (void)wanted;
-#endif
-  }
-  ~UnprivilegedUser() {
-#ifndef _WIN32
-    if (active_ && geteuid() == kNobody) {
-      (void)seteuid(0);
-      (void)setegid(0);
-    }
-#endif
-  }
-  UnprivilegedUser(const UnprivilegedUser&) = delete;
-  UnprivilegedUser& operator=(const UnprivilegedUser&) = delete;
-
-  bool Active() const {
-    return active_;
-  }
-
- private:
-#ifndef _WIN32
-  static constexpr uid_t kNobody = 65534;
-#endif
-  bool active_ = false;
-};
 
 }  // namespace pelrax::testing

@@ -1,11 +1,13 @@
 // Prints what the end-to-end drivers and the screenshot scripts need to know
 // of the program, as shell assignments taken from the program's own
-// definitions: the captions, the reason an empty value is red, the window's
-// client size, where the window puts each button, and the grid row of each
-// key. The scripts source it, so that a
+// definitions: the captions, the reason an empty value is red, the texts of
+// a marked row and of the empty grid, the window's
+// client size, where the window puts each button and the grid's rows, and
+// the grid row of each key. The scripts source it, so that a
 // changed text, size or key order reaches them without a copy.
 //   pelrax_facts [-platform offscreen]
 #include <QApplication>
+#include <QHeaderView>
 #include <QLayout>
 #include <QToolButton>
 #include <cctype>
@@ -15,7 +17,9 @@
 
 #include "fields/field_definitions.h"
 #include "text/danish_texts.h"
+#include "text/fill_in.h"
 #include "ui/application_setup.h"
+#include "ui/field_grid_view.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -58,11 +62,28 @@ int main(int argc, char* argv[]) {
   Print("confirm_caption", pelrax::kConfirmCaption);
   Print("application_title", pelrax::ApplicationTitle().toStdString());
   Print("must_be_filled_reason", pelrax::kMustBeFilledReason);
+  // A marked row's description with %1 left for the file's value, and the
+  // empty grid's line with and without a setup file.
+  Print("not_saved_file_has_text",
+        pelrax::FillIn(pelrax::kNotSavedFileHasText, {"%1", pelrax::kSaveButtonText}));
+  Print("empty_grid_file_there_text",
+        pelrax::FillIn(pelrax::kEmptyGridFileThereText, {pelrax::kLoadButtonText}));
+  Print("empty_grid_file_missing_text",
+        pelrax::FillIn(pelrax::kEmptyGridFileMissingText, {pelrax::kLoadButtonText}));
   Print("client_width", std::to_string(pelrax::kClientWidth));
   Print("client_height", std::to_string(pelrax::kClientHeight));
   Print("exit_button", CentreOf(window, "exitButton"));
   Print("load_button", CentreOf(window, "loadButton"));
   Print("save_button", CentreOf(window, "saveButton"));
+  // Where the grid's first row starts and how high each row is, and the
+  // middle of the indicator column, in the client area: to point at a row.
+  const pelrax::FieldGridView* grid = window.Grid();
+  const QPoint firstRow = grid->viewport()->mapTo(&window, QPoint(0, 0));
+  const QHeaderView* indicator = grid->verticalHeader();
+  Print("grid_first_row_top", std::to_string(firstRow.y()));
+  Print("grid_row_height", std::to_string(indicator->defaultSectionSize()));
+  Print("grid_indicator_x",
+        std::to_string(indicator->mapTo(&window, QPoint(indicator->width() / 2, 0)).x()));
   int row = 0;
   std::string_view lastKey;
   for (const pelrax::FieldDefinition& field : pelrax::FieldDefinitions()) {

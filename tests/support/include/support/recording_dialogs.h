@@ -14,7 +14,8 @@ namespace pelrax::testing {
 
 class RecordingDialogs final : public UserDialogs {
  public:
-  enum class Kind { Question, Notice, Error };
+  // QuestionNoByDefault: a question whose default button is No.
+  enum class Kind { Question, QuestionNoByDefault, Notice, Error };
   struct Shown {
     Kind kind;
     std::string text;  // UTF-8; an error as its message, before the full stop rule
@@ -30,6 +31,7 @@ class RecordingDialogs final : public UserDialogs {
   void SetAnswers(std::vector<bool> answers, bool otherwise);
 
   bool Confirm(std::string_view utf8Question) override;
+  bool ConfirmWithNoAsDefault(std::string_view utf8Question) override;
   void Notify(std::string_view utf8Text) override;
   void ShowError(std::string_view utf8Message) override;
 
@@ -45,6 +47,7 @@ class RecordingDialogs final : public UserDialogs {
 
  private:
   std::vector<std::string> TextsOf(Kind kind) const;
+  bool Answer(Kind kind, std::string_view question);
   void Record(Kind kind, std::string_view text);
 
   std::deque<bool> answers_;

@@ -1,0 +1,21 @@
+// Before a save replaces the setup file: whether another program changed the
+// file since this program last read or wrote it, and if so whether the user
+// wants that change written over.
+#pragma once
+
+#include <filesystem>
+
+#include "commands/setup_file_snapshot.h"
+#include "commands/user_dialogs.h"
+
+namespace pelrax {
+
+// True where the save may go on: nothing is known of the file (known is
+// none), the file holds the same bytes as known says, the file cannot be
+// read now (gone, or held by another program: the save then meets that
+// itself and says so), or the user answers Yes to kSetupFileChangedQuestion,
+// whose default is No.
+bool OverwriteAgreed(const SetupFileSnapshot* known, const std::filesystem::path& setupFile,
+                     UserDialogs& dialogs, platform::ReadStep read = platform::SystemRead);
+
+}  // namespace pelrax
