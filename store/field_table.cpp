@@ -108,7 +108,6 @@ void OpenFieldTable(FieldDatabase& database, const std::filesystem::path& folder
   CreateFieldTable(database);
 }
 
-<<<<<<< HEAD
 void OpenFieldTableInMemory(FieldDatabase& database, const std::filesystem::path& folder) {
   database.Close();
   database.SetDirectory(folder);
@@ -116,11 +115,8 @@ void OpenFieldTableInMemory(FieldDatabase& database, const std::filesystem::path
   CreateFieldTable(database);
 }
 
-std::string ReplaceDamagedTable(FieldDatabase& database, const StoreError& damage) {
-=======
 std::string ReplaceDamagedTable(FieldDatabase& database, const StoreError& damage,
                                 const platform::FileCalls& calls) {
->>>>>>> main
   database.Close();
   const std::string file = PathText(database.FilePath());
   const std::string aside = PathText(database.DamagedFilePath());
