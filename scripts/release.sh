@@ -3,7 +3,8 @@
 #
 # Builds the Windows program from the commit checked out and leaves
 # dist/PELRAX_JSON-<version>-windows.zip for a technician: PELRAX_JSON.exe,
-# its SHA256SUMS and "LÆS MIG.txt". The same commit gives the same bytes.
+# the console program PELRAX_JSON_KONSOL.exe, their SHA256SUMS and
+# "LÆS MIG.txt". The same commit gives the same bytes.
 #   scripts/release.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,7 +33,8 @@ SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/build-windows/CMakeCache.txt")
 zip=dist/PELRAX_JSON-$version-windows.zip
 mkdir -p dist
-python3 "$tree/scripts/build/release-zip.py" "$tree/dist/PELRAX_JSON.exe" "$version" \
+python3 "$tree/scripts/build/release-zip.py" "$tree/dist/PELRAX_JSON.exe" \
+  "$tree/dist/PELRAX_JSON_KONSOL.exe" "$version" \
   "$SOURCE_DATE_EPOCH" "$zip"
 echo "wrote $zip"
 sha256sum "$zip"

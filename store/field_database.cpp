@@ -112,6 +112,20 @@ void FieldDatabase::Open() {
   }
 }
 
+void FieldDatabase::OpenInMemory() {
+  Close();
+  sqlite3* raw = nullptr;
+  const int code =
+      sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
+  Connection connection(raw);
+  if (code != SQLITE_OK) {
+    throw SqliteStoreError(code, raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(code),
+                           FilePath());
+  }
+  connection_ = std::move(connection);
+  sqlite3_extended_result_codes(connection_.get(), 1);
+}
+
 void FieldDatabase::Close() {
   selectRows_.reset();
   insertRow_.reset();

@@ -36,6 +36,10 @@ class FieldDatabase {
   // program holds the file, or the file is damaged (not a database, cut
   // short, or corrupt inside).
   void Open();
+  // Opens a database of its own in memory, with no file anywhere; the
+  // folder still names where the setup file lies. For a check or a change
+  // from the command line, which must leave the window's table alone.
+  void OpenInMemory();
   void Close();
   bool IsOpen() const { return connection_ != nullptr; }
 

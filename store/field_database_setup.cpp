@@ -108,6 +108,13 @@ void OpenFieldDatabase(FieldDatabase& database, const std::filesystem::path& fol
   CreateFieldTable(database);
 }
 
+void OpenFieldDatabaseInMemory(FieldDatabase& database, const std::filesystem::path& folder) {
+  database.Close();
+  database.SetDirectory(folder);
+  database.OpenInMemory();
+  CreateFieldTable(database);
+}
+
 std::string ReplaceDamagedFieldDatabase(FieldDatabase& database, const StoreError& damage,
                                         std::string_view reloadCommand,
                                         const platform::FileCalls& calls) {

@@ -22,6 +22,9 @@ void CreateFieldTable(FieldDatabase& database);
 // missing. Stops at the first failure, leaving the later steps undone.
 void OpenFieldDatabase(FieldDatabase& database, const std::filesystem::path& folder);
 
+// As OpenFieldDatabase, with the table in memory: no file is opened or made.
+void OpenFieldDatabaseInMemory(FieldDatabase& database, const std::filesystem::path& folder);
+
 // After the table's own file was found damaged, at the start or in a
 // command: moves the file and its log aside together to
 // PELRAX_JSON.sqlite.beskadiget and its -wal (replacing older ones) and

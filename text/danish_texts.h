@@ -214,4 +214,66 @@ inline constexpr const char* kDamagedTableLogAloneMessage =
     "til %2 (%4), og loggen kunne ikke flyttes tilbage. Luk PELRAX_JSON, flyt %1 til %2, så "
     "tabellen ligger ved sin log, og start programmet igen. PELRAX_INTG.json er ikke ændret.";
 
+// The console program PELRAX_JSON_KONSOL: its usage, and what it prints
+// about a setup file. %1 stands for the setup file's path unless said.
+inline constexpr const char* kConsoleUsageText =
+    "Brug:\n"
+    "  PELRAX_JSON_KONSOL kontroller [MAPPE] [--json]\n"
+    "      Kontrollerer PELRAX_INTG.json i MAPPE (ellers i programmets egen mappe), som\n"
+    "      \"Gem JSON fil\" ville, og skriver intet.\n"
+    "  PELRAX_JSON_KONSOL saet FELT=VÆRDI [FELT=VÆRDI ...] [--mappe MAPPE] [--json]\n"
+    "      Indlæser PELRAX_INTG.json, sætter værdierne og gemmer filen, men kun når\n"
+    "      alle felter er i orden. Den gamle fil gemmes som PELRAX_INTG.json.bak.\n"
+    "  PELRAX_JSON_KONSOL --help\n"
+    "\n"
+    "  --json  skriver ét JSON-objekt i stedet for linjer.\n"
+    "\n"
+    "Slutkoder: 0 alle felter er i orden (og for saet: filen er skrevet), 1 et felt er ikke\n"
+    "i orden, og intet er skrevet, 2 setup filen kunne ikke læses eller skrives, 3 forkert brug.\n";
+// Before the usage text when the command line is not understood.
+inline constexpr const char* kConsoleWrongUseMessage =
+    "Kommandolinjen er ikke forstået. Se brugen herunder.";
+// %1 the key, %2 its value, %3 why it is not valid.
+inline constexpr const char* kConsoleRowFailsLine = "Fejl: %1 = \"%2\": %3";
+// %1 the number of keys, %2 the file.
+inline constexpr const char* kConsoleAllValidSummary = "Alle %1 felter i %2 er i orden.";
+// %1 the failing keys, %2 all keys, %3 the file.
+inline constexpr const char* kConsoleSomeInvalidSummary = "%1 af %2 felter i %3 er ikke i orden.";
+// What a value that is not an integer adds to the reason of its key's rule.
+inline constexpr const char* kConsoleNotAnIntegerText = "Værdien er ikke et helt tal.";
+inline constexpr const char* kConsoleSetupFileMissingMessage = "Setup filen %1 findes ikke.";
+inline constexpr const char* kConsoleSetupFileNotOpenedMessage =
+    "Setup filen %1 kan ikke åbnes: et andet program holder den åben, eller brugeren må ikke "
+    "læse den. Prøv igen, når PELRAX_INTG er lukket.";
+inline constexpr const char* kConsoleSetupFileNotReadMessage =
+    "Setup filen %1 kunne ikke læses til ende. Prøv igen.";
+// %2 the system's reason, which ends in the file's path in square brackets.
+inline constexpr const char* kConsoleSetupFileNotWrittenMessage =
+    "Setup filen %1 kunne ikke gemmes og er ikke ændret: %2";
+// %1 a key, %2 the old value, %3 the new one.
+inline constexpr const char* kConsoleChangeLine = "%1: \"%2\" → \"%3\"";
+inline constexpr const char* kConsoleNotWrittenMessage =
+    "PELRAX_INTG.json er ikke ændret. Ret værdierne, og prøv igen.";
+// The faults of a FELT=VÆRDI given to saet; nothing is then written.
+// %1 the argument as given.
+inline constexpr const char* kConsoleNotAnAssignmentMessage =
+    "\"%1\" er ikke på formen FELT=VÆRDI.";
+// %1 the key given, %2 the nearest keys that the setup file has.
+inline constexpr const char* kConsoleUnknownKeyMessage =
+    "Feltet \"%1\" findes ikke i PELRAX_INTG.json. Mente du %2?";
+// Between the last two of the nearest keys.
+inline constexpr const char* kConsoleOrWord = " eller ";
+inline constexpr const char* kConsoleNoteRowMessage =
+    "\"%1\" er en note med vejledning og kan ikke ændres.";
+inline constexpr const char* kConsoleKeyTwiceMessage =
+    "Feltet %1 er angivet mere end én gang. Angiv det én gang.";
+// %2 the value's length in characters, %3 the most the file takes.
+inline constexpr const char* kConsoleValueTooLongMessage =
+    "Værdien til %1 er %2 tegn lang, men der er kun plads til %3 tegn.";
+// %2 the character's place in the value, %3 the character (a star for the
+// password's).
+inline constexpr const char* kConsoleCharacterOutsideSetMessage =
+    "Tegn nr. %2 i værdien til %1 (\"%3\") kan ikke gemmes i PELRAX_INTG.json, som kun har "
+    "tegnene fra Windows-1252. Brug et andet tegn.";
+
 }  // namespace pelrax

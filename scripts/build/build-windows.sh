@@ -2,8 +2,8 @@
 # Cross-builds the Windows program and its tests.
 #
 # Everything for 64-bit Windows, with mingw-w64: the program, one static
-# PELRAX_JSON.exe left at dist/PELRAX_JSON.exe, and the core's and the
-# window's tests. Qt 5.15 comes from Debian's qtbase-opensource-src source
+# PELRAX_JSON.exe left at dist/PELRAX_JSON.exe, the console program beside it
+# at dist/PELRAX_JSON_KONSOL.exe, and the core's and the window's tests. Qt 5.15 comes from Debian's qtbase-opensource-src source
 # (scripts/build/build-qt-windows.sh) and SQLite from Debian's sqlite3 source,
 # both built once and cached outside the clone; GoogleTest from
 # /usr/src/googletest. Nothing else is downloaded.
@@ -36,3 +36,5 @@ cmake --build "$build"
 mkdir -p dist
 x86_64-w64-mingw32-strip -o dist/PELRAX_JSON.exe "$build/ui/PELRAX_JSON.exe"
 echo "wrote dist/PELRAX_JSON.exe ($(du -h dist/PELRAX_JSON.exe | cut -f1))"
+x86_64-w64-mingw32-strip -o dist/PELRAX_JSON_KONSOL.exe "$build/console/PELRAX_JSON_KONSOL.exe"
+echo "wrote dist/PELRAX_JSON_KONSOL.exe ($(du -h dist/PELRAX_JSON_KONSOL.exe | cut -f1))"

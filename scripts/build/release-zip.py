@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Packs the Windows program into the technician's zip.
 
-Packs for a technician: PELRAX_JSON.exe, SHA256SUMS
-and "LÆS MIG.txt", in that order, each with the given time and no trace of
-the build machine (owner, permissions, time zone), so that the same program
-and version always give the same bytes.
+Packs for a technician: PELRAX_JSON.exe, the console program
+PELRAX_JSON_KONSOL.exe, SHA256SUMS and "LÆS MIG.txt", in that order, each
+with the given time and no trace of the build machine (owner, permissions,
+time zone), so that the same programs and version always give the same bytes.
 
-    scripts/build/release-zip.py PROGRAM.exe VERSION EPOCH OUT.zip
+    scripts/build/release-zip.py PROGRAM.exe CONSOLE.exe VERSION EPOCH OUT.zip
 
 EPOCH, in seconds, is the time that every file carries (the commit's time).
 """
@@ -50,13 +50,23 @@ def readme(version):
     return b"\xef\xbb\xbf" + text.replace("\n", "\r\n").encode("utf-8")
 
 
-def main(program_path, version, epoch, out_path):
-    program = pathlib.Path(program_path).read_bytes()
-    sums = f"{hashlib.sha256(program).hexdigest()}  PELRAX_JSON.exe\n".encode("ascii")
+PROGRAM_NAMES = ["PELRAX_JSON.exe", "PELRAX_JSON_KONSOL.exe"]
+
+
+def checksums(programs):
+    """One line per program, as sha256sum writes them and Get-FileHash
+    gives them."""
+    return "".join(f"{hashlib.sha256(data).hexdigest()}  {name}\n"
+                   for name, data in programs).encode("ascii")
+
+
+def main(program_path, console_path, version, epoch, out_path):
+    programs = [(name, pathlib.Path(path).read_bytes())
+                for name, path in zip(PROGRAM_NAMES, [program_path, console_path])]
     # A zip file's times start in 1980.
     date_time = max(time.gmtime(int(epoch))[:6], (1980, 1, 1, 0, 0, 0))
-    entries = [("PELRAX_JSON.exe", program), ("SHA256SUMS", sums),
-               (README_NAME, readme(version))]
+    entries = programs + [("SHA256SUMS", checksums(programs)),
+                          (README_NAME, readme(version))]
     with zipfile.ZipFile(out_path, "w") as archive:
         for name, data in entries:
             info = DosNameInfo(name, date_time)
@@ -69,6 +79,6 @@ def main(program_path, version, epoch, out_path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -12,6 +12,7 @@ set -euo pipefail
 editor=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-translations-l10n libsqlite3-dev fonts-wine
+  nlohmann-json3-dev libcli11-dev
 )
 # Qt and SQLite for Windows come from Debian's source packages; GoogleTest's
 # sources from libgtest-dev.

@@ -28,7 +28,7 @@ fi
 
 if [[ $part == all || $part == release ]]; then
   # The technician's zip, twice from this commit: the same bytes, and the
-  # program, its checksum and "LÆS MIG.txt" inside.
+  # two programs, their checksums and "LÆS MIG.txt" inside.
   first=$(scripts/release.sh | tail -n 1)
   second=$(scripts/release.sh | tail -n 1)
   if [[ "$first" != "$second" ]]; then
@@ -38,6 +38,7 @@ if [[ $part == all || $part == release ]]; then
   zip=${first#*  }
   version=${zip#dist/PELRAX_JSON-}
   version=${version%-windows.zip}
-  python3 tests/scripts/release_zip_test.py "$zip" "build-release/$(git rev-parse HEAD)/dist/PELRAX_JSON.exe" \
-    "$version"
+  release_dist="build-release/$(git rev-parse HEAD)/dist"
+  python3 tests/scripts/release_zip_test.py "$zip" "$release_dist/PELRAX_JSON.exe" \
+    "$release_dist/PELRAX_JSON_KONSOL.exe" "$version"
 fi

@@ -177,6 +177,56 @@ const FixedText kFixedTexts[] = {
      "til %2 (%4), og loggen kunne ikke flyttes tilbage. Luk PELRAX_JSON, flyt %1 til %2, så "
      "tabellen ligger ved sin log, og start programmet igen. PELRAX_INTG.json er ikke ændret."},
 
+    // The console program's texts.
+    {"ConsoleUsageText", kConsoleUsageText,
+     "Brug:\n"
+     "  PELRAX_JSON_KONSOL kontroller [MAPPE] [--json]\n"
+     "      Kontrollerer PELRAX_INTG.json i MAPPE (ellers i programmets egen mappe), som\n"
+     "      \"Gem JSON fil\" ville, og skriver intet.\n"
+     "  PELRAX_JSON_KONSOL saet FELT=VÆRDI [FELT=VÆRDI ...] [--mappe MAPPE] [--json]\n"
+     "      Indlæser PELRAX_INTG.json, sætter værdierne og gemmer filen, men kun når\n"
+     "      alle felter er i orden. Den gamle fil gemmes som PELRAX_INTG.json.bak.\n"
+     "  PELRAX_JSON_KONSOL --help\n"
+     "\n"
+     "  --json  skriver ét JSON-objekt i stedet for linjer.\n"
+     "\n"
+     "Slutkoder: 0 alle felter er i orden (og for saet: filen er skrevet), 1 et felt er ikke\n"
+     "i orden, og intet er skrevet, 2 setup filen kunne ikke læses eller skrives, 3 forkert "
+     "brug.\n"},
+    {"ConsoleWrongUseMessage", kConsoleWrongUseMessage,
+     "Kommandolinjen er ikke forstået. Se brugen herunder."},
+    {"ConsoleRowFailsLine", kConsoleRowFailsLine, "Fejl: %1 = \"%2\": %3"},
+    {"ConsoleAllValidSummary", kConsoleAllValidSummary, "Alle %1 felter i %2 er i orden."},
+    {"ConsoleSomeInvalidSummary", kConsoleSomeInvalidSummary,
+     "%1 af %2 felter i %3 er ikke i orden."},
+    {"ConsoleNotAnIntegerText", kConsoleNotAnIntegerText, "Værdien er ikke et helt tal."},
+    {"ConsoleSetupFileMissingMessage", kConsoleSetupFileMissingMessage,
+     "Setup filen %1 findes ikke."},
+    {"ConsoleSetupFileNotOpenedMessage", kConsoleSetupFileNotOpenedMessage,
+     "Setup filen %1 kan ikke åbnes: et andet program holder den åben, eller brugeren må ikke "
+     "læse den. Prøv igen, når PELRAX_INTG er lukket."},
+    {"ConsoleSetupFileNotReadMessage", kConsoleSetupFileNotReadMessage,
+     "Setup filen %1 kunne ikke læses til ende. Prøv igen."},
+    {"ConsoleSetupFileNotWrittenMessage", kConsoleSetupFileNotWrittenMessage,
+     "Setup filen %1 kunne ikke gemmes og er ikke ændret: %2"},
+    {"ConsoleChangeLine", kConsoleChangeLine, "%1: \"%2\" → \"%3\""},
+    {"ConsoleNotWrittenMessage", kConsoleNotWrittenMessage,
+     "PELRAX_INTG.json er ikke ændret. Ret værdierne, og prøv igen."},
+    {"ConsoleNotAnAssignmentMessage", kConsoleNotAnAssignmentMessage,
+     "\"%1\" er ikke på formen FELT=VÆRDI."},
+    {"ConsoleUnknownKeyMessage", kConsoleUnknownKeyMessage,
+     "Feltet \"%1\" findes ikke i PELRAX_INTG.json. Mente du %2?"},
+    {"ConsoleOrWord", kConsoleOrWord, " eller "},
+    {"ConsoleNoteRowMessage", kConsoleNoteRowMessage,
+     "\"%1\" er en note med vejledning og kan ikke ændres."},
+    {"ConsoleKeyTwiceMessage", kConsoleKeyTwiceMessage,
+     "Feltet %1 er angivet mere end én gang. Angiv det én gang."},
+    {"ConsoleValueTooLongMessage", kConsoleValueTooLongMessage,
+     "Værdien til %1 er %2 tegn lang, men der er kun plads til %3 tegn."},
+    {"ConsoleCharacterOutsideSetMessage", kConsoleCharacterOutsideSetMessage,
+     "Tegn nr. %2 i værdien til %1 (\"%3\") kan ikke gemmes i PELRAX_INTG.json, som kun har "
+     "tegnene fra Windows-1252. Brug et andet tegn."},
+
     // The main window's client area at 100 %.
     {"ClientWidth", std::to_string(kClientWidth), "1008"},
     {"ClientHeight", std::to_string(kClientHeight), "701"},

@@ -1,0 +1,92 @@
+#include "console/setup_judgement.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+#include <system_error>
+
+#include "commands/commands.h"
+#include "commands/field_validation.h"
+#include "commands/row_failure_reason.h"
+#include "console/kept_notices.h"
+#include "fields/field_definitions.h"
+#include "rules/integer_text.h"
+#include "setupfile/setup_file.h"
+#include "store/field_database_setup.h"
+#include "store/store_error.h"
+#include "text/ansi_text.h"
+#include "text/danish_texts.h"
+#include "text/fill_in.h"
+#include "text/letter_case.h"
+
+namespace pelrax {
+
+std::optional<std::string> LoadSetupFileInMemory(FieldDatabase& database,
+                                                 const std::filesystem::path& folder,
+                                                 GridState& grid) {
+  OpenFieldDatabaseInMemory(database, folder);
+  KeptNotices notices;
+  try {
+    ReloadFromSetupFile(database, notices, grid);
+  } catch (const ConversionError&) {
+    // The load stops at a value that is not an integer; JudgeEveryRow
+    // judges that row and the ones after it.
+  }
+  // The load hands back what the file holds only where it read it whole.
+  if (grid.setupFile) return std::nullopt;
+  const std::filesystem::path path = SetupFilePath(folder);
+  std::error_code ignored;
+  if (!std::filesystem::exists(path, ignored)) {
+    return FillIn(kConsoleSetupFileMissingMessage, {PathText(path)});
+  }
+  if (notices.Holds(kFileNotLoadedMessage)) {
+    return FillIn(kConsoleSetupFileNotReadMessage, {PathText(path)});
+  }
+  return FillIn(kConsoleSetupFileNotOpenedMessage, {PathText(path)});
+}
+
+std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database, const GridState& grid) {
+  const SetupFileSnapshot* file = grid.setupFile ? &*grid.setupFile : nullptr;
+  std::vector<FieldRow> rows = database.ReadRows();
+  // The save's order; each row's rule touches that row alone.
+  std::stable_sort(rows.begin(), rows.end(), [](const FieldRow& a, const FieldRow& b) {
+    return CompareIgnoringCase(a.key, b.key) < 0;
+  });
+  std::map<std::int64_t, std::string> notIntegers;
+  for (const FieldRow& row : rows) {
+    try {
+      ValidateKey(database, row.key, file);
+    } catch (const ConversionError& error) {
+      notIntegers.emplace(row.sequence, error.what());
+    }
+  }
+
+  std::vector<RowVerdict> verdicts;
+  for (const FieldRow& row : database.ReadRows()) {
+    if (!RuleCodeOf(row.key)) continue;
+    RowVerdict verdict;
+    verdict.key = AnsiToUtf8(row.key);
+    verdict.shownValue = ShownValue(row.key, row.value);
+    const auto notInteger = notIntegers.find(row.sequence);
+    verdict.valid = row.IsValid() && notInteger == notIntegers.end();
+    // A row whose value is no integer keeps the mark it had; the grid's
+    // reason is that of a red row.
+    FieldRow judged = row;
+    judged.valid = verdict.valid;
+    verdict.reason = RowFailureReason(judged, file);
+    if (notInteger != notIntegers.end()) {
+      verdict.reason += (verdict.reason.empty() ? "" : " ") + std::string(kConsoleNotAnIntegerText);
+      verdict.error = notInteger->second;
+    }
+    verdicts.push_back(std::move(verdict));
+  }
+  return verdicts;
+}
+
+std::string ShownValue(std::string_view ansiKey, std::string_view ansiValue) {
+  // One byte is one character in Windows-1252.
+  if (FieldHas(ansiKey, kSecret)) return std::string(ansiValue.size(), '*');
+  return AnsiToUtf8(ansiValue);
+}
+
+}  // namespace pelrax
