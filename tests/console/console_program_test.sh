@@ -128,16 +128,20 @@ fi
 if [[ -n $holder ]]; then
   echo "-- the setup file held by another program: exit 2 and the reason"
   cp "$holder" "$scratch/hold_file.exe"
+  # A program started while the Wine server of the last one is still ending
+  # can fail to start at all: the server is waited out first.
+  wineserver -w
   wine "$scratch/hold_file.exe" "$(native_path "$setup")" none 6000 - &
   holder_pid=$!
-  sleep 2
+  sleep 3
   console kontroller --json
   expect_code 2 "a check of a held file"
   [[ $(json 'r["fejl"][0]') == *"Kasse Ø 1"* ]] || fail "the reason does not name the file: $(cat "$scratch/out.txt")"
   wait "$holder_pid"
+  wineserver -w
   wine "$scratch/hold_file.exe" "$(native_path "$setup")" read 8000 - &
   holder_pid=$!
-  sleep 2
+  sleep 3
   console saet firmanavn=Holdt
   expect_code 2 "a change of a held file"
   require_utf8_with err.txt "Kasse Ø 1" "the reason does not name the file"
