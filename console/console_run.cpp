@@ -38,14 +38,21 @@ int ExitCodeOf(const std::vector<RowVerdict>& rows) {
   return kExitAllValid;
 }
 
+// Loads the setup file into database as the window's load does; false, with
+// the reason kept and the exit code set, where it could not be read.
+bool Loaded(FieldDatabase& database, const std::filesystem::path& folder, GridState& grid,
+            ConsoleOutcome& outcome) {
+  const auto failure = LoadSetupFileInMemory(database, folder, grid);
+  if (!failure) return true;
+  outcome.errors.push_back(*failure);
+  outcome.exitCode = kExitFileFailed;
+  return false;
+}
+
 void Check(const std::filesystem::path& folder, ConsoleOutcome& outcome) {
   FieldDatabase database;
   GridState grid;
-  if (const auto failure = LoadSetupFileInMemory(database, folder, grid)) {
-    outcome.errors.push_back(*failure);
-    outcome.exitCode = kExitFileFailed;
-    return;
-  }
+  if (!Loaded(database, folder, grid, outcome)) return;
   outcome.rows = JudgeEveryRow(database, grid);
   outcome.exitCode = ExitCodeOf(outcome.rows);
 }
@@ -85,11 +92,7 @@ void Set(const std::filesystem::path& folder, const std::vector<std::string>& ar
   }
   FieldDatabase database;
   GridState grid;
-  if (const auto failure = LoadSetupFileInMemory(database, folder, grid)) {
-    outcome.errors.push_back(*failure);
-    outcome.exitCode = kExitFileFailed;
-    return;
-  }
+  if (!Loaded(database, folder, grid, outcome)) return;
   std::vector<std::string> before;
   for (const ValueAssignment& assignment : read.assignments) {
     const std::optional<FieldRow> row = database.FindRow(assignment.key);
