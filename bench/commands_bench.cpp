@@ -25,7 +25,7 @@ struct ProgramFolder {
   testing::ScratchFolder folder;
   FieldDatabase database;
   testing::RecordingDialogs dialogs{{}, true};
-  GridState grid;
+  CommandState grid;
 };
 
 // The whole load: delete, fill, read the file, validate every row.

@@ -9,10 +9,15 @@
 
 #include "commands/field_validation.h"
 #include "commands/grid_edit.h"
+#include "commands/outcome_notices.h"
 #include "commands/overwrite_check.h"
 #include "commands/setup_file_values.h"
 #include "commands/table_mending.h"
+#include "platform/file_system.h"
+#include "platform/save_lock.h"
+#include "platform/shared_read_file.h"
 #include "setupfile/setup_file.h"
+#include "setupfile/setup_file_content.h"
 #include "store/catalogue.h"
 #include "store/commit_even_on_error.h"
 #include "store/store_error.h"
@@ -30,16 +35,16 @@ void RequireOpenTable(const FieldDatabase& database) {
 }
 
 // Stores a value still being typed, in a transaction of its own.
-void StorePendingEdit(FieldDatabase& database, GridState& grid) {
-  if (!grid.pendingEdit) return;
-  const FieldRow edited = *std::exchange(grid.pendingEdit, std::nullopt);
-  StoreGridEdit(database, edited);
+void StorePendingEdit(FieldDatabase& database, CommandState& state) {
+  if (!state.pendingEdit) return;
+  const FieldRow edited = *std::exchange(state.pendingEdit, std::nullopt);
+  StoreEditedValue(database, edited);
 }
 
 // The row being validated is current, so that an error leaves it there.
-void ValidateInSequence(FieldDatabase& database, GridState& grid, const SetupFileSnapshot* file) {
+void ValidateInSequence(FieldDatabase& database, CommandState& state, const SetupFileSnapshot* file) {
   for (const FieldRow& row : database.ReadRows()) {
-    grid.currentRow = row.sequence;
+    state.currentRow = row.sequence;
     ValidateKey(database, row.key, file);
   }
 }
@@ -65,66 +70,125 @@ void ValidateInKeyOrder(FieldDatabase& database, std::vector<FieldRow>& rows,
   }
 }
 
+// Takes the lock of the setup file at path once the file holds what
+// state.setupFile says, asking options.agreeToOverwrite where it does not;
+// bytesNow and outcome.fileBefore then hold the file as read under the
+// lock. None, with outcome.result set, where the save cannot go on.
+std::optional<platform::SaveLock> TakeLockOnUnchangedFile(const std::filesystem::path& path,
+                                                          CommandState& state,
+                                                          const SaveOptions& options,
+                                                          std::optional<std::string>& bytesNow,
+                                                          SaveOutcome& outcome) {
+  // A folder without a setup file gets no lock file: the replace fails there.
+  const bool fileThere = !platform::IsMissing(path);
+  for (;;) {
+    std::optional<platform::SaveLock> lock =
+        fileThere ? platform::SaveLock::Take(platform::FileBehindLinks(path))
+                  : platform::SaveLock::Unlocked();
+    if (!lock) {
+      outcome.result = SaveResult::kOtherSaveRunning;
+      return std::nullopt;
+    }
+    // A file that cannot be read now (gone, held) is met by the replace,
+    // which says so.
+    bytesNow = platform::ReadWholeFile(path);
+    if (bytesNow) outcome.fileBefore = SnapshotOfBytes(*bytesNow);
+    if (!bytesNow || !state.setupFile ||
+        outcome.fileBefore->Fingerprint() == state.setupFile->Fingerprint()) {
+      return lock;
+    }
+    // Nobody waits on a question with the lock held.
+    lock.reset();
+    if (!options.agreeToOverwrite) {
+      outcome.result = SaveResult::kChangedDuringRun;
+      return std::nullopt;
+    }
+    if (!options.agreeToOverwrite()) {
+      outcome.result = SaveResult::kKeptOtherChange;
+      return std::nullopt;
+    }
+    state.setupFile = std::move(outcome.fileBefore);
+    outcome.fileBefore.reset();
+  }
+}
+
 }  // namespace
 
-void ReloadFromSetupFile(FieldDatabase& database, Notices& notices, GridState& grid) {
+LoadOutcome ReloadFromSetupFile(FieldDatabase& database, Notices& notices, CommandState& state) {
   RequireOpenTable(database);
   // A value still being typed is stored before everything goes.
-  StorePendingEdit(database, grid);
+  StorePendingEdit(database, state);
   CommitEvenOnError transaction(database);
   database.DeleteAllRows();
   FillCatalogue(database);
-  grid.setupFile = TakeSetupFileValues(database, notices);
-  ValidateInSequence(database, grid, grid.setupFile ? &*grid.setupFile : nullptr);
+  SetupFileLoad load = TakeSetupFileValues(database, notices);
+  state.setupFile = std::move(load.snapshot);
+  state.lastLoad = load.outcome;
+  ValidateInSequence(database, state, state.setupFile ? &*state.setupFile : nullptr);
   const std::vector<FieldRow> rows = database.ReadRows();
-  if (!rows.empty()) grid.currentRow = rows.front().sequence;
+  if (!rows.empty()) state.currentRow = rows.front().sequence;
   transaction.Commit();
+  return load.outcome;
 }
 
-void SaveToSetupFile(FieldDatabase& database, Notices& notices, GridState& grid,
-                     const StampClock& clock, const platform::FileCalls& calls) {
+SaveOutcome SaveToSetupFile(FieldDatabase& database, CommandState& state,
+                            const SaveOptions& options) {
   RequireOpenTable(database);
   // A value still being typed is stored, so that it is validated and written.
-  StorePendingEdit(database, grid);
+  StorePendingEdit(database, state);
+  SaveOutcome outcome;
   // The one reading of the rows: validation judges them, the writer writes them.
   std::vector<FieldRow> rows = database.ReadRows();
   if (rows.empty()) {
-    notices.Notify(kEmptyTableMessage);
-    return;
+    outcome.result = SaveResult::kEmptyTable;
+    return outcome;
   }
+  const std::filesystem::path path = SetupFilePath(database.Directory());
+  std::optional<std::string> bytesNow;
+  const std::optional<platform::SaveLock> lock =
+      TakeLockOnUnchangedFile(path, state, options, bytesNow, outcome);
+  if (!lock) return outcome;
   {
     // A value that a load took from the file as it stands now and that the
     // reading changed is not written back silently.
-    const std::optional<SetupFileSnapshot> file =
-        ReadSetupFileSnapshot(SetupFilePath(database.Directory()));
+    const SetupFileSnapshot* file = outcome.fileBefore ? &*outcome.fileBefore : nullptr;
     CommitEvenOnError transaction(database);
-    ValidateInKeyOrder(database, rows, file ? &*file : nullptr);
+    ValidateInKeyOrder(database, rows, file);
     transaction.Commit();
   }
+  outcome.bytes = SetupFileBytesOfRows(rows, *options.clock);
+  outcome.contentChanged = !bytesNow || !SameContentStampAside(*bytesNow, outcome.bytes);
   if (!std::all_of(rows.begin(), rows.end(), [](const FieldRow& row) { return row.IsValid(); })) {
-    notices.Notify(kInvalidRowsMessage);
-    return;
+    outcome.result = SaveResult::kRowsRefused;
+    return outcome;
   }
-  grid.currentRow = rows.back().sequence;
-  SetupFileSnapshot written;
-  const std::optional<std::string> backupRefusal =
-      WriteRowsToSetupFile(database.Directory(), rows, clock, calls, &written);
-  grid.setupFile = std::move(written);
-  if (!backupRefusal) {
-    notices.Notify(kSavedMessage);
-    return;
+  if (options.trialOnly) {
+    outcome.result = SaveResult::kTrialOnly;
+    return outcome;
   }
-  // The way back that the README gives would bring back an older setup.
-  notices.Notify(std::string(kSavedMessage) + "\n" + kBackupNotReplacedNotice + *backupRefusal);
+  if (!outcome.contentChanged && !options.writeWhenUnchanged) {
+    outcome.result = SaveResult::kUnchanged;
+    return outcome;
+  }
+  state.currentRow = rows.back().sequence;
+  // A save that changes no setup leaves the backup with the last one that
+  // differed, which is the way back that the README gives.
+  outcome.backupRefusal = WriteBytesToSetupFile(
+      database.Directory(), outcome.bytes, options.calls,
+      outcome.contentChanged ? platform::BackupKeeping::kTakesReplacedFile
+                             : platform::BackupKeeping::kStaysAsItIs);
+  state.setupFile = SnapshotOfBytes(outcome.bytes);
+  outcome.result = SaveResult::kWritten;
+  return outcome;
 }
 
-bool RunLoadCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid) {
+bool RunLoadCommand(FieldDatabase& database, UserDialogs& dialogs, CommandState& state) {
   if (!dialogs.Confirm(kLoadQuestion)) return false;
-  RunMendingDamage(database, [&] { ReloadFromSetupFile(database, dialogs, grid); });
+  RunMendingDamage(database, [&] { ReloadFromSetupFile(database, dialogs, state); });
   return true;
 }
 
-bool RunSaveCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& grid,
+bool RunSaveCommand(FieldDatabase& database, UserDialogs& dialogs, CommandState& state,
                     const StampClock& clock) {
   if (!dialogs.Confirm(kSaveQuestion)) return false;
   bool wentAhead = true;
@@ -132,12 +196,17 @@ bool RunSaveCommand(FieldDatabase& database, UserDialogs& dialogs, GridState& gr
     // Before anything is stored or written; an empty or closed table writes
     // nothing, so there is nothing to ask.
     const bool writes = database.IsOpen() && !database.ReadRows().empty();
-    const SetupFileSnapshot* known = grid.setupFile ? &*grid.setupFile : nullptr;
-    if (writes && !OverwriteAgreed(known, SetupFilePath(database.Directory()), dialogs)) {
+    if (writes && !OverwriteAgreed(state.setupFile, SetupFilePath(database.Directory()), dialogs)) {
       wentAhead = false;
       return;
     }
-    SaveToSetupFile(database, dialogs, grid, clock);
+    SaveOptions options;
+    options.clock = &clock;
+    options.agreeToOverwrite = [&dialogs] {
+      return dialogs.ConfirmWithNoAsDefault(kSetupFileChangedQuestion);
+    };
+    const SaveOutcome outcome = SaveToSetupFile(database, state, options);
+    if (const std::optional<std::string> notice = SaveNotice(outcome)) dialogs.Notify(*notice);
   });
   return wentAhead;
 }

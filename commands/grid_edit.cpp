@@ -9,13 +9,13 @@ bool IsProtectedNoteKey(std::string_view ansiKey) {
   return ansiKey.find(kNoteKeyText) != std::string_view::npos;
 }
 
-void StoreGridEdit(FieldDatabase& database, const FieldRow& editedRow) {
+void StoreEditedValue(FieldDatabase& database, const FieldRow& editedRow) {
   if (IsProtectedNoteKey(editedRow.key)) return;
   database.UpdateRow(editedRow);
 }
 
 void StoreGridEditOrMend(FieldDatabase& database, const FieldRow& editedRow) {
-  RunMendingDamage(database, [&] { StoreGridEdit(database, editedRow); });
+  RunMendingDamage(database, [&] { StoreEditedValue(database, editedRow); });
 }
 
 std::vector<FieldRow> ReadGridRowsOrMend(FieldDatabase& database) {

@@ -18,9 +18,9 @@ bool IsProtectedNoteKey(std::string_view ansiKey);
 
 // Stores the edited row (the row as the grid shows it, with the value typed)
 // unless it is a note row. Raises StoreError when the table cannot store it.
-void StoreGridEdit(FieldDatabase& database, const FieldRow& editedRow);
+void StoreEditedValue(FieldDatabase& database, const FieldRow& editedRow);
 
-// StoreGridEdit for the grid: a damaged table is replaced on the spot and
+// StoreEditedValue for the grid: a damaged table is replaced on the spot and
 // MendedTableError raised with the message that says so; every other
 // failure is raised as it is.
 void StoreGridEditOrMend(FieldDatabase& database, const FieldRow& editedRow);

@@ -6,12 +6,15 @@
 
 namespace pelrax {
 
-bool OverwriteAgreed(const SetupFileSnapshot* known, const std::filesystem::path& setupFile,
-                     UserDialogs& dialogs, platform::ReadStep read) {
-  if (known == nullptr) return true;
-  const std::optional<SetupFileSnapshot> now = ReadSetupFileSnapshot(setupFile, read);
+bool OverwriteAgreed(std::optional<SetupFileSnapshot>& known,
+                     const std::filesystem::path& setupFile, UserDialogs& dialogs,
+                     platform::ReadStep read) {
+  if (!known) return true;
+  std::optional<SetupFileSnapshot> now = ReadSetupFileSnapshot(setupFile, read);
   if (!now || now->Fingerprint() == known->Fingerprint()) return true;
-  return dialogs.ConfirmWithNoAsDefault(kSetupFileChangedQuestion);
+  if (!dialogs.ConfirmWithNoAsDefault(kSetupFileChangedQuestion)) return false;
+  known = std::move(now);
+  return true;
 }
 
 }  // namespace pelrax

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "commands/setup_file_snapshot.h"
 #include "commands/user_dialogs.h"
@@ -11,11 +12,12 @@
 namespace pelrax {
 
 // True where the save may go on: nothing is known of the file (known is
-// none), the file holds the same bytes as known says, the file cannot be
+// empty), the file holds the same bytes as known says, the file cannot be
 // read now (gone, or held by another program: the save then meets that
 // itself and says so), or the user answers Yes to kSetupFileChangedQuestion,
-// whose default is No.
-bool OverwriteAgreed(const SetupFileSnapshot* known, const std::filesystem::path& setupFile,
+// whose default is No. On Yes, known becomes what the file holds now, which the user agreed to
+// write over.
+bool OverwriteAgreed(std::optional<SetupFileSnapshot>& known, const std::filesystem::path& setupFile,
                      UserDialogs& dialogs, platform::ReadStep read = platform::SystemRead);
 
 }  // namespace pelrax

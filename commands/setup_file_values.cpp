@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/outcome_notices.h"
 #include "commands/value_carrying.h"
 #include "platform/file_system.h"
 #include "platform/system_error_text.h"
@@ -17,20 +18,20 @@
 namespace pelrax {
 namespace {
 
-// Only a file that is not there is "not found": one that another program
+// Only a file that is not there is "missing": one that another program
 // holds, or that the user may not read, is still there, with the till's
 // setup in it.
-std::string NotOpenedMessage(int error) {
-  if (platform::IsNoFileError(error)) return kFileNotFoundMessage;
-  if (platform::IsHeldError(error)) return FillIn(kFileHeldMessage, {kLoadButtonText});
-  if (platform::IsNoRightsError(error)) return FillIn(kFileNoAccessMessage, {kLoadButtonText});
-  return FillIn(kFileNotOpenedMessage, {platform::SystemErrorText(error), kLoadButtonText});
+LoadOutcome NotOpened(int error) {
+  if (platform::IsNoFileError(error)) return {SetupFileReading::kMissing, error};
+  if (platform::IsHeldError(error)) return {SetupFileReading::kHeld, error};
+  if (platform::IsNoRightsError(error)) return {SetupFileReading::kNoAccess, error};
+  return {SetupFileReading::kNotOpened, error};
 }
 
 }  // namespace
 
-std::optional<SetupFileSnapshot> TakeSetupFileValues(FieldDatabase& database, Notices& notices,
-                                                     platform::ReadStep read) {
+SetupFileLoad TakeSetupFileValues(FieldDatabase& database, Notices& notices,
+                                  platform::ReadStep read) {
   int openError = 0;
   bool failed = false;
   SetupFileSnapshot snapshot;
@@ -53,11 +54,19 @@ std::optional<SetupFileSnapshot> TakeSetupFileValues(FieldDatabase& database, No
     // the next save would write them over the till's setup.
     failed = true;
   }
+  SetupFileLoad load;
+  if (openError != 0) {
+    load.outcome = NotOpened(openError);
+  } else if (failed) {
+    load.outcome = {SetupFileReading::kCutShort, 0};
+  } else {
+    load.snapshot = std::move(snapshot);
+  }
   // The file is closed before a message shows.
-  if (openError != 0) notices.Notify(NotOpenedMessage(openError));
-  if (failed) notices.Notify(kFileNotLoadedMessage);
-  if (openError != 0 || failed) return std::nullopt;
-  return snapshot;
+  if (const std::optional<std::string> notice = LoadNotice(load.outcome)) {
+    notices.Notify(*notice);
+  }
+  return load;
 }
 
 std::optional<std::string> WriteTableToSetupFile(FieldDatabase& database, const StampClock& clock,
@@ -66,17 +75,29 @@ std::optional<std::string> WriteTableToSetupFile(FieldDatabase& database, const 
   return WriteRowsToSetupFile(database.Directory(), database.ReadRows(), clock, calls, written);
 }
 
+std::string SetupFileBytesOfRows(std::span<const FieldRow> rows, const StampClock& clock) {
+  std::vector<EntryToWrite> entries;
+  entries.reserve(rows.size());
+  for (const FieldRow& row : rows) entries.push_back({row.key, row.value, WrittenBare(row.key)});
+  return SetupFileBytes(entries, clock);
+}
+
+std::optional<std::string> WriteBytesToSetupFile(const std::filesystem::path& folder,
+                                                 std::string_view bytes,
+                                                 const platform::FileCalls& calls,
+                                                 platform::BackupKeeping backupKeeping) {
+  return ReplaceSetupFile(SetupFilePath(folder), bytes, platform::WriteAllToFile,
+                          platform::SystemSwap, calls, backupKeeping);
+}
+
 std::optional<std::string> WriteRowsToSetupFile(const std::filesystem::path& folder,
                                                 std::span<const FieldRow> rows,
                                                 const StampClock& clock,
                                                 const platform::FileCalls& calls,
                                                 SetupFileSnapshot* written) {
-  std::vector<EntryToWrite> entries;
-  entries.reserve(rows.size());
-  for (const FieldRow& row : rows) entries.push_back({row.key, row.value, WrittenBare(row.key)});
-  const std::string bytes = SetupFileBytes(entries, clock);
-  std::optional<std::string> backupRefusal = ReplaceSetupFile(
-      SetupFilePath(folder), bytes, platform::WriteAllToFile, platform::SystemSwap, calls);
+  const std::string bytes = SetupFileBytesOfRows(rows, clock);
+  std::optional<std::string> backupRefusal =
+      WriteBytesToSetupFile(folder, bytes, calls, platform::BackupKeeping::kTakesReplacedFile);
   if (written != nullptr) *written = SnapshotOfBytes(bytes);
   return backupRefusal;
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "commands/command_outcomes.h"
 #include "commands/notices.h"
 #include "commands/setup_file_snapshot.h"
 #include "platform/shared_read_file.h"
@@ -15,23 +16,37 @@
 
 namespace pelrax {
 
+// What a load took from the setup file: how the reading went, and what the
+// file holds where it was read whole.
+struct SetupFileLoad {
+  LoadOutcome outcome;
+  std::optional<SetupFileSnapshot> snapshot;
+};
+
 // Stores the value of each entry of the setup file in the database's folder in
 // the row its key names (letter case ignored); a later entry with the same
-// key wins, an entry whose key names no row is passed over. Reports its own
-// failures through notices and returns: kFileNotFoundMessage when no file is
-// there; kFileHeldMessage, kFileNoAccessMessage or kFileNotOpenedMessage
-// when one is there that cannot be opened; kFileNotLoadedMessage when storing
-// a value fails or the file cannot be read to its end, the rows stored before
-// that keeping their values and the rest of the file left unread. Returns
-// what the file holds, as read; none where it could not be read whole.
-std::optional<SetupFileSnapshot> TakeSetupFileValues(
+// key wins, an entry whose key names no row is passed over. Where storing a
+// value fails or the file cannot be read to its end, the rows stored before
+// keep their values and the rest of the file is left unread. Returns how the
+// reading went, which it also reports through notices in the window's words
+// (LoadNotice), the file closed first.
+SetupFileLoad TakeSetupFileValues(
     FieldDatabase& database, Notices& notices, platform::ReadStep read = platform::SystemRead);
+
+// The setup file that rows make, in the order given (LbNr).
+std::string SetupFileBytesOfRows(std::span<const FieldRow> rows, const StampClock& clock);
 
 // Replaces the setup file in folder with rows, in the order given (LbNr);
 // raises and returns as WriteTableToSetupFile does.
 std::optional<std::string> WriteRowsToSetupFile(
     const std::filesystem::path& folder, std::span<const FieldRow> rows, const StampClock& clock,
     const platform::FileCalls& calls = platform::FileCalls{}, SetupFileSnapshot* written = nullptr);
+
+// Replaces the setup file in folder with bytes; raises SetupFileError and
+// returns what the backup's refusal says, as ReplaceSetupFile does.
+std::optional<std::string> WriteBytesToSetupFile(
+    const std::filesystem::path& folder, std::string_view bytes, const platform::FileCalls& calls,
+    platform::BackupKeeping backupKeeping);
 
 // Replaces the setup file in the database's folder with the table's rows in
 // LbNr order; raises SetupFileError and returns what the backup's refusal

@@ -9,16 +9,16 @@
 namespace pelrax {
 namespace {
 
-std::size_t InvalidCount(const ConsoleOutcome& outcome) {
-  return static_cast<std::size_t>(std::count_if(outcome.rows.begin(), outcome.rows.end(),
-                                                [](const RowVerdict& row) { return !row.valid; }));
+std::size_t InvalidCount(const std::vector<RowVerdict>& rows) {
+  return static_cast<std::size_t>(
+      std::count_if(rows.begin(), rows.end(), [](const RowVerdict& row) { return !row.valid; }));
 }
 
-std::string Summary(const ConsoleOutcome& outcome) {
-  const std::size_t invalid = InvalidCount(outcome);
-  const std::string all = std::to_string(outcome.rows.size());
-  if (invalid == 0) return FillIn(kConsoleAllValidSummary, {all, outcome.file});
-  return FillIn(kConsoleSomeInvalidSummary, {std::to_string(invalid), all, outcome.file});
+std::string Summary(const std::vector<RowVerdict>& rows, const std::string& file) {
+  const std::size_t invalid = InvalidCount(rows);
+  const std::string all = std::to_string(rows.size());
+  if (invalid == 0) return FillIn(kConsoleAllValidSummary, {all, file});
+  return FillIn(kConsoleSomeInvalidSummary, {std::to_string(invalid), all, file});
 }
 
 // The reasons, one a line in the grid's tooltip, on the row's one line.
@@ -33,23 +33,76 @@ std::string FailingRowLine(const RowVerdict& row) {
   return line;
 }
 
+// A change line says whether the change is in the file.
+const char* ChangeLineText(SetWrite write) {
+  switch (write) {
+    case SetWrite::kWritten:
+      return kConsoleChangeLine;
+    case SetWrite::kTrial:
+      return kConsoleTrialChangeLine;
+    case SetWrite::kNotWritten:
+    case SetWrite::kUnchanged:
+      break;
+  }
+  return kConsoleUnwrittenChangeLine;
+}
+
+// The rows that the run judged: with the new values where none were written.
+const std::vector<RowVerdict>& JudgedRows(const ConsoleOutcome& outcome) {
+  return outcome.judgedRows.empty() ? outcome.rows : outcome.judgedRows;
+}
+
+nlohmann::ordered_json RowsJson(const std::vector<RowVerdict>& verdicts) {
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  for (const RowVerdict& row : verdicts) {
+    nlohmann::ordered_json entry;
+    entry["felt"] = row.key;
+    entry["vaerdi"] = row.shownValue;
+    entry["ok"] = row.valid;
+    entry["aarsag"] = row.reason;
+    if (!row.error.empty()) entry["fejl"] = row.error;
+    rows.push_back(std::move(entry));
+  }
+  return rows;
+}
+
+nlohmann::ordered_json ChangesJson(const ConsoleOutcome& outcome) {
+  nlohmann::ordered_json changes = nlohmann::ordered_json::array();
+  for (const ValueChange& change : outcome.changes) {
+    changes.push_back({{"felt", change.key},
+                       {"foer", change.before},
+                       {"efter", change.after},
+                       {"ok", change.valid},
+                       {"aarsag", change.reason},
+                       {"skrevet", outcome.write == SetWrite::kWritten}});
+  }
+  return changes;
+}
+
 }  // namespace
 
 std::string TextReport(const ConsoleOutcome& outcome) {
-  // Nothing was read or the command was not understood: the errors say it all.
-  if (!outcome.errors.empty() && outcome.rows.empty()) return {};
   std::string text;
+  if (outcome.write == SetWrite::kUnchanged) return std::string(kConsoleNothingToChangeMessage) + "\n";
   for (const ValueChange& change : outcome.changes) {
-    text += FillIn(kConsoleChangeLine, {change.key, change.before, change.after}) + "\n";
+    text += FillIn(ChangeLineText(outcome.write), {change.key, change.before, change.after}) + "\n";
   }
-  for (const RowVerdict& row : outcome.rows) {
-    if (!row.valid) text += FailingRowLine(row) + "\n";
+  const std::vector<RowVerdict>& rows = JudgedRows(outcome);
+  if (!rows.empty()) {
+    for (const RowVerdict& row : rows) {
+      if (!row.valid) text += FailingRowLine(row) + "\n";
+    }
+    text += Summary(rows, outcome.file) + "\n";
   }
-  text += Summary(outcome) + "\n";
   for (const std::string& notice : outcome.notices) text += notice + "\n";
-  if (outcome.command == "saet" && !outcome.written && outcome.errors.empty()) {
-    text += std::string(kConsoleNotWrittenMessage) + "\n";
+  if (outcome.write == SetWrite::kTrial) {
+    text += std::string(outcome.contentChanged ? kConsoleTrialWouldWriteMessage
+                                               : kConsoleTrialNothingToChangeMessage) +
+            "\n";
   }
+  // The last line says what went wrong and that nothing was written: the
+  // line that a deployment tool shows of a run.
+  text += TextErrors(outcome);
   return text;
 }
 
@@ -64,28 +117,17 @@ std::string JsonReport(const ConsoleOutcome& outcome) {
   report["kommando"] = outcome.command;
   report["fil"] = outcome.file;
   report["slutkode"] = outcome.exitCode;
-  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-  for (const RowVerdict& row : outcome.rows) {
-    nlohmann::ordered_json entry;
-    entry["felt"] = row.key;
-    entry["vaerdi"] = row.shownValue;
-    entry["ok"] = row.valid;
-    entry["aarsag"] = row.reason;
-    if (!row.error.empty()) entry["fejl"] = row.error;
-    rows.push_back(std::move(entry));
-  }
-  report["felter"] = std::move(rows);
-  report["fejlende_felter"] = InvalidCount(outcome);
+  report["felter"] = RowsJson(outcome.rows);
+  report["fejlende_felter"] = InvalidCount(outcome.rows);
   if (outcome.command == "saet") {
-    nlohmann::ordered_json changes = nlohmann::ordered_json::array();
-    for (const ValueChange& change : outcome.changes) {
-      changes.push_back({{"felt", change.key}, {"foer", change.before}, {"efter", change.after}});
-    }
-    report["aendringer"] = std::move(changes);
-    report["skrevet"] = outcome.written;
+    report["aendringer"] = ChangesJson(outcome);
+    report["aendret"] = outcome.contentChanged && outcome.write != SetWrite::kNotWritten;
+    report["skrevet"] = outcome.write == SetWrite::kWritten;
+    report["proeve"] = outcome.trialOnly;
   }
   report["beskeder"] = outcome.notices;
   report["fejl"] = outcome.errors;
+  if (outcome.showUsage) report["brug"] = kConsoleUsageText;
   return report.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 

@@ -15,28 +15,53 @@ inline constexpr int kExitRowInvalid = 1;
 inline constexpr int kExitFileFailed = 2;
 inline constexpr int kExitWrongUse = 3;
 
-// One value that saet changes, shown as the console shows values.
+// One value that saet changes, as the till reads it before and after,
+// shown as the console shows values.
 struct ValueChange {
   std::string key;
   std::string before;
   std::string after;
+  // Whether the new value passes its rule, and why not, as the row says.
+  bool valid = true;
+  std::string reason;
+};
+
+// What a saet did with the setup file.
+enum class SetWrite {
+  kNotWritten,  // a fault, a failing row or a failure: see the errors
+  kWritten,     // the file holds the new values
+  kUnchanged,   // the file held them already and is left as it was
+  kTrial,       // --proev: every row passes, nothing written
 };
 
 struct ConsoleOutcome {
-  std::string command;  // "kontroller" or "saet"
+  std::string command;  // "kontroller" or "saet"; empty where none was named
   std::string file;     // the setup file's path, UTF-8
   int exitCode = kExitAllValid;
+  // Every key's row as the file now holds it: after a write, the new
+  // values; otherwise the file's own.
   std::vector<RowVerdict> rows;
+  // saet: the rows as the run judged them, the new values in them, where
+  // they differ from rows (nothing written).
+  std::vector<RowVerdict> judgedRows;
   std::vector<ValueChange> changes;  // saet only
-  bool written = false;              // saet only
-  // What the save says, as the window's message box would.
+  SetWrite write = SetWrite::kNotWritten;
+  bool trialOnly = false;  // saet --proev
+  // Whether the file's content (its stamp line aside) changed, or for a
+  // trial would change.
+  bool contentChanged = false;
+  // What the save says: that the file is written, and about its backup.
   std::vector<std::string> notices;
-  // Why nothing could be done: the file, or the command line.
+  // Why nothing could be done, each on a line of its own: the file, the
+  // command line, a value; for a saet the last says that nothing was written.
   std::vector<std::string> errors;
+  // Wrong use: the usage text goes into the report.
+  bool showUsage = false;
 };
 
-// The lines for a person: what goes to standard output, and the errors,
-// which go to standard error.
+// The lines for a person: what goes to standard output, whose last line
+// says what became of the file, and the errors, which go to standard error
+// as well.
 std::string TextReport(const ConsoleOutcome& outcome);
 std::string TextErrors(const ConsoleOutcome& outcome);
 

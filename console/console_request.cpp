@@ -15,10 +15,24 @@ CLI::App* AddCommand(CLI::App& program, const char* name, bool& help, bool& json
   return command;
 }
 
+// The command's name and --json as the arguments hold them, for a line that
+// the parser refuses, so that the report still says what was asked, in the
+// form that was asked.
+void ScanWhatWasAsked(std::span<const std::string> arguments, ConsoleRequest& request) {
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--json") request.json = true;
+    if (!request.commandName.empty()) continue;
+    if (argument == "kontroller") request.commandName = "kontroller";
+    if (argument == "saet" || argument == "sæt") request.commandName = "saet";
+  }
+}
+
 }  // namespace
 
 ConsoleRequest ReadConsoleRequest(std::span<const std::string> arguments) {
   ConsoleRequest request;
+  ScanWhatWasAsked(arguments, request);
   bool help = false;
   std::string folder;
 
@@ -34,6 +48,7 @@ ConsoleRequest ReadConsoleRequest(std::span<const std::string> arguments) {
   CLI::App* set = AddCommand(program, "saet", help, request.json);
   set->alias("sæt");
   CLI::Option* setFolder = set->add_option("--mappe", folder);
+  set->add_flag("--proev", request.trialOnly);
   set->add_option("FELT=VÆRDI", request.assignments);
 
   std::vector<const char*> argv;

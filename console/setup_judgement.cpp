@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
-#include <system_error>
 
 #include "commands/commands.h"
 #include "commands/field_validation.h"
@@ -23,30 +22,34 @@ namespace pelrax {
 
 std::optional<std::string> LoadSetupFileInMemory(FieldDatabase& database,
                                                  const std::filesystem::path& folder,
-                                                 GridState& grid) {
+                                                 CommandState& state) {
   OpenFieldDatabaseInMemory(database, folder);
-  KeptNotices notices;
+  // The window's words for the reading are not the console's.
+  KeptNotices ignored;
   try {
-    ReloadFromSetupFile(database, notices, grid);
+    ReloadFromSetupFile(database, ignored, state);
   } catch (const ConversionError&) {
     // The load stops at a value that is not an integer; JudgeEveryRow
     // judges that row and the ones after it.
   }
-  // The load hands back what the file holds only where it read it whole.
-  if (grid.setupFile) return std::nullopt;
-  const std::filesystem::path path = SetupFilePath(folder);
-  std::error_code ignored;
-  if (!std::filesystem::exists(path, ignored)) {
-    return FillIn(kConsoleSetupFileMissingMessage, {PathText(path)});
+  const std::string path = PathText(SetupFilePath(folder));
+  switch (state.lastLoad.reading) {
+    case SetupFileReading::kRead:
+      return std::nullopt;
+    case SetupFileReading::kMissing:
+      return FillIn(kConsoleSetupFileMissingMessage, {path});
+    case SetupFileReading::kCutShort:
+      return FillIn(kConsoleSetupFileNotReadMessage, {path});
+    case SetupFileReading::kHeld:
+    case SetupFileReading::kNoAccess:
+    case SetupFileReading::kNotOpened:
+      break;
   }
-  if (notices.Holds(kFileNotLoadedMessage)) {
-    return FillIn(kConsoleSetupFileNotReadMessage, {PathText(path)});
-  }
-  return FillIn(kConsoleSetupFileNotOpenedMessage, {PathText(path)});
+  return FillIn(kConsoleSetupFileNotOpenedMessage, {path});
 }
 
-std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database, const GridState& grid) {
-  const SetupFileSnapshot* file = grid.setupFile ? &*grid.setupFile : nullptr;
+std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database, const CommandState& state) {
+  const SetupFileSnapshot* file = state.setupFile ? &*state.setupFile : nullptr;
   std::vector<FieldRow> rows = database.ReadRows();
   // The save's order; each row's rule touches that row alone.
   std::stable_sort(rows.begin(), rows.end(), [](const FieldRow& a, const FieldRow& b) {

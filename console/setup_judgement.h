@@ -25,19 +25,19 @@ struct RowVerdict {
   std::string error;
 };
 
-// Opens database in memory on folder and runs the load command with a
-// notices of its own; grid holds what the load hands back, the file as read
-// among it. Returns the Danish reason when the setup file could not be read
-// (missing, held, cut off), nothing when it was.
+// Opens database in memory on folder and runs the load command; state holds
+// what the load hands back, the file as read among it. Returns the Danish
+// reason when the setup file could not be read (missing, held, cut off),
+// nothing when it was.
 std::optional<std::string> LoadSetupFileInMemory(FieldDatabase& database,
                                                  const std::filesystem::path& folder,
-                                                 GridState& grid);
+                                                 CommandState& state);
 
 // Validates every row as the save does, in FeltNavn order, against what the
-// setup file held as grid knows it, and judges every key's row (note rows
+// setup file held as state knows it, and judges every key's row (note rows
 // aside) in LbNr order. A value that is not an integer fails its row; the
 // rows after it are judged all the same.
-std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database, const GridState& grid);
+std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database, const CommandState& state);
 
 // The value as the console shows it: UTF-8, a star per character for a
 // secret key's.

@@ -21,32 +21,13 @@ enum class SwapOutcome {
   kNewFileGone,     // another program removed the new content's file
 };
 
-// The whole file, or none where it cannot be opened or read; a brief lock is
-// waited out as a load waits.
-std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
-  std::optional<SharedReadFile> file = SharedReadFile::Open(path);
-  if (!file) return std::nullopt;
-  std::string bytes;
-  char block[4096];
-  for (;;) {
-    try {
-      const std::size_t done = file->Read(block, sizeof block);
-      if (done == 0) return bytes;
-      bytes.append(block, done);
-    } catch (const FileError& error) {
-      if (!file->WaitToReadAgain(error)) return std::nullopt;
-      bytes.clear();
-    }
-  }
-}
-
 // After a failed swap that left the file in place but took the new
 // content's file away: the swap went through and then said no, or another
 // program removed the new file, leaving the file as the fresh copy holds it.
 SwapOutcome TellWhoTookTheNewFile(const std::filesystem::path& target,
                                   const std::filesystem::path& copy, std::string_view bytes) {
-  const std::optional<std::string> now = ReadWhole(target);
-  const std::optional<std::string> before = ReadWhole(copy);
+  const std::optional<std::string> now = ReadWholeFile(target);
+  const std::optional<std::string> before = ReadWholeFile(copy);
   if (now && *now != bytes && before && *now == *before) {
     RemoveOwnFile(copy);
     return SwapOutcome::kNewFileGone;
@@ -160,7 +141,8 @@ int SystemSwap(const std::filesystem::path& target, const std::filesystem::path&
 }
 
 int ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes,
-                       ContentWriter write, SwapStep swap, const FileCalls& calls) {
+                       ContentWriter write, SwapStep swap, const FileCalls& calls,
+                       BackupKeeping backupKeeping) {
   const std::filesystem::path file = FileBehindLinks(path);
   const std::filesystem::path target = LongPathForm(file);
   // A rename succeeds over a missing or a read-only file, so both are tested
@@ -208,8 +190,15 @@ int ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes
 
   // Only what the file holds now counts: another program may have changed
   // it, or a swap that said yes may not have gone through.
-  const std::optional<std::string> written = ReadWhole(target);
-  const int backupError = FileExists(copy) ? KeepBackup(copy, backup, waits, calls) : 0;
+  const std::optional<std::string> written = ReadWholeFile(target);
+  int backupError = 0;
+  if (backupKeeping == BackupKeeping::kTakesReplacedFile) {
+    if (FileExists(copy)) backupError = KeepBackup(copy, backup, waits, calls);
+  } else {
+    // The copy was there to mend a swap that lost the file; the backup keeps
+    // the older setup that differs from the file.
+    RemoveOwnFile(copy);
+  }
   if (!written || *written != bytes) {
     const Interference what =
         written || IsMissing(target) ? Interference::kOtherContent : Interference::kNotReadBack;

@@ -92,6 +92,15 @@ class InterferedError : public FileError {
   std::filesystem::path keptPath_;
 };
 
+// What the backup beside the file holds after a replace.
+enum class BackupKeeping {
+  // The file that this replace replaced.
+  kTakesReplacedFile,
+  // What it held before: the file replaced holds the same setup as the new
+  // one, so the backup stays the last setup that differed.
+  kStaysAsItIs,
+};
+
 // Replaces the content of the existing file at path with bytes; through a
 // symbolic link, the content of the file it points to, in that file's
 // folder, where the temporary file and the backup lie too. The new content
@@ -102,8 +111,8 @@ class InterferedError : public FileError {
 // every instant the complete old file or the complete new one. A swap that
 // lost the file is mended from that copy, never from an older backup.
 //
-// Returns 0 when the file, read back, holds bytes and the backup holds the
-// file that this replace replaced. Otherwise the new content stands, and the
+// Returns 0 when the file, read back, holds bytes and the backup holds what
+// backupKeeping asks. Otherwise the new content stands, and the
 // backup, which could not be replaced, still holds an older file: the
 // system's error number says why.
 //
@@ -116,8 +125,12 @@ class InterferedError : public FileError {
 // first; a swap that had to be mended is not tried again. Before it writes,
 // it removes the files that an earlier, killed replace of the same file
 // left beside it, and no other file.
+//
+// The clean-up assumes that no other replace of the file runs: callers that
+// may meet another program's save hold the file's SaveLock.
 int ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes,
                        ContentWriter write = WriteAllToFile, SwapStep swap = SystemSwap,
-                       const FileCalls& calls = FileCalls{});
+                       const FileCalls& calls = FileCalls{},
+                       BackupKeeping backupKeeping = BackupKeeping::kTakesReplacedFile);
 
 }  // namespace pelrax::platform

@@ -1,5 +1,6 @@
 #include "platform/shared_read_file.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/file_system.h"
@@ -42,6 +43,23 @@ bool SharedReadFile::WaitToReadAgain(const FileError& error) {
   // The program that locked the range may have written it meanwhile: what
   // was read before it no longer counts.
   return Rewind();
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, ReadStep read) {
+  std::optional<SharedReadFile> file = SharedReadFile::Open(path, read);
+  if (!file) return std::nullopt;
+  std::string bytes;
+  char block[4096];
+  for (;;) {
+    try {
+      const std::size_t done = file->Read(block, sizeof block);
+      if (done == 0) return bytes;
+      bytes.append(block, done);
+    } catch (const FileError& error) {
+      if (!file->WaitToReadAgain(error)) return std::nullopt;
+      bytes.clear();
+    }
+  }
 }
 
 }  // namespace pelrax::platform

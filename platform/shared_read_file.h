@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/file_error.h"
 #include "platform/native_file.h"
@@ -63,5 +64,10 @@ class SharedReadFile {
   RetryWaits waits_{kLoadLockBudget};
   bool open_ = false;
 };
+
+// The whole file, or none where it cannot be opened or read to its end; a
+// lock on part of it is waited out as a load waits.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         ReadStep read = SystemRead);
 
 }  // namespace pelrax::platform

@@ -27,10 +27,11 @@ const char* InterferenceText(platform::Interference what) {
 std::optional<std::string> ReplaceSetupFile(const std::filesystem::path& path,
                                             std::string_view utf8Text,
                                             platform::ContentWriter write, platform::SwapStep swap,
-                                            const platform::FileCalls& calls) {
+                                            const platform::FileCalls& calls,
+                                            platform::BackupKeeping backupKeeping) {
   int backupError = 0;
   try {
-    backupError = platform::ReplaceFileContent(path, utf8Text, write, swap, calls);
+    backupError = platform::ReplaceFileContent(path, utf8Text, write, swap, calls, backupKeeping);
   } catch (const platform::NothingInPlaceError& error) {
     throw SetupFileError(error.what(), path, error.KeptPath());
   } catch (const platform::InterferedError& error) {

@@ -45,6 +45,15 @@ inline constexpr const char* kSetupFileChangedQuestion =
 inline constexpr const char* kSavedMessage =
     "PELRAX_INTG.JSON filen er udlæst, kontroller setup sammen med PELRAX_INTG og en Dankort "
     "terminal.";
+// Where another PELRAX_JSON, the window or the console, held the setup file
+// for its own save all the time that the save waited.
+inline constexpr const char* kOtherSaveRunningMessage =
+    "Et andet PELRAX_JSON gemmer PELRAX_INTG.json lige nu. Intet er skrevet. Prøv igen om lidt.";
+// Where another program changed the setup file while a command ran that
+// could ask nobody whether to write over the change.
+inline constexpr const char* kChangedDuringRunMessage =
+    "PELRAX_INTG.json blev ændret af et andet program, mens kommandoen kørte. Intet er skrevet. "
+    "Kør kommandoen igen.";
 // On a line of its own after kSavedMessage where the backup could not take
 // the file that the save replaced, followed by the system's reason.
 inline constexpr const char* kBackupNotReplacedNotice =
@@ -221,18 +230,29 @@ inline constexpr const char* kConsoleUsageText =
     "  PELRAX_JSON_KONSOL kontroller [MAPPE] [--json]\n"
     "      Kontrollerer PELRAX_INTG.json i MAPPE (ellers i programmets egen mappe), som\n"
     "      \"Gem JSON fil\" ville, og skriver intet.\n"
-    "  PELRAX_JSON_KONSOL saet FELT=VÆRDI [FELT=VÆRDI ...] [--mappe MAPPE] [--json]\n"
+    "  PELRAX_JSON_KONSOL saet FELT=VÆRDI [FELT=VÆRDI ...] [--mappe MAPPE] [--proev] [--json]\n"
     "      Indlæser PELRAX_INTG.json, sætter værdierne og gemmer filen, men kun når\n"
-    "      alle felter er i orden. Den gamle fil gemmes som PELRAX_INTG.json.bak.\n"
+    "      alle felter er i orden, og kun når den ellers ville blive ændret. Den gamle\n"
+    "      fil gemmes som PELRAX_INTG.json.bak. Kun ét program gemmer ad gangen.\n"
     "  PELRAX_JSON_KONSOL --help\n"
     "\n"
-    "  --json  skriver ét JSON-objekt i stedet for linjer.\n"
+    "  --proev  gør alt undtagen at skrive, og fortæller, hvad der ville blive ændret.\n"
+    "  --json   skriver ét JSON-objekt i stedet for linjer.\n"
     "\n"
-    "Slutkoder: 0 alle felter er i orden (og for saet: filen er skrevet), 1 et felt er ikke\n"
-    "i orden, og intet er skrevet, 2 setup filen kunne ikke læses eller skrives, 3 forkert brug.\n";
+    "Slutkoder: 0 alle felter er i orden (og for saet: filen er skrevet eller havde\n"
+    "allerede værdierne), 1 et felt er ikke i orden, og intet er skrevet, 2 setup filen\n"
+    "kunne ikke læses eller skrives, eller et andet program ændrede eller gemte den\n"
+    "samtidig, og intet er skrevet, 3 forkert brug.\n";
 // Before the usage text when the command line is not understood.
 inline constexpr const char* kConsoleWrongUseMessage =
     "Kommandolinjen er ikke forstået. Se brugen herunder.";
+// The same in the JSON object, which holds the usage text under "brug".
+inline constexpr const char* kConsoleWrongUseJsonMessage =
+    "Kommandolinjen er ikke forstået. Se brugen under \"brug\".";
+// %1 the argument's place on the command line, from 1 after the program.
+inline constexpr const char* kConsoleArgumentNotUtf8Message =
+    "Argument nr. %1 er ikke UTF-8 og er ikke brugt. Gem scriptet som UTF-8, og prøv igen. "
+    "Intet er skrevet.";
 // %1 the key, %2 its value, %3 why it is not valid.
 inline constexpr const char* kConsoleRowFailsLine = "Fejl: %1 = \"%2\": %3";
 // %1 the number of keys, %2 the file.
@@ -250,8 +270,20 @@ inline constexpr const char* kConsoleSetupFileNotReadMessage =
 // %2 the system's reason, which ends in the file's path in square brackets.
 inline constexpr const char* kConsoleSetupFileNotWrittenMessage =
     "Setup filen %1 kunne ikke gemmes og er ikke ændret: %2";
-// %1 a key, %2 the old value, %3 the new one.
+// %1 a key, %2 the old value, %3 the new one: a change written, one that a
+// trial would write, and one that was not written.
 inline constexpr const char* kConsoleChangeLine = "%1: \"%2\" → \"%3\"";
+inline constexpr const char* kConsoleTrialChangeLine = "%1: \"%2\" → \"%3\" (ville blive ændret)";
+inline constexpr const char* kConsoleUnwrittenChangeLine = "%1: \"%2\" → \"%3\" (ikke skrevet)";
+// Where saet finds that the file holds the values already.
+inline constexpr const char* kConsoleNothingToChangeMessage =
+    "PELRAX_INTG.json har allerede disse værdier. Intet er skrevet, og intet skulle ændres.";
+// The last line of saet --proev where every row passes.
+inline constexpr const char* kConsoleTrialWouldWriteMessage =
+    "Prøvekørsel: intet er skrevet. Uden --proev ville PELRAX_INTG.json blive gemt med "
+    "ændringerne ovenfor.";
+inline constexpr const char* kConsoleTrialNothingToChangeMessage =
+    "Prøvekørsel: intet er skrevet. PELRAX_INTG.json har allerede disse værdier.";
 inline constexpr const char* kConsoleNotWrittenMessage =
     "PELRAX_INTG.json er ikke ændret. Ret værdierne, og prøv igen.";
 // The faults of a FELT=VÆRDI given to saet; nothing is then written.

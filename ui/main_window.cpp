@@ -202,20 +202,20 @@ void MainWindow::ExitClicked() {
 }
 
 void MainWindow::LoadClicked() {
-  RunCommand([this](UserDialogs& dialogs, GridState& grid) {
+  RunCommand([this](UserDialogs& dialogs, CommandState& grid) {
     return RunLoadCommand(database_, dialogs, grid);
   });
 }
 
 void MainWindow::SaveClicked() {
-  RunCommand([this](UserDialogs& dialogs, GridState& grid) {
+  RunCommand([this](UserDialogs& dialogs, CommandState& grid) {
     return RunSaveCommand(database_, dialogs, grid);
   });
 }
 
-void MainWindow::RunCommand(const std::function<bool(UserDialogs&, GridState&)>& command) {
+void MainWindow::RunCommand(const std::function<bool(UserDialogs&, CommandState&)>& command) {
   const int rowBefore = fieldGrid_->currentIndex().row();
-  GridState grid;
+  CommandState grid;
   grid.pendingEdit = gridModel_->PendingEdit();
   grid.currentRow = gridModel_->SequenceOfRow(rowBefore);
   grid.setupFile = setupFile_;

@@ -58,7 +58,7 @@ class MainWindow : public QWidget {
   // Runs a command with the grid's pending value; when it went ahead, also
   // when it failed, the grid shows the table as stored, on the row the
   // command names or else on the row it was on.
-  void RunCommand(const std::function<bool(UserDialogs&, GridState&)>& command);
+  void RunCommand(const std::function<bool(UserDialogs&, CommandState&)>& command);
   void ShowTableAsStored(std::optional<std::int64_t> currentRow, int fallbackRow);
   // What the grid says while it has no rows: how to fill it, and whether the
   // setup file is there to fill it from.

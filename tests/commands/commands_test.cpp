@@ -90,7 +90,7 @@ class CommandsTest : public ::testing::Test {
 
   void Load() {
     RecordingDialogs yes({}, true);
-    GridState grid;
+    CommandState grid;
     RunLoadCommand(database, yes, grid);
     ASSERT_THAT(yes.Notices(), ::testing::IsEmpty());
   }
@@ -139,7 +139,7 @@ class CommandsTest : public ::testing::Test {
 
   // A value typed into the grid and stored as the row is left.
   void EditInGrid(std::string_view key, std::string_view utf8Value) {
-    StoreGridEdit(database, Typed(key, utf8Value));
+    StoreEditedValue(database, Typed(key, utf8Value));
   }
 
   // Marks every row of a key invalid, so that a later validation shows.
@@ -159,7 +159,7 @@ class CommandsTest : public ::testing::Test {
 // Either command, with the question it asks.
 struct CommandCase {
   const char* name;
-  std::function<bool(FieldDatabase&, UserDialogs&, GridState&)> run;
+  std::function<bool(FieldDatabase&, UserDialogs&, CommandState&)> run;
   std::string question;
 };
 
@@ -173,10 +173,10 @@ TEST_P(AnswerNoTest, ChangesNothing) {
   const std::vector<RowState> rowsBefore = Rows();
   const std::string fileBefore = ReadBytes(SetupFile());
   // A value still being typed stays where it is, unstored.
-  GridState grid;
+  CommandState grid;
   grid.pendingEdit = Typed("zul_ecrid", "Kasse 2");
   grid.currentRow = SequenceOf("zul_ecrid");
-  const GridState gridBefore = grid;
+  const CommandState gridBefore = grid;
 
   RecordingDialogs no;
   EXPECT_FALSE(GetParam().run(database, no, grid));
@@ -190,10 +190,10 @@ TEST_P(AnswerNoTest, ChangesNothing) {
 }
 
 const CommandCase kCommandCases[] = {
-    {"Load", [](FieldDatabase& s, UserDialogs& d, GridState& g) { return RunLoadCommand(s, d, g); },
+    {"Load", [](FieldDatabase& s, UserDialogs& d, CommandState& g) { return RunLoadCommand(s, d, g); },
      kLoadQuestion},
     {"Save",
-     [](FieldDatabase& s, UserDialogs& d, GridState& g) {
+     [](FieldDatabase& s, UserDialogs& d, CommandState& g) {
        return RunSaveCommand(s, d, g, FixedClock());
      },
      kSaveQuestion},
@@ -208,7 +208,7 @@ class ClosedTableTest : public ::testing::TestWithParam<CommandCase> {};
 TEST_P(ClosedTableTest, FailsAfterTheQuestionSayingTheTableIsClosed) {
   FieldDatabase closed;
   RecordingDialogs yes({}, true);
-  GridState grid;
+  CommandState grid;
   const std::string message = RaisedMessage<StoreError>([&] { GetParam().run(closed, yes, grid); });
   EXPECT_EQ(message, kTableClosedMessage);
   EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(GetParam().question));
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, ClosedTableTest, ::testing::ValuesIn(kCommand
 TEST_F(CommandsTest, LoadOfACompleteValidFileShowsNothingAndMarksEveryRowValid) {
   PutSetupFile(Fixture("complete.json"));
   RecordingDialogs yes({}, true);
-  GridState grid;
+  CommandState grid;
   EXPECT_TRUE(RunLoadCommand(database, yes, grid));
 
   EXPECT_THAT(yes.Questions(), ::testing::ElementsAre(kLoadQuestion));
@@ -243,7 +243,7 @@ TEST_F(CommandsTest, LoadOfAFileTheUserMayNotReadSaysSoAndGoesOnWithTheCatalogue
   PutSetupFile(Fixture("complete.json"));
   std::filesystem::permissions(SetupFilePath(folder.path()), std::filesystem::perms::owner_write);
   RecordingDialogs yes({}, true);
-  GridState grid;
+  CommandState grid;
   std::string message;
   {
     testing::UnprivilegedUser user(true);
@@ -266,7 +266,7 @@ TEST_F(CommandsTest, LoadOfAFileTheUserMayNotReadSaysSoAndGoesOnWithTheCatalogue
 // top, whose empty value is no integer.
 TEST_F(CommandsTest, LoadWithoutSetupFileStopsAtTopWithTheConversionError) {
   RecordingDialogs yes({}, true);
-  GridState grid;
+  CommandState grid;
   const std::string message =
       RaisedMessage<ConversionError>([&] { RunLoadCommand(database, yes, grid); });
 
@@ -305,7 +305,7 @@ TEST_F(CommandsTest, LoadWithoutSetupFileStopsAtTopWithTheConversionError) {
 
 TEST_F(CommandsTest, ACommandEndedByAnErrorLeavesTheNextOneWorking) {
   RecordingDialogs yes({}, true);
-  GridState grid;
+  CommandState grid;
   EXPECT_THROW(RunLoadCommand(database, yes, grid), ConversionError);
   PutSetupFile(Fixture("complete.json"));
 
@@ -322,7 +322,7 @@ TEST_F(CommandsTest, LoadOfAFileWithoutTopStopsThereWithTheFilesValuesStored) {
   PutSetupFile(bytes);
 
   RecordingDialogs yes({}, true);
-  GridState grid;
+  CommandState grid;
   EXPECT_EQ(RaisedMessage<ConversionError>([&] { RunLoadCommand(database, yes, grid); }),
             "'' is not a valid integer value");
   EXPECT_EQ(Row("firmanavn"), (RowState{"firmanavn", "Bageriet \xC6r\xF8 ApS", true}));
@@ -338,7 +338,7 @@ TEST_F(CommandsTest, LoadDiscardsEveryEarlierEdit) {
   EditInGrid("top", "abc");
   EditInGrid("notat_4", "Egen note");
   database.DeleteRow(SequenceOf("color_back"));
-  GridState grid;
+  CommandState grid;
   grid.pendingEdit = Typed("auto_login", "x");
 
   RecordingDialogs yes({}, true);
@@ -353,7 +353,7 @@ TEST_F(CommandsTest, SaveWithAnInvalidRowShowsTheMessageAndLeavesTheFile) {
   EditInGrid("firmanavn", "");
 
   RecordingDialogs yes({}, true);
-  GridState grid;
+  CommandState grid;
   grid.currentRow = SequenceOf("cvr_nummer");
   RunSaveCommand(database, yes, grid, clock);
 
@@ -373,7 +373,7 @@ TEST_F(CommandsTest, SaveWithANonIntegerStopsWithTheConversionErrorAndWritesNoth
   EditInGrid("delay_msek", "abc");
 
   RecordingDialogs yes({}, true);
-  GridState grid;
+  CommandState grid;
   grid.currentRow = SequenceOf("firmanavn");
   const std::string message =
       RaisedMessage<ConversionError>([&] { RunSaveCommand(database, yes, grid, clock); });
@@ -399,7 +399,7 @@ TEST_F(CommandsTest, SaveWithoutSetupFileRaisesTheWritersErrorAndCreatesNoFile) 
   fs::remove(SetupFile());
 
   RecordingDialogs yes({}, true);
-  GridState grid;
+  CommandState grid;
   const std::string message =
       RaisedMessage<SetupFileError>([&] { RunSaveCommand(database, yes, grid, clock); });
 
@@ -415,7 +415,7 @@ TEST_F(CommandsTest, LoadThenSaveWritesTheFileBack) {
   Load();
 
   RecordingDialogs yes({}, true);
-  GridState grid;
+  CommandState grid;
   grid.currentRow = SequenceOf("firmanavn");
   RunSaveCommand(database, yes, grid, clock);
 
@@ -432,9 +432,11 @@ TEST_F(CommandsTest, SaveWhoseBackupCannotBeReplacedStandsAndSaysSoOnALineOfItsO
   Load();
   const fs::path backup = folder.path() / "PELRAX_INTG.json.bak";
   fs::create_directories(backup / "gammel");
+  // A real change: a save that changes no setup leaves the backup alone.
+  EditInGrid("zul_ecrid", "Kasse 2");
 
   RecordingDialogs yes({}, true);
-  GridState grid;
+  CommandState grid;
   RunSaveCommand(database, yes, grid, clock);
 
 #ifdef _WIN32
@@ -445,7 +447,8 @@ TEST_F(CommandsTest, SaveWhoseBackupCannotBeReplacedStandsAndSaysSoOnALineOfItsO
   EXPECT_THAT(yes.Notices(),
               ::testing::ElementsAre(std::string(kSavedMessage) + "\n" + kBackupNotReplacedNotice +
                                      platform::SystemErrorText(kFolderInTheWay)));
-  EXPECT_EQ(ReadBytes(SetupFile()), Fixture("complete.json"));
+  EXPECT_EQ(ReadBytes(SetupFile()),
+            testing::WithEntries(Fixture("complete.json"), {{"zul_ecrid", "\"Kasse 2\""}}));
   EXPECT_TRUE(fs::is_directory(backup / "gammel"));
   EXPECT_FALSE(fs::exists(folder.path() / "PELRAX_INTG.json.bak.new"));
 }
@@ -464,10 +467,12 @@ TEST_F(CommandsTest, SaveWhoseFileAnotherProgramChangesShowsNoSuccessMessage) {
   PutSetupFile(Fixture("complete.json"));
   Load();
   RecordingDialogs yes({}, true);
-  GridState grid;
+  CommandState grid;
+  SaveOptions options;
+  options.clock = &clock;
+  options.calls.move = RenameThenAnotherProgramWrites;
   try {
-    SaveToSetupFile(database, yes, grid, clock,
-                    platform::FileCalls{.move = RenameThenAnotherProgramWrites});
+    SaveToSetupFile(database, grid, options);
     ADD_FAILURE() << "the save reported success";
   } catch (const SetupFileError& error) {
     EXPECT_TRUE(std::string(error.what()).starts_with(kOtherContentMessage)) << error.what();
@@ -481,7 +486,7 @@ TEST_F(CommandsTest, SaveWhoseFileAnotherProgramChangesShowsNoSuccessMessage) {
 TEST_F(CommandsTest, LoadEditSaveWritesTheEditedFile) {
   PutSetupFile(Fixture("complete.json"));
   RecordingDialogs yes({}, true);
-  GridState grid;
+  CommandState grid;
   RunLoadCommand(database, yes, grid);
   EditInGrid("firmanavn", "Café Ærø");
   EditInGrid("top", "0250");
@@ -510,7 +515,7 @@ TEST_F(CommandsTest, SaveOfAnEmptyTableSaysSoAndLeavesTheFile) {
   PutSetupFile(Fixture("complete.json"));
 
   RecordingDialogs yes({}, true);
-  GridState grid;
+  CommandState grid;
   RunSaveCommand(database, yes, grid, clock);
 
   EXPECT_THAT(yes.Notices(), ::testing::ElementsAre(kEmptyTableMessage));
@@ -529,7 +534,7 @@ TEST_F(CommandsTest, NoteRowEditsAreDropped) {
   EXPECT_EQ(Rows(), loaded);
 
   RecordingDialogs yes({}, true);
-  GridState grid;
+  CommandState grid;
   grid.pendingEdit = Typed("notat_4", "Egen note");
   RunSaveCommand(database, yes, grid, clock);
 

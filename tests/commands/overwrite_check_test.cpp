@@ -57,10 +57,16 @@ TEST_P(OverwriteCheckTest, AsksOnlyWhereTheFileChangedElsewhere) {
   if (c.now) testing::WriteBytes(path, *c.now);
   RecordingDialogs dialogs({c.answer}, false);
 
-  const bool agreed = OverwriteAgreed(c.known ? &*known : nullptr, path, dialogs,
+  std::optional<SetupFileSnapshot> handedIn = c.known ? known : std::nullopt;
+  const bool agreed = OverwriteAgreed(handedIn, path, dialogs,
                                       c.readFails ? ReadThatFails : platform::SystemRead);
 
   EXPECT_EQ(agreed, c.agreed);
+  // A Yes to the question makes the file as it is now the one agreed to.
+  if (c.asked && agreed) {
+    ASSERT_TRUE(handedIn);
+    EXPECT_EQ(handedIn->Fingerprint(), FingerprintOf(*c.now));
+  }
   std::vector<RecordingDialogs::Shown> expected;
   if (c.asked) expected.push_back({Kind::QuestionNoByDefault, kSetupFileChangedQuestion});
   EXPECT_EQ(dialogs.AllShown(), expected);

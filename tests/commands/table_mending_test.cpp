@@ -125,14 +125,14 @@ const DamageMetCase kDamageMetCases[] = {
     {"Load",
      [](FieldDatabase& database, const FieldRow& edited) {
        testing::RecordingDialogs yes({}, true);
-       GridState grid;
+       CommandState grid;
        grid.pendingEdit = edited;
        RunLoadCommand(database, yes, grid);
      }},
     {"Save",
      [](FieldDatabase& database, const FieldRow& edited) {
        testing::RecordingDialogs yes({}, true);
-       GridState grid;
+       CommandState grid;
        grid.pendingEdit = edited;
        RunSaveCommand(database, yes, grid, testing::FixedClock());
      }},

@@ -47,7 +47,7 @@ class CarryingTest : public ::testing::Test {
 
   std::vector<std::string> Load() {
     RecordingDialogs yes({}, true);
-    GridState grid;
+    CommandState grid;
     RunLoadCommand(database, yes, grid);
     file = grid.setupFile;
     return yes.Notices();
@@ -55,7 +55,7 @@ class CarryingTest : public ::testing::Test {
 
   std::vector<std::string> Save() {
     RecordingDialogs yes({}, true);
-    GridState grid;
+    CommandState grid;
     RunSaveCommand(database, yes, grid, clock);
     return yes.Notices();
   }
@@ -64,7 +64,7 @@ class CarryingTest : public ::testing::Test {
     std::optional<FieldRow> row = database.FindRow(key);
     ASSERT_TRUE(row) << key;
     row->value = Utf8ToAnsi(utf8Value);
-    StoreGridEdit(database, *row);
+    StoreEditedValue(database, *row);
   }
 
   FieldRow Stored(std::string_view key) {

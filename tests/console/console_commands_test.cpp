@@ -336,14 +336,14 @@ TEST(ConsoleSetTest, WritesWhatTheWindowsSaveWrites) {
     FieldDatabase database;
     OpenFieldDatabase(database, windowFolder.path());
     auto dialogs = testing::RecordingDialogs::AnsweringAll(true);
-    GridState grid;
+    CommandState grid;
     ReloadFromSetupFile(database, dialogs, grid);
     for (const auto& [key, value] : edits) {
       FieldRow row = *database.FindRow(key);
       row.value = Utf8ToAnsi(value);
-      StoreGridEdit(database, row);
+      StoreEditedValue(database, row);
     }
-    SaveToSetupFile(database, dialogs, grid, FixedClock());
+    RunSaveCommand(database, dialogs, grid, FixedClock());
   }
 
   testing::ScratchFolder consoleFolder;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "commands/commands.h"
+#include "commands/outcome_notices.h"
 #include "commands/setup_file_values.h"
 #include "kill_contents.h"
 #include "platform/file_error.h"
@@ -449,9 +450,13 @@ TEST_P(LeftoverBeforeSaveTest, TheBackupIsTheFileReplacedOrTheBoxSaysWhyNot) {
   if (c.holdBackupMilliseconds > 0) holder = HoldFile(backup, L"read", c.holdBackupMilliseconds);
 
   testing::RecordingDialogs dialogs;
-  GridState grid;
-  SaveToSetupFile(database, dialogs, grid, testing::FixedClock(),
-                  testing::kCallsAsWindowsDocuments);
+  CommandState grid;
+  const testing::FixedClock clock;
+  SaveOptions options;
+  options.clock = &clock;
+  options.calls = testing::kCallsAsWindowsDocuments;
+  const SaveOutcome saved = SaveToSetupFile(database, grid, options);
+  dialogs.Notify(SaveNotice(saved).value());
   if (holder) holder->Kill();
 
   const EntryToWrite written[] = {{"firmanavn", "Kiosken"}};

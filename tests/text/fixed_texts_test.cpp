@@ -55,6 +55,11 @@ const FixedText kFixedTexts[] = {
      "PELRAX_INTG.json er ændret af et andet program, siden den blev indlæst. Vil du skrive over "
      "ændringen? Svar Nej for at beholde filen, som den er."},
 
+    {"OtherSaveRunningMessage", kOtherSaveRunningMessage,
+     "Et andet PELRAX_JSON gemmer PELRAX_INTG.json lige nu. Intet er skrevet. Prøv igen om lidt."},
+    {"ChangedDuringRunMessage", kChangedDuringRunMessage,
+     "PELRAX_INTG.json blev ændret af et andet program, mens kommandoen kørte. Intet er skrevet. "
+     "Kør kommandoen igen."},
     {"SavedMessage", kSavedMessage,
      "PELRAX_INTG.JSON filen er udlæst, kontroller setup sammen med PELRAX_INTG og en Dankort "
      "terminal."},
@@ -183,18 +188,26 @@ const FixedText kFixedTexts[] = {
      "  PELRAX_JSON_KONSOL kontroller [MAPPE] [--json]\n"
      "      Kontrollerer PELRAX_INTG.json i MAPPE (ellers i programmets egen mappe), som\n"
      "      \"Gem JSON fil\" ville, og skriver intet.\n"
-     "  PELRAX_JSON_KONSOL saet FELT=VÆRDI [FELT=VÆRDI ...] [--mappe MAPPE] [--json]\n"
+     "  PELRAX_JSON_KONSOL saet FELT=VÆRDI [FELT=VÆRDI ...] [--mappe MAPPE] [--proev] [--json]\n"
      "      Indlæser PELRAX_INTG.json, sætter værdierne og gemmer filen, men kun når\n"
-     "      alle felter er i orden. Den gamle fil gemmes som PELRAX_INTG.json.bak.\n"
+     "      alle felter er i orden, og kun når den ellers ville blive ændret. Den gamle\n"
+     "      fil gemmes som PELRAX_INTG.json.bak. Kun ét program gemmer ad gangen.\n"
      "  PELRAX_JSON_KONSOL --help\n"
      "\n"
-     "  --json  skriver ét JSON-objekt i stedet for linjer.\n"
+     "  --proev  gør alt undtagen at skrive, og fortæller, hvad der ville blive ændret.\n"
+     "  --json   skriver ét JSON-objekt i stedet for linjer.\n"
      "\n"
-     "Slutkoder: 0 alle felter er i orden (og for saet: filen er skrevet), 1 et felt er ikke\n"
-     "i orden, og intet er skrevet, 2 setup filen kunne ikke læses eller skrives, 3 forkert "
-     "brug.\n"},
+     "Slutkoder: 0 alle felter er i orden (og for saet: filen er skrevet eller havde\n"
+     "allerede værdierne), 1 et felt er ikke i orden, og intet er skrevet, 2 setup filen\n"
+     "kunne ikke læses eller skrives, eller et andet program ændrede eller gemte den\n"
+     "samtidig, og intet er skrevet, 3 forkert brug.\n"},
     {"ConsoleWrongUseMessage", kConsoleWrongUseMessage,
      "Kommandolinjen er ikke forstået. Se brugen herunder."},
+    {"ConsoleWrongUseJsonMessage", kConsoleWrongUseJsonMessage,
+     "Kommandolinjen er ikke forstået. Se brugen under \"brug\"."},
+    {"ConsoleArgumentNotUtf8Message", kConsoleArgumentNotUtf8Message,
+     "Argument nr. %1 er ikke UTF-8 og er ikke brugt. Gem scriptet som UTF-8, og prøv igen. "
+     "Intet er skrevet."},
     {"ConsoleRowFailsLine", kConsoleRowFailsLine, "Fejl: %1 = \"%2\": %3"},
     {"ConsoleAllValidSummary", kConsoleAllValidSummary, "Alle %1 felter i %2 er i orden."},
     {"ConsoleSomeInvalidSummary", kConsoleSomeInvalidSummary,
@@ -210,6 +223,16 @@ const FixedText kFixedTexts[] = {
     {"ConsoleSetupFileNotWrittenMessage", kConsoleSetupFileNotWrittenMessage,
      "Setup filen %1 kunne ikke gemmes og er ikke ændret: %2"},
     {"ConsoleChangeLine", kConsoleChangeLine, "%1: \"%2\" → \"%3\""},
+    {"ConsoleTrialChangeLine", kConsoleTrialChangeLine, "%1: \"%2\" → \"%3\" (ville blive ændret)"},
+    {"ConsoleUnwrittenChangeLine", kConsoleUnwrittenChangeLine,
+     "%1: \"%2\" → \"%3\" (ikke skrevet)"},
+    {"ConsoleNothingToChangeMessage", kConsoleNothingToChangeMessage,
+     "PELRAX_INTG.json har allerede disse værdier. Intet er skrevet, og intet skulle ændres."},
+    {"ConsoleTrialWouldWriteMessage", kConsoleTrialWouldWriteMessage,
+     "Prøvekørsel: intet er skrevet. Uden --proev ville PELRAX_INTG.json blive gemt med "
+     "ændringerne ovenfor."},
+    {"ConsoleTrialNothingToChangeMessage", kConsoleTrialNothingToChangeMessage,
+     "Prøvekørsel: intet er skrevet. PELRAX_INTG.json har allerede disse værdier."},
     {"ConsoleNotWrittenMessage", kConsoleNotWrittenMessage,
      "PELRAX_INTG.json er ikke ændret. Ret værdierne, og prøv igen."},
     {"ConsoleNotAnAssignmentMessage", kConsoleNotAnAssignmentMessage,

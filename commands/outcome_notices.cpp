@@ -1,0 +1,53 @@
+#include "commands/outcome_notices.h"
+
+#include "platform/system_error_text.h"
+#include "text/danish_texts.h"
+#include "text/fill_in.h"
+
+namespace pelrax {
+
+std::optional<std::string> LoadNotice(const LoadOutcome& outcome) {
+  switch (outcome.reading) {
+    case SetupFileReading::kRead:
+      return std::nullopt;
+    case SetupFileReading::kMissing:
+      return kFileNotFoundMessage;
+    case SetupFileReading::kHeld:
+      return FillIn(kFileHeldMessage, {kLoadButtonText});
+    case SetupFileReading::kNoAccess:
+      return FillIn(kFileNoAccessMessage, {kLoadButtonText});
+    case SetupFileReading::kNotOpened:
+      return FillIn(kFileNotOpenedMessage,
+                    {platform::SystemErrorText(outcome.systemError), kLoadButtonText});
+    case SetupFileReading::kCutShort:
+      return kFileNotLoadedMessage;
+  }
+  return kFileNotLoadedMessage;
+}
+
+std::optional<std::string> SaveNotice(const SaveOutcome& outcome) {
+  switch (outcome.result) {
+    case SaveResult::kWritten:
+    case SaveResult::kUnchanged:
+    case SaveResult::kTrialOnly:
+      // The way back that the README gives would bring back an older setup.
+      if (outcome.backupRefusal) {
+        return std::string(kSavedMessage) + "\n" + kBackupNotReplacedNotice +
+               *outcome.backupRefusal;
+      }
+      return kSavedMessage;
+    case SaveResult::kEmptyTable:
+      return kEmptyTableMessage;
+    case SaveResult::kRowsRefused:
+      return kInvalidRowsMessage;
+    case SaveResult::kKeptOtherChange:
+      return std::nullopt;
+    case SaveResult::kChangedDuringRun:
+      return kChangedDuringRunMessage;
+    case SaveResult::kOtherSaveRunning:
+      return kOtherSaveRunningMessage;
+  }
+  return std::nullopt;
+}
+
+}  // namespace pelrax

@@ -1,0 +1,19 @@
+// The window's words for what the load and the save did: the texts of its
+// message boxes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "commands/command_outcomes.h"
+
+namespace pelrax {
+
+// The reader's message for a setup file it could not read; none once read.
+std::optional<std::string> LoadNotice(const LoadOutcome& outcome);
+
+// The save's message; none where the user kept another program's change,
+// which the question already said.
+std::optional<std::string> SaveNotice(const SaveOutcome& outcome);
+
+}  // namespace pelrax
