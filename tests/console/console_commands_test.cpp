@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -18,8 +19,11 @@
 
 #include "commands/commands.h"
 #include "commands/grid_edit.h"
+#include "console/console_report.h"
+#include "platform/save_lock.h"
 #include "platform/system_error_text.h"
 #include "setupfile/setup_file.h"
+#include "setupfile/setup_file_layout.h"
 #include "store/field_database_setup.h"
 #include "support/catalogue_counts.h"
 #include "support/file_bytes.h"
@@ -83,6 +87,8 @@ struct ConsoleCase {
   std::string err;
   // The setup file afterwards; none where it must be as it was.
   std::optional<std::string> fileAfter;
+  // Whether the run got as far as the save, which leaves its lock file.
+  bool locked = false;
 };
 
 void PrintTo(const ConsoleCase& c, std::ostream* out) {
@@ -100,6 +106,14 @@ std::string Failing(const char* key, const char* value, const char* reason) {
 
 std::string Change(const char* key, const char* before, const char* after) {
   return Line(FillIn(kConsoleChangeLine, {key, before, after}));
+}
+
+std::string Unwritten(const char* key, const char* before, const char* after) {
+  return Line(FillIn(kConsoleUnwrittenChangeLine, {key, before, after}));
+}
+
+std::string NotWritten() {
+  return Line(kConsoleNotWrittenMessage);
 }
 
 std::string AllValid() {
@@ -158,127 +172,208 @@ std::vector<ConsoleCase> Cases() {
        false,
        {"kontroller", "@MAPPE@"},
        2,
-       "",
+       Line(FillIn(kConsoleSetupFileMissingMessage, {kFileMark})),
        Line(FillIn(kConsoleSetupFileMissingMessage, {kFileMark})),
        {}},
+      // The changes in the file's order, each as the till reads it.
       {"SetValid",
        Complete(),
        false,
        {"saet", "firmanavn=Bøgely Is", "auto_login=n", "password=ny", "--mappe", "@MAPPE@"},
        0,
-       Change("firmanavn", "Bageriet Ærø ApS", "Bøgely Is") + Change("auto_login", "J", "N") +
-           Change("password", "********", "**") + AllValid() + Line(kSavedMessage),
+       Change("firmanavn", "Bageriet Ærø ApS", "Bøgely Is") + Change("password", "********", "**") +
+           Change("auto_login", "J", "N") + AllValid() + Line(kSavedMessage),
        "",
        CompleteWith(
-           {{"firmanavn", "\"Bøgely Is\""}, {"auto_login", "\"N\""}, {"password", "\"ny\""}})},
+           {{"firmanavn", "\"Bøgely Is\""}, {"auto_login", "\"N\""}, {"password", "\"ny\""}}),
+       true},
+      // Only what changes is listed: the rest is as the file has it.
+      {"SetOneValueOfMany",
+       Complete(),
+       false,
+       {"saet", "delay_msek=350", "top=200", "--mappe", "@MAPPE@"},
+       0,
+       Change("delay_msek", "300", "350") + AllValid() + Line(kSavedMessage),
+       "",
+       CompleteWith({{"delay_msek", "350"}}),
+       true},
+      {"SetValueTheFileHas",
+       Complete(),
+       false,
+       {"saet", "delay_msek=300", "auto_login=j", "--mappe", "@MAPPE@"},
+       0,
+       Line(kConsoleNothingToChangeMessage),
+       "",
+       {},
+       true},
+      {"SetTrial",
+       Complete(),
+       false,
+       {"saet", "delay_msek=350", "--proev", "--mappe", "@MAPPE@"},
+       0,
+       Line(FillIn(kConsoleTrialChangeLine, {"delay_msek", "300", "350"})) + AllValid() +
+           Line(kConsoleTrialWouldWriteMessage),
+       "",
+       {},
+       true},
+      {"SetTrialValueTheFileHas",
+       Complete(),
+       false,
+       {"saet", "--proev", "delay_msek=300", "--mappe", "@MAPPE@"},
+       0,
+       AllValid() + Line(kConsoleTrialNothingToChangeMessage),
+       "",
+       {},
+       true},
+      {"SetTrialInvalid",
+       Complete(),
+       false,
+       {"saet", "firmanavn=", "--proev", "--mappe", "@MAPPE@"},
+       1,
+       Unwritten("firmanavn", "Bageriet Ærø ApS", "") +
+           Failing("firmanavn", "", kMustBeFilledReason) + SomeInvalid(1) + NotWritten(),
+       NotWritten(),
+       {},
+       true},
       {"SetInvalid",
        Complete(),
        false,
        {"saet", "firmanavn=", "--mappe", "@MAPPE@"},
        1,
-       Change("firmanavn", "Bageriet Ærø ApS", "") + Failing("firmanavn", "", kMustBeFilledReason) +
-           SomeInvalid(1) + Line(kInvalidRowsMessage) + Line(kConsoleNotWrittenMessage),
-       "",
-       {}},
+       Unwritten("firmanavn", "Bageriet Ærø ApS", "") +
+           Failing("firmanavn", "", kMustBeFilledReason) + SomeInvalid(1) + NotWritten(),
+       NotWritten(),
+       {},
+       true},
       {"SetValueTheFileCannotCarry",
        Complete(),
        false,
        {"saet", "firmanavn=Hansen, Jensen", "--mappe", "@MAPPE@"},
        1,
-       Change("firmanavn", "Bageriet Ærø ApS", "Hansen, Jensen") +
+       Unwritten("firmanavn", "Bageriet Ærø ApS", "Hansen, Jensen") +
            Failing("firmanavn", "Hansen, Jensen",
                    FillIn(kNotCarriedReason, {kLostComma, "Hansen Jensen,"}).c_str()) +
-           SomeInvalid(1) + Line(kInvalidRowsMessage) + Line(kConsoleNotWrittenMessage),
-       "",
-       {}},
+           SomeInvalid(1) + NotWritten(),
+       NotWritten(),
+       {},
+       true},
       {"SetNotAnInteger",
        Complete(),
        false,
        {"saet", "delay_msek=abc", "--mappe", "@MAPPE@"},
        1,
-       Change("delay_msek", "300", "abc") +
+       Unwritten("delay_msek", "300", "abc") +
            Failing("delay_msek", "abc", NotAnInteger(kMustBeReadDelayReason, "abc").c_str()) +
-           SomeInvalid(1) + Line(kConsoleNotWrittenMessage),
-       "",
-       {}},
+           SomeInvalid(1) + NotWritten(),
+       NotWritten(),
+       {},
+       true},
+      // A command refused before the save: the file's own rows, then why.
       {"SetUnknownKey",
        Complete(),
        false,
        {"saet", "fimranavn=x", "--mappe", "@MAPPE@"},
        3,
-       "",
-       Line(FillIn(kConsoleUnknownKeyMessage, {"fimranavn", "\"firmanavn\""})) +
-           Line(kConsoleNotWrittenMessage) + Usage(),
+       AllValid() + Line(FillIn(kConsoleUnknownKeyMessage, {"fimranavn", "\"firmanavn\""})) +
+           NotWritten(),
+       Line(FillIn(kConsoleUnknownKeyMessage, {"fimranavn", "\"firmanavn\""})) + NotWritten() +
+           Usage(),
        {}},
       {"SetNoteRow",
        Complete(),
        false,
        {"saet", "notat_1=x", "--mappe", "@MAPPE@"},
        3,
-       "",
-       Line(FillIn(kConsoleNoteRowMessage, {"notat_1"})) + Line(kConsoleNotWrittenMessage) +
-           Usage(),
+       AllValid() + Line(FillIn(kConsoleNoteRowMessage, {"notat_1"})) + NotWritten(),
+       Line(FillIn(kConsoleNoteRowMessage, {"notat_1"})) + NotWritten() + Usage(),
        {}},
       {"SetKeyTwice",
        Complete(),
        false,
        {"saet", "firmanavn=a", "firmanavn=b", "--mappe", "@MAPPE@"},
        3,
-       "",
-       Line(FillIn(kConsoleKeyTwiceMessage, {"firmanavn"})) + Line(kConsoleNotWrittenMessage) +
-           Usage(),
+       AllValid() + Line(FillIn(kConsoleKeyTwiceMessage, {"firmanavn"})) + NotWritten(),
+       Line(FillIn(kConsoleKeyTwiceMessage, {"firmanavn"})) + NotWritten() + Usage(),
        {}},
       {"SetTooLong",
        Complete(),
        false,
        {"saet", "firmanavn=" + std::string(251, 'x'), "--mappe", "@MAPPE@"},
        1,
-       "",
-       Line(FillIn(kConsoleValueTooLongMessage, {"firmanavn", "251", "250"})) +
-           Line(kConsoleNotWrittenMessage),
+       AllValid() + Line(FillIn(kConsoleValueTooLongMessage, {"firmanavn", "251", "250"})) +
+           NotWritten(),
+       Line(FillIn(kConsoleValueTooLongMessage, {"firmanavn", "251", "250"})) + NotWritten(),
        {}},
       {"SetCharacterOutsideTheSet",
        Complete(),
        false,
        {"saet", "firmanavn=Ærø ✓", "--mappe", "@MAPPE@"},
        1,
-       "",
-       Line(FillIn(kConsoleCharacterOutsideSetMessage, {"firmanavn", "5", "✓"})) +
-           Line(kConsoleNotWrittenMessage),
+       AllValid() + Line(FillIn(kConsoleCharacterOutsideSetMessage, {"firmanavn", "5", "✓"})) +
+           NotWritten(),
+       Line(FillIn(kConsoleCharacterOutsideSetMessage, {"firmanavn", "5", "✓"})) + NotWritten(),
        {}},
       {"SetPasswordCharacterIsMasked",
        Complete(),
        false,
        {"saet", "password=ab✓", "--mappe", "@MAPPE@"},
        1,
-       "",
-       Line(FillIn(kConsoleCharacterOutsideSetMessage, {"password", "3", "*"})) +
-           Line(kConsoleNotWrittenMessage),
+       AllValid() + Line(FillIn(kConsoleCharacterOutsideSetMessage, {"password", "3", "*"})) +
+           NotWritten(),
+       Line(FillIn(kConsoleCharacterOutsideSetMessage, {"password", "3", "*"})) + NotWritten(),
+       {}},
+      // A script saved in Latin-1: "Æblehave" as one byte for the Æ.
+      {"SetArgumentNotUtf8",
+       Complete(),
+       false,
+       {"saet", "firmanavn=\xC6" "blehave", "--mappe", "@MAPPE@"},
+       3,
+       Line(FillIn(kConsoleArgumentNotUtf8Message, {"2"})),
+       Line(FillIn(kConsoleArgumentNotUtf8Message, {"2"})),
+       {}},
+      {"CheckFolderNotUtf8",
+       Complete(),
+       false,
+       {"kontroller", "C:\\Kasse \xD8"},
+       3,
+       Line(FillIn(kConsoleArgumentNotUtf8Message, {"2"})),
+       Line(FillIn(kConsoleArgumentNotUtf8Message, {"2"})),
        {}},
       {"SetNoSetupFile",
        {},
        false,
        {"saet", "firmanavn=x", "--mappe", "@MAPPE@"},
        2,
-       "",
+       Line(FillIn(kConsoleSetupFileMissingMessage, {kFileMark})),
        Line(FillIn(kConsoleSetupFileMissingMessage, {kFileMark})),
        {}},
+      // The last line says that nothing was written, and why.
       {"SetReadOnlyFile",
        Complete(),
        true,
        {"saet", "firmanavn=x", "--mappe", "@MAPPE@"},
        2,
-       Change("firmanavn", "Bageriet Ærø ApS", "x") + AllValid(),
+       Unwritten("firmanavn", "Bageriet Ærø ApS", "x") + AllValid() +
+           Line(FillIn(kConsoleSetupFileNotWrittenMessage,
+                       {kFileMark, platform::SystemErrorText(kAccessDenied) + " [@FIL@]"})),
        Line(FillIn(kConsoleSetupFileNotWrittenMessage,
                    {kFileMark, platform::SystemErrorText(kAccessDenied) + " [@FIL@]"})),
+       {},
+       true},
+      {"NoCommand",
+       Complete(),
+       false,
+       {},
+       3,
+       Line(kConsoleWrongUseMessage),
+       Line(kConsoleWrongUseMessage) + Usage(),
        {}},
-      {"NoCommand", Complete(), false, {}, 3, "", Line(kConsoleWrongUseMessage) + Usage(), {}},
       {"UnknownOption",
        Complete(),
        false,
        {"kontroller", "--hurtig"},
        3,
-       "",
+       Line(kConsoleWrongUseMessage),
        Line(kConsoleWrongUseMessage) + Usage(),
        {}},
       {"Help", Complete(), false, {"--help"}, 0, Usage(), "", {}},
@@ -311,6 +406,7 @@ TEST_P(ConsoleCommandTest, PrintsAndWritesWhatItShould) {
   std::set<std::string> expectedFiles;
   if (c.setupFile) expectedFiles.insert(kSetupFileName);
   if (c.fileAfter) expectedFiles.insert(std::string(kSetupFileName) + ".bak");
+  if (c.locked) expectedFiles.insert(std::string(kSetupFileName) + ".lock");
   EXPECT_EQ(FolderListing(folder.path()), expectedFiles);
   if (c.setupFile) {
     EXPECT_EQ(ReadBytes(setupFile), c.fileAfter.value_or(*c.setupFile));
@@ -402,12 +498,201 @@ TEST(ConsoleJsonTest, SetSaysWhatChangedAndThatTheFileIsWritten) {
   const auto report = nlohmann::json::parse(streams.out);
   EXPECT_EQ(report["kommando"], "saet");
   EXPECT_EQ(report["skrevet"], true);
-  EXPECT_EQ(report["aendringer"],
-            nlohmann::json::parse(R"([{"felt":"password","foer":"********","efter":"**"},
-                                      {"felt":"auto_login","foer":"J","efter":"N"}])"));
+  EXPECT_EQ(report["aendret"], true);
+  EXPECT_EQ(report["proeve"], false);
+  // In the file's order, each marked as written.
+  EXPECT_EQ(report["aendringer"], nlohmann::json::parse(R"([
+      {"felt":"password","foer":"********","efter":"**","ok":true,"aarsag":"","skrevet":true},
+      {"felt":"auto_login","foer":"J","efter":"N","ok":true,"aarsag":"","skrevet":true}])"));
   EXPECT_EQ(report["beskeder"], nlohmann::json::array({kSavedMessage}));
   EXPECT_EQ(report["fejl"], nlohmann::json::array());
   EXPECT_EQ(streams.out.find("hemmelig"), std::string::npos);
+}
+
+// The value of key in the report's felter.
+std::string FieldValue(const nlohmann::json& report, std::string_view key) {
+  for (const auto& row : report["felter"]) {
+    if (row["felt"] == key) return row["vaerdi"];
+  }
+  return "(none)";
+}
+
+nlohmann::json RunJson(const testing::ScratchFolder& folder, std::vector<std::string> arguments,
+                       int expectedExit, const StampClock& clock = FixedClock()) {
+  arguments.insert(arguments.begin(), "pelrax_json_konsol");
+  arguments.push_back("--json");
+  ConsoleStreams streams;
+  EXPECT_EQ(RunConsole(arguments, folder.path(), streams, clock), expectedExit) << streams.out;
+  // One object on standard output, and nothing else anywhere.
+  EXPECT_EQ(streams.err, "");
+  EXPECT_EQ(std::count(streams.out.begin(), streams.out.end(), '\n'), 1) << streams.out;
+  return nlohmann::json::parse(streams.out);
+}
+
+// A failed saet: felter show what the file holds, the changes say that they
+// were not written, and the reason is the last error.
+TEST(ConsoleJsonTest, FailedSetShowsTheFilesValuesAndNothingWritten) {
+  testing::ScratchFolder folder;
+  WriteBytes(SetupFilePath(folder.path()), Complete());
+  const auto report = RunJson(folder, {"saet", "firmanavn=", "delay_msek=350"}, 1);
+  EXPECT_EQ(report["skrevet"], false);
+  EXPECT_EQ(report["aendret"], false);
+  EXPECT_EQ(FieldValue(report, "firmanavn"), "Bageriet Ærø ApS");
+  EXPECT_EQ(FieldValue(report, "delay_msek"), "300");
+  EXPECT_EQ(report["fejlende_felter"], 0);
+  EXPECT_EQ(report["aendringer"], nlohmann::json::parse(R"([
+      {"felt":"firmanavn","foer":"Bageriet Ærø ApS","efter":"","ok":false,
+       "aarsag":")" + std::string(kMustBeFilledReason) + R"(","skrevet":false},
+      {"felt":"delay_msek","foer":"300","efter":"350","ok":true,"aarsag":"","skrevet":false}])"));
+  EXPECT_EQ(report["fejl"].back(), kConsoleNotWrittenMessage);
+  EXPECT_EQ(ReadBytes(SetupFilePath(folder.path())), Complete());
+}
+
+// Wrong use with --json: still one object, the command named where it was,
+// the usage inside, the file's rows wherever the file was read.
+struct WrongUseCase {
+  const char* name;
+  std::vector<std::string> arguments;  // after the program's name; --json added
+  int exitCode;
+  const char* command;
+  bool usage;      // the object holds the usage
+  bool fileRead;   // felter holds every key
+};
+
+void PrintTo(const WrongUseCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ConsoleWrongUseJsonTest : public ::testing::TestWithParam<WrongUseCase> {};
+
+TEST_P(ConsoleWrongUseJsonTest, IsOneObjectThatSaysWhatWasAsked) {
+  const WrongUseCase& c = GetParam();
+  testing::ScratchFolder folder;
+  WriteBytes(SetupFilePath(folder.path()), Complete());
+  std::vector<std::string> arguments;
+  for (const std::string& argument : c.arguments) {
+    arguments.push_back(Replaced(argument, kFolderMark, PathText(folder.path())));
+  }
+  const auto report = RunJson(folder, arguments, c.exitCode);
+  EXPECT_EQ(report["kommando"], c.command);
+  EXPECT_EQ(report["slutkode"], c.exitCode);
+  EXPECT_EQ(report.contains("brug"), c.usage);
+  if (c.usage) {
+    EXPECT_EQ(report["brug"], kConsoleUsageText);
+  }
+  EXPECT_FALSE(report["fejl"].empty());
+  EXPECT_EQ(report["felter"].size(), c.fileRead ? std::stoul(KeyCount()) : 0u);
+  EXPECT_EQ(ReadBytes(SetupFilePath(folder.path())), Complete());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConsoleWrongUseJsonTest,
+    ::testing::Values(
+        WrongUseCase{"SetWithoutValues", {"saet", "--mappe", "@MAPPE@"}, 3, "saet", true, false},
+        WrongUseCase{"UnknownOption", {"kontroller", "--hurtig"}, 3, "kontroller", true, false},
+        WrongUseCase{"NoCommand", {}, 3, "", true, false},
+        WrongUseCase{"UnknownKey", {"saet", "fimranavn=x", "--mappe", "@MAPPE@"}, 3, "saet",
+                     true, true},
+        WrongUseCase{"ValueOutsideTheSet", {"saet", "firmanavn=Łódź", "--mappe", "@MAPPE@"}, 1,
+                     "saet", false, true},
+        WrongUseCase{"ArgumentNotUtf8", {"saet", "firmanavn=\xC6" "blehave", "--mappe", "@MAPPE@"},
+                     3, "saet", false, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The bytes with the stamp line that clock gives.
+std::string WithStamp(std::string bytes, const StampClock& clock) {
+  const std::size_t at = bytes.find("\r\n\"notat\"") + 2;
+  const std::size_t end = bytes.find("\r\n", at);
+  return bytes.replace(at, end - at, StampLine(clock.LocalNow(), clock.TimeSeparator()));
+}
+
+// Runs repeated on one folder, each with a clock of its own so that a
+// rewrite would show in the stamp: the file, its backup and what each run
+// says, byte for byte.
+struct RepeatRun {
+  std::vector<std::string> assignments;
+  bool changed;  // aendret and skrevet
+  // The file after the run, from the fixture; none where it is as before.
+  std::optional<std::vector<std::pair<std::string, std::string>>> fileAfter;
+};
+
+struct RepeatCase {
+  const char* name;
+  std::vector<RepeatRun> runs;
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ConsoleRepeatTest : public ::testing::TestWithParam<RepeatCase> {};
+
+TEST_P(ConsoleRepeatTest, ChangesTheFileOnlyWhereTheSetupChanges) {
+  testing::ScratchFolder folder;
+  const fs::path setupFile = SetupFilePath(folder.path());
+  const fs::path backup = fs::path(setupFile) += ".bak";
+  WriteBytes(setupFile, Complete());
+  std::optional<std::string> lastSetupBefore;  // what the backup must hold
+  int hour = 8;
+  for (const RepeatRun& run : GetParam().runs) {
+    const std::string before = ReadBytes(setupFile);
+    const std::optional<std::string> backupBefore =
+        fs::exists(backup) ? std::optional(ReadBytes(backup)) : std::nullopt;
+    const FixedClock clock(":", FixedClock::Moment(2027, 1, 3, hour++, 0, 0));
+    std::vector<std::string> arguments{"saet"};
+    arguments.insert(arguments.end(), run.assignments.begin(), run.assignments.end());
+    arguments.insert(arguments.end(), {"--mappe", PathText(folder.path())});
+    const auto report = RunJson(folder, arguments, 0, clock);
+    EXPECT_EQ(report["aendret"], run.changed);
+    EXPECT_EQ(report["skrevet"], run.changed);
+    EXPECT_EQ(report["aendringer"].empty(), !run.changed) << report["aendringer"].dump();
+    if (run.fileAfter) {
+      EXPECT_EQ(ReadBytes(setupFile), WithStamp(WithEntries(Complete(), *run.fileAfter), clock));
+      lastSetupBefore = before;
+    } else {
+      EXPECT_EQ(ReadBytes(setupFile), before);
+    }
+    if (lastSetupBefore) {
+      EXPECT_EQ(ReadBytes(backup), *lastSetupBefore);
+    } else {
+      EXPECT_EQ(fs::exists(backup), backupBefore.has_value());
+    }
+  }
+}
+
+const std::vector<std::pair<std::string, std::string>> kDelay350{{"delay_msek", "350"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConsoleRepeatTest,
+    ::testing::Values(
+        RepeatCase{"TheSameChangeTwice",
+                   {{{"delay_msek=350"}, true, kDelay350}, {{"delay_msek=350"}, false, {}}}},
+        RepeatCase{"AValueTheFileHas", {{{"delay_msek=300"}, false, {}}}},
+        RepeatCase{"AValueTheRulesMakeWhatTheFileHas", {{{"auto_login=j"}, false, {}}}},
+        RepeatCase{"ARealChangeAfterNone",
+                   {{{"delay_msek=300"}, false, {}}, {{"delay_msek=350"}, true, kDelay350}}},
+        RepeatCase{"ChangeAndBackAgain",
+                   {{{"delay_msek=350"}, true, kDelay350},
+                    {{"delay_msek=350"}, false, {}},
+                    {{"delay_msek=300"}, true, {{{"delay_msek", "300"}}}}}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Another save holds the lock all the time that saet waits: nothing is
+// written, and saet says why.
+TEST(ConsoleLockTest, AnotherSaveHoldingTheFileStopsTheRun) {
+  testing::ScratchFolder folder;
+  const fs::path setupFile = SetupFilePath(folder.path());
+  WriteBytes(setupFile, Complete());
+  const std::optional<platform::SaveLock> other = platform::SaveLock::Take(setupFile);
+  ASSERT_TRUE(other && other->Holds());
+  const auto report = RunJson(folder, {"saet", "delay_msek=350", "--mappe", PathText(folder.path())},
+                              kExitFileFailed);
+  EXPECT_EQ(report["fejl"], nlohmann::json::array({kOtherSaveRunningMessage}));
+  EXPECT_EQ(report["skrevet"], false);
+  EXPECT_EQ(FieldValue(report, "delay_msek"), "300");
+  EXPECT_EQ(ReadBytes(setupFile), Complete());
+  EXPECT_EQ(FolderListing(folder.path()),
+            (std::set<std::string>{kSetupFileName, std::string(kSetupFileName) + ".lock"}));
 }
 
 }  // namespace
