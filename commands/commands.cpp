@@ -42,7 +42,8 @@ void StorePendingEdit(FieldDatabase& database, CommandState& state) {
 }
 
 // The row being validated is current, so that an error leaves it there.
-void ValidateInSequence(FieldDatabase& database, CommandState& state, const SetupFileSnapshot* file) {
+void ValidateInSequence(FieldDatabase& database, CommandState& state,
+                        const SetupFileSnapshot* file) {
   for (const FieldRow& row : database.ReadRows()) {
     state.currentRow = row.sequence;
     ValidateKey(database, row.key, file);
@@ -173,10 +174,10 @@ SaveOutcome SaveToSetupFile(FieldDatabase& database, CommandState& state,
   state.currentRow = rows.back().sequence;
   // A save that changes no setup leaves the backup with the last one that
   // differed, which is the way back that the README gives.
-  outcome.backupRefusal = WriteBytesToSetupFile(
-      database.Directory(), outcome.bytes, options.calls,
-      outcome.contentChanged ? platform::BackupKeeping::kTakesReplacedFile
-                             : platform::BackupKeeping::kStaysAsItIs);
+  outcome.backupRefusal =
+      WriteBytesToSetupFile(database.Directory(), outcome.bytes, options.calls,
+                            outcome.contentChanged ? platform::BackupKeeping::kTakesReplacedFile
+                                                   : platform::BackupKeeping::kStaysAsItIs);
   state.setupFile = SnapshotOfBytes(outcome.bytes);
   outcome.result = SaveResult::kWritten;
   return outcome;

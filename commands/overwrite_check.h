@@ -17,7 +17,8 @@ namespace pelrax {
 // itself and says so), or the user answers Yes to kSetupFileChangedQuestion,
 // whose default is No. On Yes, known becomes what the file holds now, which the user agreed to
 // write over.
-bool OverwriteAgreed(std::optional<SetupFileSnapshot>& known, const std::filesystem::path& setupFile,
-                     UserDialogs& dialogs, platform::ReadStep read = platform::SystemRead);
+bool OverwriteAgreed(std::optional<SetupFileSnapshot>& known,
+                     const std::filesystem::path& setupFile, UserDialogs& dialogs,
+                     platform::ReadStep read = platform::SystemRead);
 
 }  // namespace pelrax

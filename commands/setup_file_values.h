@@ -30,8 +30,8 @@ struct SetupFileLoad {
 // keep their values and the rest of the file is left unread. Returns how the
 // reading went, which it also reports through notices in the window's words
 // (LoadNotice), the file closed first.
-SetupFileLoad TakeSetupFileValues(
-    FieldDatabase& database, Notices& notices, platform::ReadStep read = platform::SystemRead);
+SetupFileLoad TakeSetupFileValues(FieldDatabase& database, Notices& notices,
+                                  platform::ReadStep read = platform::SystemRead);
 
 // The setup file that rows make, in the order given (LbNr).
 std::string SetupFileBytesOfRows(std::span<const FieldRow> rows, const StampClock& clock);
@@ -44,9 +44,10 @@ std::optional<std::string> WriteRowsToSetupFile(
 
 // Replaces the setup file in folder with bytes; raises SetupFileError and
 // returns what the backup's refusal says, as ReplaceSetupFile does.
-std::optional<std::string> WriteBytesToSetupFile(
-    const std::filesystem::path& folder, std::string_view bytes, const platform::FileCalls& calls,
-    platform::BackupKeeping backupKeeping);
+std::optional<std::string> WriteBytesToSetupFile(const std::filesystem::path& folder,
+                                                 std::string_view bytes,
+                                                 const platform::FileCalls& calls,
+                                                 platform::BackupKeeping backupKeeping);
 
 // Replaces the setup file in the database's folder with the table's rows in
 // LbNr order; raises SetupFileError and returns what the backup's refusal

@@ -83,7 +83,8 @@ nlohmann::ordered_json ChangesJson(const ConsoleOutcome& outcome) {
 
 std::string TextReport(const ConsoleOutcome& outcome) {
   std::string text;
-  if (outcome.write == SetWrite::kUnchanged) return std::string(kConsoleNothingToChangeMessage) + "\n";
+  if (outcome.write == SetWrite::kUnchanged)
+    return std::string(kConsoleNothingToChangeMessage) + "\n";
   for (const ValueChange& change : outcome.changes) {
     text += FillIn(ChangeLineText(outcome.write), {change.key, change.before, change.after}) + "\n";
   }

@@ -190,7 +190,8 @@ TEST_P(AnswerNoTest, ChangesNothing) {
 }
 
 const CommandCase kCommandCases[] = {
-    {"Load", [](FieldDatabase& s, UserDialogs& d, CommandState& g) { return RunLoadCommand(s, d, g); },
+    {"Load",
+     [](FieldDatabase& s, UserDialogs& d, CommandState& g) { return RunLoadCommand(s, d, g); },
      kLoadQuestion},
     {"Save",
      [](FieldDatabase& s, UserDialogs& d, CommandState& g) {

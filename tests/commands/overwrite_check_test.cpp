@@ -58,8 +58,8 @@ TEST_P(OverwriteCheckTest, AsksOnlyWhereTheFileChangedElsewhere) {
   RecordingDialogs dialogs({c.answer}, false);
 
   std::optional<SetupFileSnapshot> handedIn = c.known ? known : std::nullopt;
-  const bool agreed = OverwriteAgreed(handedIn, path, dialogs,
-                                      c.readFails ? ReadThatFails : platform::SystemRead);
+  const bool agreed =
+      OverwriteAgreed(handedIn, path, dialogs, c.readFails ? ReadThatFails : platform::SystemRead);
 
   EXPECT_EQ(agreed, c.agreed);
   // A Yes to the question makes the file as it is now the one agreed to.

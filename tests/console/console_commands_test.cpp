@@ -326,7 +326,10 @@ std::vector<ConsoleCase> Cases() {
       {"SetArgumentNotUtf8",
        Complete(),
        false,
-       {"saet", "firmanavn=\xC6" "blehave", "--mappe", "@MAPPE@"},
+       {"saet",
+        "firmanavn=\xC6"
+        "blehave",
+        "--mappe", "@MAPPE@"},
        3,
        Line(FillIn(kConsoleArgumentNotUtf8Message, {"2"})),
        Line(FillIn(kConsoleArgumentNotUtf8Message, {"2"})),
@@ -555,8 +558,8 @@ struct WrongUseCase {
   std::vector<std::string> arguments;  // after the program's name; --json added
   int exitCode;
   const char* command;
-  bool usage;      // the object holds the usage
-  bool fileRead;   // felter holds every key
+  bool usage;     // the object holds the usage
+  bool fileRead;  // felter holds every key
 };
 
 void PrintTo(const WrongUseCase& c, std::ostream* out) {
@@ -591,12 +594,23 @@ INSTANTIATE_TEST_SUITE_P(
         WrongUseCase{"SetWithoutValues", {"saet", "--mappe", "@MAPPE@"}, 3, "saet", true, false},
         WrongUseCase{"UnknownOption", {"kontroller", "--hurtig"}, 3, "kontroller", true, false},
         WrongUseCase{"NoCommand", {}, 3, "", true, false},
-        WrongUseCase{"UnknownKey", {"saet", "fimranavn=x", "--mappe", "@MAPPE@"}, 3, "saet",
-                     true, true},
-        WrongUseCase{"ValueOutsideTheSet", {"saet", "firmanavn=Łódź", "--mappe", "@MAPPE@"}, 1,
-                     "saet", false, true},
-        WrongUseCase{"ArgumentNotUtf8", {"saet", "firmanavn=\xC6" "blehave", "--mappe", "@MAPPE@"},
-                     3, "saet", false, false}),
+        WrongUseCase{
+            "UnknownKey", {"saet", "fimranavn=x", "--mappe", "@MAPPE@"}, 3, "saet", true, true},
+        WrongUseCase{"ValueOutsideTheSet",
+                     {"saet", "firmanavn=Łódź", "--mappe", "@MAPPE@"},
+                     1,
+                     "saet",
+                     false,
+                     true},
+        WrongUseCase{"ArgumentNotUtf8",
+                     {"saet",
+                      "firmanavn=\xC6"
+                      "blehave",
+                      "--mappe", "@MAPPE@"},
+                     3,
+                     "saet",
+                     false,
+                     false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The bytes with the stamp line that clock gives.
@@ -685,8 +699,8 @@ TEST(ConsoleLockTest, AnotherSaveHoldingTheFileStopsTheRun) {
   WriteBytes(setupFile, Complete());
   const std::optional<platform::SaveLock> other = platform::SaveLock::Take(setupFile);
   ASSERT_TRUE(other && other->Holds());
-  const auto report = RunJson(folder, {"saet", "delay_msek=350", "--mappe", PathText(folder.path())},
-                              kExitFileFailed);
+  const auto report = RunJson(
+      folder, {"saet", "delay_msek=350", "--mappe", PathText(folder.path())}, kExitFileFailed);
   EXPECT_EQ(report["fejl"], nlohmann::json::array({kOtherSaveRunningMessage}));
   EXPECT_EQ(report["skrevet"], false);
   EXPECT_EQ(FieldValue(report, "delay_msek"), "300");
