@@ -455,8 +455,8 @@ TEST_P(LeftoverBeforeSaveTest, TheBackupIsTheFileReplacedOrTheBoxSaysWhyNot) {
   SaveOptions options;
   options.clock = &clock;
   options.calls = testing::kCallsAsWindowsDocuments;
-  const SaveOutcome saved = SaveToSetupFile(database, grid, options);
-  dialogs.Notify(SaveNotice(saved).value());
+  const SaveOutcome outcome = SaveToSetupFile(database, grid, options);
+  dialogs.Notify(SaveNotice(outcome).value());
   if (holder) holder->Kill();
 
   const EntryToWrite written[] = {{"firmanavn", "Kiosken"}};
