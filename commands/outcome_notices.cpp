@@ -27,9 +27,11 @@ std::optional<std::string> LoadNotice(const LoadOutcome& outcome) {
 
 std::optional<std::string> SaveNotice(const SaveOutcome& outcome) {
   switch (outcome.result) {
-    case SaveResult::kWritten:
     case SaveResult::kUnchanged:
     case SaveResult::kTrialOnly:
+      // The window's Gem always writes: nothing was saved to say so of.
+      return std::nullopt;
+    case SaveResult::kWritten:
       // The way back that the README gives would bring back an older setup.
       if (outcome.backupRefusal) {
         return std::string(kSavedMessage) + "\n" + kBackupNotReplacedNotice +

@@ -13,7 +13,8 @@ namespace pelrax {
 std::optional<std::string> LoadNotice(const LoadOutcome& outcome);
 
 // The save's message; none where the user kept another program's change,
-// which the question already said.
+// which the question already said, and none for what the window's Gem,
+// which always writes, never asks (a trial, a file left unchanged).
 std::optional<std::string> SaveNotice(const SaveOutcome& outcome);
 
 }  // namespace pelrax

@@ -551,6 +551,27 @@ TEST(ConsoleJsonTest, FailedSetShowsTheFilesValuesAndNothingWritten) {
   EXPECT_EQ(ReadBytes(SetupFilePath(folder.path())), Complete());
 }
 
+// A file that cannot be written: the JSON says that nothing was written and
+// why, and shows the values the till still has.
+TEST(ConsoleJsonTest, SetOfAReadOnlyFileSaysNothingWasWritten) {
+  testing::ScratchFolder folder;
+  const fs::path setupFile = SetupFilePath(folder.path());
+  WriteBytes(setupFile, Complete());
+  fs::permissions(setupFile, fs::perms(0444));
+  const auto report =
+      RunJson(folder, {"saet", "delay_msek=350", "--mappe", PathText(folder.path())}, 2);
+  fs::permissions(setupFile, fs::perms(0644));
+  EXPECT_EQ(report["skrevet"], false);
+  EXPECT_EQ(report["aendret"], false);
+  EXPECT_EQ(report["aendringer"][0]["skrevet"], false);
+  EXPECT_EQ(FieldValue(report, "delay_msek"), "300");
+  EXPECT_TRUE(
+      std::string(report["fejl"].back())
+          .starts_with(FillIn(kConsoleSetupFileNotWrittenMessage, {PathText(setupFile), ""})))
+      << report["fejl"].dump();
+  EXPECT_EQ(ReadBytes(setupFile), Complete());
+}
+
 // Wrong use with --json: still one object, the command named where it was,
 // the usage inside, the file's rows wherever the file was read.
 struct WrongUseCase {

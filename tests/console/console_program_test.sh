@@ -2,9 +2,10 @@
 # Runs the built console program as a technician's script does, its output
 # redirected to a file, in a till's folder whose name holds a Danish letter:
 # the exit codes, whole UTF-8 letters in the file, the setup file and its
-# .bak after a change, no field table left anywhere, and a full disk that
-# makes the change fail with exit 2 (where a tmpfs can be mounted, as root
-# can). Under Wine for the
+# .bak after a change, a repeat that writes nothing, an argument that is not
+# UTF-8 (Linux), no field table left anywhere, and a full disk that makes the
+# change fail with exit 2 and a last line that says so (where a tmpfs can be
+# mounted, as root can). Under Wine for the
 # Windows program (PROGRAM ending in .exe), where HOLD_FILE, a second program
 # that holds the setup file open, makes the check and the change fail with
 # exit 2 and their reason.
@@ -92,6 +93,14 @@ grep -q '^"auto_login" *: "N",' "$setup" || fail "auto_login not written"
 cmp -s "$setup.bak" "$sample" || fail "the .bak is not the file replaced"
 cp "$setup" "$scratch/after-change"
 
+echo "-- the same saet again: nothing written, the file and its .bak byte for byte"
+console saet "firmanavn=Bøgely Æblehave" auto_login=N --mappe "$(native_path "$folder")"
+expect_code 0 "a change made already"
+[[ $(wc -l <"$scratch/out.txt") -eq 1 ]] || fail "more than one line: $(cat "$scratch/out.txt")"
+require_utf8_with out.txt "har allerede disse værdier" "the run does not say that nothing changed"
+cmp -s "$setup" "$scratch/after-change" || fail "a run that changed nothing wrote the file"
+cmp -s "$setup.bak" "$sample" || fail "a run that changed nothing replaced the .bak"
+
 echo "-- saet that fails a rule, an unknown key: nothing written"
 console saet firmanavn= --mappe "$(native_path "$folder")"
 expect_code 1 "an empty firmanavn"
@@ -99,6 +108,14 @@ console saet fimranavn=x --mappe "$(native_path "$folder")"
 expect_code 3 "an unknown key"
 require_utf8_with err.txt '"firmanavn"' "the nearest key is not named"
 cmp -s "$setup" "$scratch/after-change" || fail "a failed change wrote the file"
+
+if [[ $name != *.exe ]]; then
+  echo "-- an argument that is not UTF-8 (a script saved in Latin-1): exit 3, nothing written"
+  console saet $'firmanavn=\xC6blehave' --mappe "$(native_path "$folder")"
+  expect_code 3 "a Latin-1 argument"
+  require_utf8_with out.txt "Argument nr. 2 er ikke UTF-8" "the argument is not named"
+  cmp -s "$setup" "$scratch/after-change" || fail "a Latin-1 argument wrote the file"
+fi
 
 echo "-- no setup file, no command"
 console kontroller "$(native_path "$scratch")"
@@ -119,6 +136,8 @@ if mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; then
   console saet firmanavn=Fuld --mappe "$(native_path "$full")"
   expect_code 2 "a change on a full disk"
   require_utf8_with err.txt "Fuld disk" "the reason does not name the file"
+  tail -n 1 "$scratch/out.txt" >"$scratch/last.txt"
+  require_utf8_with last.txt "kunne ikke gemmes og er ikke ændret" "the last line does not say so"
   cmp -s "$full/PELRAX_INTG.json" "$sample" || fail "a change on a full disk changed the file"
   umount -l "$full"
 else
