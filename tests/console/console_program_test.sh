@@ -21,18 +21,8 @@ cp "$program" "$folder/"
 cp "$sample" "$folder/PELRAX_INTG.json"
 name=$(basename "$program")
 
-run=()
-native_path() { printf '%s' "$1"; }
-if [[ $name == *.exe ]]; then
-  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  if [[ -z ${WINEPREFIX:-} ]]; then
-    export WINEPREFIX="$scratch/wineprefix"
-    wine wineboot --init >/dev/null 2>&1 || true
-    wineserver -w
-  fi
-  run=(wine)
-  native_path() { winepath -w "$1" 2>/dev/null; }
-fi
+source "$(dirname "$0")/../../scripts/lib/program-runner.sh"
+use_program_runner "$program" "$scratch"
 
 fail() {
   echo "$*" >&2

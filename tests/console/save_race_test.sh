@@ -14,21 +14,13 @@ trials=30
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-run=()
-native_path() { printf '%s' "$1"; }
+source "$(dirname "$0")/../../scripts/lib/program-runner.sh"
+use_program_runner "$program" "$scratch"
 if [[ $program == *.exe ]]; then
-  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  if [[ -z ${WINEPREFIX:-} ]]; then
-    export WINEPREFIX="$scratch/wineprefix"
-    wine wineboot --init >/dev/null 2>&1 || true
-  fi
-  wineserver -w
   # One server for all the runs, so that two starts race each other and
   # not the server's start.
-  wineserver -p
+  wineserver -p || true
   trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
-  run=(wine)
-  native_path() { winepath -w "$1" 2>/dev/null; }
 fi
 
 fail() {
