@@ -73,12 +73,11 @@ void ValidateInKeyOrder(FieldDatabase& database, std::vector<FieldRow>& rows,
 
 // Takes the lock of the setup file at path once the file holds what
 // state.setupFile says, asking options.agreeToOverwrite where it does not;
-// bytesNow and outcome.fileBefore then hold the file as read under the
-// lock. None, with outcome.result set, where the save cannot go on.
+// outcome.fileBefore then holds the file as read under the lock. None, with
+// outcome.result set, where the save cannot go on.
 std::optional<platform::SaveLock> TakeLockOnUnchangedFile(const std::filesystem::path& path,
                                                           CommandState& state,
                                                           const SaveOptions& options,
-                                                          std::optional<std::string>& bytesNow,
                                                           SaveOutcome& outcome) {
   // A folder without a setup file gets no lock file: the replace fails there.
   const bool fileThere = !platform::IsMissing(path);
@@ -92,9 +91,8 @@ std::optional<platform::SaveLock> TakeLockOnUnchangedFile(const std::filesystem:
     }
     // A file that cannot be read now (gone, held) is met by the replace,
     // which says so.
-    bytesNow = platform::ReadWholeFile(path);
-    if (bytesNow) outcome.fileBefore = SnapshotOfBytes(*bytesNow);
-    if (!bytesNow || !state.setupFile ||
+    outcome.fileBefore = ReadSetupFileSnapshot(path);
+    if (!outcome.fileBefore || !state.setupFile ||
         outcome.fileBefore->Fingerprint() == state.setupFile->Fingerprint()) {
       return lock;
     }
@@ -111,6 +109,15 @@ std::optional<platform::SaveLock> TakeLockOnUnchangedFile(const std::filesystem:
     state.setupFile = std::move(outcome.fileBefore);
     outcome.fileBefore.reset();
   }
+}
+
+// Whether the setup file at path holds bytes, its stamp line aside. Only a
+// file of about their size can: a larger one is not read into memory.
+bool HoldsContentOf(const std::filesystem::path& path, std::string_view bytes) {
+  constexpr std::size_t kStampLinesLeeway = 4096;
+  const std::optional<std::string> now =
+      platform::ReadWholeFile(path, platform::SystemRead, bytes.size() + kStampLinesLeeway);
+  return now && SameContentStampAside(*now, bytes);
 }
 
 }  // namespace
@@ -145,9 +152,8 @@ SaveOutcome SaveToSetupFile(FieldDatabase& database, CommandState& state,
     return outcome;
   }
   const std::filesystem::path path = SetupFilePath(database.Directory());
-  std::optional<std::string> bytesNow;
   const std::optional<platform::SaveLock> lock =
-      TakeLockOnUnchangedFile(path, state, options, bytesNow, outcome);
+      TakeLockOnUnchangedFile(path, state, options, outcome);
   if (!lock) return outcome;
   {
     // A value that a load took from the file as it stands now and that the
@@ -158,7 +164,7 @@ SaveOutcome SaveToSetupFile(FieldDatabase& database, CommandState& state,
     transaction.Commit();
   }
   outcome.bytes = SetupFileBytesOfRows(rows, *options.clock);
-  outcome.contentChanged = !bytesNow || !SameContentStampAside(*bytesNow, outcome.bytes);
+  outcome.contentChanged = !HoldsContentOf(path, outcome.bytes);
   if (!std::all_of(rows.begin(), rows.end(), [](const FieldRow& row) { return row.IsValid(); })) {
     outcome.result = SaveResult::kRowsRefused;
     return outcome;

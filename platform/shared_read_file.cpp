@@ -45,7 +45,8 @@ bool SharedReadFile::WaitToReadAgain(const FileError& error) {
   return Rewind();
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, ReadStep read) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, ReadStep read,
+                                         std::size_t limit) {
   std::optional<SharedReadFile> file = SharedReadFile::Open(path, read);
   if (!file) return std::nullopt;
   std::string bytes;
@@ -54,6 +55,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, Read
     try {
       const std::size_t done = file->Read(block, sizeof block);
       if (done == 0) return bytes;
+      if (done > limit - bytes.size()) return std::nullopt;
       bytes.append(block, done);
     } catch (const FileError& error) {
       if (!file->WaitToReadAgain(error)) return std::nullopt;

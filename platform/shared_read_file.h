@@ -65,9 +65,11 @@ class SharedReadFile {
   bool open_ = false;
 };
 
-// The whole file, or none where it cannot be opened or read to its end; a
-// lock on part of it is waited out as a load waits.
+// The whole file, or none where it cannot be opened or read to its end, or
+// holds more than limit bytes; a lock on part of it is waited out as a load
+// waits.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
-                                         ReadStep read = SystemRead);
+                                         ReadStep read = SystemRead,
+                                         std::size_t limit = std::string::npos);
 
 }  // namespace pelrax::platform
