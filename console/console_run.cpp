@@ -157,7 +157,8 @@ void Set(const std::filesystem::path& folder, const ConsoleRequest& request,
   if (loaded) outcome.rows = JudgeEveryRow(database, state);
   if (!read.faults.empty()) {
     outcome.errors.insert(outcome.errors.end(), read.faults.begin(), read.faults.end());
-    outcome.errors.push_back(kConsoleNotWrittenMessage);
+    outcome.errors.push_back(read.wrongUse ? kConsoleNotWrittenWrongUseMessage
+                                           : kConsoleNotWrittenMessage);
     if (read.wrongUse) {
       outcome.exitCode = kExitWrongUse;
       outcome.showUsage = true;

@@ -286,6 +286,10 @@ inline constexpr const char* kConsoleTrialNothingToChangeMessage =
     "Prøvekørsel: intet er skrevet. PELRAX_INTG.json har allerede disse værdier.";
 inline constexpr const char* kConsoleNotWrittenMessage =
     "PELRAX_INTG.json er ikke ændret. Ret værdierne, og prøv igen.";
+// The same after a fault in the command itself (not FELT=VÆRDI, an unknown
+// key, a note row, a key twice).
+inline constexpr const char* kConsoleNotWrittenWrongUseMessage =
+    "PELRAX_INTG.json er ikke ændret. Ret kommandolinjen, og prøv igen.";
 // The faults of a FELT=VÆRDI given to saet; nothing is then written.
 // %1 the argument as given.
 inline constexpr const char* kConsoleNotAnAssignmentMessage =

@@ -116,6 +116,10 @@ std::string NotWritten() {
   return Line(kConsoleNotWrittenMessage);
 }
 
+std::string NotWrittenWrongUse() {
+  return Line(kConsoleNotWrittenWrongUseMessage);
+}
+
 std::string AllValid() {
   return Line(FillIn(kConsoleAllValidSummary, {KeyCount(), kFileMark}));
 }
@@ -275,25 +279,25 @@ std::vector<ConsoleCase> Cases() {
        {"saet", "fimranavn=x", "--mappe", "@MAPPE@"},
        3,
        AllValid() + Line(FillIn(kConsoleUnknownKeyMessage, {"fimranavn", "\"firmanavn\""})) +
-           NotWritten(),
-       Line(FillIn(kConsoleUnknownKeyMessage, {"fimranavn", "\"firmanavn\""})) + NotWritten() +
-           Usage(),
+           NotWrittenWrongUse(),
+       Line(FillIn(kConsoleUnknownKeyMessage, {"fimranavn", "\"firmanavn\""})) +
+           NotWrittenWrongUse() + Usage(),
        {}},
       {"SetNoteRow",
        Complete(),
        false,
        {"saet", "notat_1=x", "--mappe", "@MAPPE@"},
        3,
-       AllValid() + Line(FillIn(kConsoleNoteRowMessage, {"notat_1"})) + NotWritten(),
-       Line(FillIn(kConsoleNoteRowMessage, {"notat_1"})) + NotWritten() + Usage(),
+       AllValid() + Line(FillIn(kConsoleNoteRowMessage, {"notat_1"})) + NotWrittenWrongUse(),
+       Line(FillIn(kConsoleNoteRowMessage, {"notat_1"})) + NotWrittenWrongUse() + Usage(),
        {}},
       {"SetKeyTwice",
        Complete(),
        false,
        {"saet", "firmanavn=a", "firmanavn=b", "--mappe", "@MAPPE@"},
        3,
-       AllValid() + Line(FillIn(kConsoleKeyTwiceMessage, {"firmanavn"})) + NotWritten(),
-       Line(FillIn(kConsoleKeyTwiceMessage, {"firmanavn"})) + NotWritten() + Usage(),
+       AllValid() + Line(FillIn(kConsoleKeyTwiceMessage, {"firmanavn"})) + NotWrittenWrongUse(),
+       Line(FillIn(kConsoleKeyTwiceMessage, {"firmanavn"})) + NotWrittenWrongUse() + Usage(),
        {}},
       {"SetTooLong",
        Complete(),

@@ -235,6 +235,8 @@ const FixedText kFixedTexts[] = {
      "Prøvekørsel: intet er skrevet. PELRAX_INTG.json har allerede disse værdier."},
     {"ConsoleNotWrittenMessage", kConsoleNotWrittenMessage,
      "PELRAX_INTG.json er ikke ændret. Ret værdierne, og prøv igen."},
+    {"ConsoleNotWrittenWrongUseMessage", kConsoleNotWrittenWrongUseMessage,
+     "PELRAX_INTG.json er ikke ændret. Ret kommandolinjen, og prøv igen."},
     {"ConsoleNotAnAssignmentMessage", kConsoleNotAnAssignmentMessage,
      "\"%1\" er ikke på formen FELT=VÆRDI."},
     {"ConsoleUnknownKeyMessage", kConsoleUnknownKeyMessage,
