@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "commands/commands.h"
+#include "commands/grid_edit.h"
 #include "setupfile/setup_file.h"
 #include "store/field_database_setup.h"
 #include "support/file_bytes.h"
@@ -46,6 +47,23 @@ void BM_SaveCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveCommand)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One value typed into the grid and stored: a committed transaction of the
+// table file, on the disk before it returns.
+void BM_StoreTypedValue(benchmark::State& state) {
+  ProgramFolder program;
+  RunLoadCommand(program.database, program.dialogs, program.grid);
+  FieldRow row = *program.database.FindRow("zul_ecrid");
+  bool other = false;
+  for (auto _ : state) {
+    row.value = (other = !other) ? "Kasse 2" : "Kasse 1";
+    StoreEditedValue(program.database, row);
+  }
+}
+BENCHMARK(BM_StoreTypedValue)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

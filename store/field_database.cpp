@@ -87,11 +87,11 @@ void FieldDatabase::Open() {
     // Small pages: a posted row writes three pages (the row and two index
     // entries), so smaller pages mean less to write per post.
     Execute("PRAGMA page_size=1024");
-    // Write-ahead log without a sync per commit: a posted row survives the
-    // program being killed; a power cut may lose the last rows but never
-    // damages the file.
+    // Write-ahead log with a sync per commit: a posted row survives the
+    // program being killed and a power cut alike, which tills meet; the
+    // sync costs a fraction of a millisecond per edit.
     Execute("PRAGMA journal_mode=WAL");
-    Execute("PRAGMA synchronous=NORMAL");
+    Execute("PRAGMA synchronous=FULL");
     // The log is copied back into the file (with a sync) once it holds a few
     // thousand small pages rather than after every few loads.
     Execute("PRAGMA wal_autocheckpoint=4000");
