@@ -18,6 +18,7 @@
 #include "platform/shared_read_file.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_content.h"
+#include "setupfile/setup_file_error.h"
 #include "store/catalogue.h"
 #include "store/commit_even_on_error.h"
 #include "store/store_error.h"
@@ -180,10 +181,17 @@ SaveOutcome SaveToSetupFile(FieldDatabase& database, CommandState& state,
   state.currentRow = rows.back().sequence;
   // A save that changes no setup leaves the backup with the last one that
   // differed, which is the way back that the README gives.
-  outcome.backupRefusal =
-      WriteBytesToSetupFile(database.Directory(), outcome.bytes, options.calls,
-                            outcome.contentChanged ? platform::BackupKeeping::kTakesReplacedFile
-                                                   : platform::BackupKeeping::kStaysAsItIs);
+  try {
+    outcome.backupRefusal =
+        WriteBytesToSetupFile(database.Directory(), outcome.bytes, options.calls,
+                              outcome.contentChanged ? platform::BackupKeeping::kTakesReplacedFile
+                                                     : platform::BackupKeeping::kStaysAsItIs);
+  } catch (const SetupFileNotReadBackError&) {
+    // The file most likely holds what this save wrote: the next save must
+    // not take it for another program's change.
+    state.setupFile = SnapshotOfBytes(outcome.bytes);
+    throw;
+  }
   state.setupFile = SnapshotOfBytes(outcome.bytes);
   outcome.result = SaveResult::kWritten;
   return outcome;

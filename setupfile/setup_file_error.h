@@ -20,4 +20,11 @@ class SetupFileError : public std::runtime_error {
                  const std::filesystem::path& newContent);
 };
 
+// A replace whose new file took the setup file's place, and which could then
+// not read the file back: it most likely holds the new content.
+class SetupFileNotReadBackError : public SetupFileError {
+ public:
+  using SetupFileError::SetupFileError;
+};
+
 }  // namespace pelrax

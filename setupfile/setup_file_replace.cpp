@@ -35,6 +35,9 @@ std::optional<std::string> ReplaceSetupFile(const std::filesystem::path& path,
   } catch (const platform::NothingInPlaceError& error) {
     throw SetupFileError(error.what(), path, error.KeptPath());
   } catch (const platform::InterferedError& error) {
+    if (error.What() == platform::Interference::kNotReadBack) {
+      throw SetupFileNotReadBackError(InterferenceText(error.What()), path, error.KeptPath());
+    }
     throw SetupFileError(InterferenceText(error.What()), path, error.KeptPath());
   } catch (const platform::FileError& error) {
     throw SetupFileError(error.what(), path);

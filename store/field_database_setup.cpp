@@ -55,12 +55,23 @@ MoveAsideResult MoveDamagedFilesAside(const FieldDatabase& database,
   const auto log = Beside(file, "-wal");
   const auto asideLog = Beside(aside, "-wal");
   // An older damaged table's log must not look as if it belonged to this
-  // file. A log aside without its table is this file's own, from a move that
-  // stopped half-way: the file joins it.
-  if (platform::FileExists(aside)) platform::RemoveFile(asideLog);
+  // file, yet goes only once this file and its log lie aside: until then it
+  // waits under a name of its own. A log aside without its table is this
+  // file's own, from a move that stopped half-way: the file joins it.
+  const bool olderLogAside = platform::FileExists(aside) && platform::FileExists(asideLog);
+  const auto olderLog = Beside(asideLog, ".aeldre");
+  if (olderLogAside) {
+    if (const int error = MoveWaitingOutBriefLocks(asideLog, olderLog, calls); error != 0) {
+      return {MoveAside::kNothingMoved, Beside(database.DamagedFilePath(), "-wal"), error};
+    }
+  }
+  const auto putOlderLogBack = [&] {
+    if (olderLogAside) MoveWaitingOutBriefLocks(olderLog, asideLog, calls);
+  };
   const bool hasLog = platform::FileExists(log);
   if (hasLog) {
     if (const int error = MoveWaitingOutBriefLocks(log, asideLog, calls); error != 0) {
+      putOlderLogBack();
       return {MoveAside::kNothingMoved, Beside(database.FilePath(), "-wal"), error};
     }
   }
@@ -68,8 +79,10 @@ MoveAsideResult MoveDamagedFilesAside(const FieldDatabase& database,
     if (hasLog && MoveWaitingOutBriefLocks(asideLog, log, calls) != 0) {
       return {MoveAside::kLogAlone, database.FilePath(), error};
     }
+    putOlderLogBack();
     return {MoveAside::kNothingMoved, database.FilePath(), error};
   }
+  if (olderLogAside) platform::RemoveFile(olderLog);
   platform::RemoveFile(Beside(file, "-shm"));
   return {};
 }

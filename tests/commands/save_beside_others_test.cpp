@@ -11,8 +11,10 @@
 
 #include "commands/commands.h"
 #include "commands/grid_edit.h"
+#include "platform/file_system.h"
 #include "platform/save_lock.h"
 #include "setupfile/setup_file.h"
+#include "setupfile/setup_file_error.h"
 #include "setupfile/setup_file_layout.h"
 #include "store/field_database_setup.h"
 #include "support/file_bytes.h"
@@ -151,6 +153,38 @@ TEST_F(SaveBesideOthersTest, GemTwiceKeepsTheBackupOfTheSetupBefore) {
   EXPECT_EQ(ReadBytes(SetupFile()), restamped);
   EXPECT_EQ(ReadBytes(Backup()), Complete());
   EXPECT_THAT(dialogs.Notices(), ::testing::ElementsAre(kSavedMessage, kSavedMessage));
+}
+
+// The new file takes the setup file's place, and another program then puts
+// a folder there for a moment, so that the save cannot read it back.
+int MoveThenAFolderInThePlace(const fs::path& from, const fs::path& to) {
+  const int error = platform::MoveOver(from, to);
+  if (error == 0 && to.filename() == kSetupFileName) {
+    fs::rename(to, fs::path(to) += ".borte");
+    fs::create_directory(to);
+  }
+  return error;
+}
+
+// A save that wrote the file but could not read it back: once the file is
+// back, the next save knows it as its own and asks nothing.
+TEST_F(SaveBesideOthersTest, AFileNotReadBackIsKnownAsWhatTheSaveWrote) {
+  Edit("zul_ecrid", "Kasse 9");
+  SaveOptions options;
+  const FixedClock clock;
+  options.clock = &clock;
+  options.calls.move = MoveThenAFolderInThePlace;
+  EXPECT_THROW(SaveToSetupFile(database, state, options), SetupFileError);
+  fs::remove_all(SetupFile());
+  fs::rename(fs::path(SetupFile()) += ".borte", SetupFile());
+  ASSERT_EQ(ReadBytes(SetupFile()),
+            testing::WithEntries(Complete(), {{"zul_ecrid", "\"Kasse 9\""}}));
+
+  RecordingDialogs dialogs = RecordingDialogs::AnsweringAll(true);
+  RunSaveCommand(database, dialogs, state, clock);
+  const std::vector<RecordingDialogs::Shown> expected{{Kind::Question, kSaveQuestion},
+                                                      {Kind::Notice, kSavedMessage}};
+  EXPECT_EQ(dialogs.AllShown(), expected);
 }
 
 }  // namespace

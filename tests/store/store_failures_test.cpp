@@ -393,6 +393,15 @@ const MoveAsideCase kMoveAsideCases[] = {
      AfterMove::kNothingMoved,
      "PELRAX_JSON.sqlite",
      kMoveRefused},
+    // A damage met while the table is held keeps the older damaged pair as
+    // it was: the box says that nothing was moved or removed.
+    {"OlderDamagedPairStaysWhenTheTableIsHeld",
+     OlderDamagedTableAndLogAside,
+     nullptr,
+     {platform::CopyFileTo, TableRefused},
+     AfterMove::kNothingMoved,
+     "PELRAX_JSON.sqlite",
+     kMoveRefused},
     {"LogCannotComeBack",
      NothingAside,
      nullptr,
@@ -412,6 +421,11 @@ TEST_P(MoveAsideTest, TheTableAndItsLogStayTogetherAndTheBoxSaysWhere) {
   const std::string tableBefore = ReadBytes(TableFile(folder));
   const std::string logBefore = ReadBytes(LogFile(folder));
   test.before(folder);
+  const auto bytesIfThere = [](const std::filesystem::path& path) {
+    return std::filesystem::exists(path) ? std::optional(ReadBytes(path)) : std::nullopt;
+  };
+  const std::optional<std::string> olderAside = bytesIfThere(AsideFile(folder));
+  const std::optional<std::string> olderAsideLog = bytesIfThere(AsideLogFile(folder));
   const StoreError damage(StoreFailure::kDamaged, "damaged\n(SQLite 11: malformed)");
 
   std::optional<testing::ImmutableMark> held;
@@ -446,8 +460,11 @@ TEST_P(MoveAsideTest, TheTableAndItsLogStayTogetherAndTheBoxSaysWhere) {
       EXPECT_FALSE(database.IsOpen());
       EXPECT_EQ(ReadBytes(TableFile(folder)), tableBefore);
       EXPECT_EQ(ReadBytes(LogFile(folder)), logBefore);
-      EXPECT_FALSE(std::filesystem::exists(AsideFile(folder)));
-      EXPECT_FALSE(std::filesystem::exists(AsideLogFile(folder)));
+      EXPECT_EQ(bytesIfThere(AsideFile(folder)), olderAside);
+      EXPECT_EQ(bytesIfThere(AsideLogFile(folder)), olderAsideLog);
+      for (const std::string& name : testing::FolderListing(folder)) {
+        EXPECT_FALSE(name.ends_with(".aeldre")) << "left under another name: " << name;
+      }
       // The next start, once the other program let go, has every row.
       OpenFieldDatabase(database, folder);
       EXPECT_EQ(testing::KeysOf(database), EveryKey());
