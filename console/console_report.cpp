@@ -28,9 +28,7 @@ std::string OnOneLine(std::string text) {
 }
 
 std::string FailingRowLine(const RowVerdict& row) {
-  std::string line = FillIn(kConsoleRowFailsLine, {row.key, row.shownValue, OnOneLine(row.reason)});
-  if (!row.error.empty()) line += " (" + row.error + ")";
-  return line;
+  return FillIn(kConsoleRowFailsLine, {row.key, row.shownValue, OnOneLine(row.reason)});
 }
 
 // A change line says whether the change is in the file.
@@ -60,7 +58,6 @@ nlohmann::ordered_json RowsJson(const std::vector<RowVerdict>& verdicts) {
     entry["vaerdi"] = row.shownValue;
     entry["ok"] = row.valid;
     entry["aarsag"] = row.reason;
-    if (!row.error.empty()) entry["fejl"] = row.error;
     rows.push_back(std::move(entry));
   }
   return rows;

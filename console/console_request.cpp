@@ -78,8 +78,12 @@ std::filesystem::path FolderOf(const ConsoleRequest& request,
   if (!request.folder) return programFolder;
   // UTF-8 as such: a plain string would be taken in the ANSI code page on Windows.
   const std::string& utf8 = *request.folder;
-  return std::filesystem::path(
+  const std::filesystem::path folder(
       std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+  // Whole, so that the report names the file wherever it is read.
+  std::error_code unknown;
+  const std::filesystem::path whole = std::filesystem::absolute(folder, unknown);
+  return unknown ? folder : whole;
 }
 
 }  // namespace pelrax

@@ -33,7 +33,7 @@ struct ConsoleRequest {
 // Reads the arguments, the program's name first, all UTF-8.
 ConsoleRequest ReadConsoleRequest(std::span<const std::string> arguments);
 
-// The folder the request names, else programFolder.
+// The folder the request names, made absolute, else programFolder.
 std::filesystem::path FolderOf(const ConsoleRequest& request,
                                const std::filesystem::path& programFolder);
 

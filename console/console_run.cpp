@@ -251,6 +251,13 @@ int RunConsole(std::span<const std::string> arguments, const std::filesystem::pa
     return outcome.exitCode;
   }
 
+  if (request.folder && request.folder->empty()) {
+    outcome.exitCode = kExitWrongUse;
+    outcome.errors.push_back(kConsoleEmptyFolderMessage);
+    outcome.showUsage = true;
+    Print(request, outcome, streams);
+    return outcome.exitCode;
+  }
   const std::filesystem::path folder = FolderOf(request, programFolder);
   outcome.file = PathText(SetupFilePath(folder));
   try {

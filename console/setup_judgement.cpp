@@ -1,7 +1,7 @@
 #include "console/setup_judgement.h"
 
 #include <algorithm>
-#include <map>
+#include <set>
 #include <string_view>
 
 #include "commands/commands.h"
@@ -55,12 +55,14 @@ std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database, const CommandStat
   std::stable_sort(rows.begin(), rows.end(), [](const FieldRow& a, const FieldRow& b) {
     return CompareIgnoringCase(a.key, b.key) < 0;
   });
-  std::map<std::int64_t, std::string> notIntegers;
+  std::set<std::int64_t> notIntegers;
   for (const FieldRow& row : rows) {
     try {
       ValidateKey(database, row.key, file);
-    } catch (const ConversionError& error) {
-      notIntegers.emplace(row.sequence, error.what());
+    } catch (const ConversionError&) {
+      // The error's own words are the window's English box: the reason says
+      // it in Danish.
+      notIntegers.insert(row.sequence);
     }
   }
 
@@ -79,7 +81,6 @@ std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database, const CommandStat
     verdict.reason = RowFailureReason(judged, file);
     if (notInteger != notIntegers.end()) {
       verdict.reason += (verdict.reason.empty() ? "" : " ") + std::string(kConsoleNotAnIntegerText);
-      verdict.error = notInteger->second;
     }
     verdicts.push_back(std::move(verdict));
   }

@@ -21,8 +21,6 @@ struct RowVerdict {
   // Why the value is not valid, as the grid's tooltip says it, one reason a
   // line; empty when valid.
   std::string reason;
-  // The rule's own error for a value that is not an integer; empty otherwise.
-  std::string error;
 };
 
 // Opens database in memory on folder and runs the load command; state holds

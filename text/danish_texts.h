@@ -249,6 +249,11 @@ inline constexpr const char* kConsoleWrongUseMessage =
 // The same in the JSON object, which holds the usage text under "brug".
 inline constexpr const char* kConsoleWrongUseJsonMessage =
     "Kommandolinjen er ikke forstået. Se brugen under \"brug\".";
+// A folder given as "" (an unset variable of a script): the program would
+// otherwise check the folder it was started in.
+inline constexpr const char* kConsoleEmptyFolderMessage =
+    "Mappen er tom (\"\"). Angiv mappen med PELRAX_INTG.json, eller udelad den for programmets "
+    "egen mappe.";
 // %1 the argument's place on the command line, from 1 after the program.
 inline constexpr const char* kConsoleArgumentNotUtf8Message =
     "Argument nr. %1 er ikke UTF-8 og er ikke brugt. Gem scriptet som UTF-8, og prøv igen. "

@@ -132,9 +132,9 @@ std::string Usage() {
   return kConsoleUsageText;
 }
 
-std::string NotAnInteger(const char* reason, const char* value) {
-  return std::string(reason) + " " + kConsoleNotAnIntegerText + " ('" + value +
-         "' is not a valid integer value)";
+// In Danish only: the conversion error's own words are the window's box.
+std::string NotAnInteger(const char* reason) {
+  return std::string(reason) + " " + kConsoleNotAnIntegerText;
 }
 
 #ifdef _WIN32
@@ -156,7 +156,7 @@ std::vector<ConsoleCase> Cases() {
        {"kontroller", "@MAPPE@"},
        1,
        Failing("firmanavn", "", kMustBeFilledReason) +
-           Failing("top", "abc", NotAnInteger(kMustBePopupPositionReason, "abc").c_str()) +
+           Failing("top", "abc", NotAnInteger(kMustBePopupPositionReason).c_str()) +
            Failing("auto_login", "JA", kMustBeYesOrNoReason) + SomeInvalid(3),
        "",
        {}},
@@ -267,7 +267,7 @@ std::vector<ConsoleCase> Cases() {
        {"saet", "delay_msek=abc", "--mappe", "@MAPPE@"},
        1,
        Unwritten("delay_msek", "300", "abc") +
-           Failing("delay_msek", "abc", NotAnInteger(kMustBeReadDelayReason, "abc").c_str()) +
+           Failing("delay_msek", "abc", NotAnInteger(kMustBeReadDelayReason).c_str()) +
            SomeInvalid(1) + NotWritten(),
        NotWritten(),
        {},
@@ -345,6 +345,23 @@ std::vector<ConsoleCase> Cases() {
        3,
        Line(FillIn(kConsoleArgumentNotUtf8Message, {"2"})),
        Line(FillIn(kConsoleArgumentNotUtf8Message, {"2"})),
+       {}},
+      // An unset variable of a script: not the folder the program runs in.
+      {"CheckEmptyFolder",
+       Complete(),
+       false,
+       {"kontroller", ""},
+       3,
+       Line(kConsoleEmptyFolderMessage),
+       Line(kConsoleEmptyFolderMessage) + Usage(),
+       {}},
+      {"SetEmptyFolder",
+       Complete(),
+       false,
+       {"saet", "delay_msek=350", "--mappe", ""},
+       3,
+       Line(kConsoleEmptyFolderMessage),
+       Line(kConsoleEmptyFolderMessage) + Usage(),
        {}},
       {"SetNoSetupFile",
        {},
@@ -553,6 +570,19 @@ TEST(ConsoleJsonTest, FailedSetShowsTheFilesValuesAndNothingWritten) {
       {"felt":"delay_msek","foer":"300","efter":"350","ok":true,"aarsag":"","skrevet":false}])"));
   EXPECT_EQ(report["fejl"].back(), kConsoleNotWrittenMessage);
   EXPECT_EQ(ReadBytes(SetupFilePath(folder.path())), Complete());
+}
+
+// A folder given relative to where the program runs: the report names the
+// file by its whole path.
+TEST(ConsoleJsonTest, AFolderGivenRelativeIsNamedWhole) {
+  testing::ScratchFolder folder;
+  fs::create_directories(folder.path() / "Kasse 1");
+  WriteBytes(SetupFilePath(folder.path() / "Kasse 1"), Complete());
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path());
+  const auto report = RunJson(folder, {"kontroller", "Kasse 1"}, 0);
+  fs::current_path(before);
+  EXPECT_EQ(report["fil"], PathText(SetupFilePath(fs::absolute(folder.path() / "Kasse 1"))));
 }
 
 // A file that cannot be written: the JSON says that nothing was written and

@@ -205,6 +205,9 @@ const FixedText kFixedTexts[] = {
      "Kommandolinjen er ikke forstået. Se brugen herunder."},
     {"ConsoleWrongUseJsonMessage", kConsoleWrongUseJsonMessage,
      "Kommandolinjen er ikke forstået. Se brugen under \"brug\"."},
+    {"ConsoleEmptyFolderMessage", kConsoleEmptyFolderMessage,
+     "Mappen er tom (\"\"). Angiv mappen med PELRAX_INTG.json, eller udelad den for programmets "
+     "egen mappe."},
     {"ConsoleArgumentNotUtf8Message", kConsoleArgumentNotUtf8Message,
      "Argument nr. %1 er ikke UTF-8 og er ikke brugt. Gem scriptet som UTF-8, og prøv igen. "
      "Intet er skrevet."},
