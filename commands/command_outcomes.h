@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "commands/setup_file_snapshot.h"
 
@@ -23,6 +24,9 @@ enum class SetupFileReading {
 struct LoadOutcome {
   SetupFileReading reading = SetupFileReading::kRead;
   int systemError = 0;  // kNotOpened: the system's error number
+  // The keys of the file that name no row, Windows-1252, each once (letter
+  // case ignored), in the file's order: a save does not write them.
+  std::vector<std::string> unknownKeys;
 };
 
 enum class SaveResult {

@@ -133,6 +133,9 @@ LoadOutcome ReloadFromSetupFile(FieldDatabase& database, Notices& notices, Comma
   SetupFileLoad load = TakeSetupFileValues(database, notices);
   state.setupFile = std::move(load.snapshot);
   state.lastLoad = load.outcome;
+  if (const std::optional<std::string> notice = UnknownKeysNotice(load.outcome)) {
+    notices.Notify(*notice);
+  }
   ValidateInSequence(database, state, state.setupFile ? &*state.setupFile : nullptr);
   const std::vector<FieldRow> rows = database.ReadRows();
   if (!rows.empty()) state.currentRow = rows.front().sequence;

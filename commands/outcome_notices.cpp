@@ -1,6 +1,7 @@
 #include "commands/outcome_notices.h"
 
 #include "platform/system_error_text.h"
+#include "text/ansi_text.h"
 #include "text/danish_texts.h"
 #include "text/fill_in.h"
 
@@ -23,6 +24,23 @@ std::optional<std::string> LoadNotice(const LoadOutcome& outcome) {
       return kFileNotLoadedMessage;
   }
   return kFileNotLoadedMessage;
+}
+
+std::string KeyList(const std::vector<std::string>& ansiKeys) {
+  constexpr std::size_t kShown = 10;
+  std::string list;
+  for (std::size_t i = 0; i < ansiKeys.size() && i < kShown; ++i) {
+    if (i > 0) list += kKeyListJoint;
+    list += AnsiToUtf8(ansiKeys[i]);
+  }
+  if (ansiKeys.size() > kShown)
+    list += FillIn(kMoreKeysText, {std::to_string(ansiKeys.size() - kShown)});
+  return list;
+}
+
+std::optional<std::string> UnknownKeysNotice(const LoadOutcome& outcome) {
+  if (outcome.unknownKeys.empty()) return std::nullopt;
+  return FillIn(kUnknownKeysMessage, {KeyList(outcome.unknownKeys), kSaveButtonText});
 }
 
 std::optional<std::string> SaveNotice(const SaveOutcome& outcome) {

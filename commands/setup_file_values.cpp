@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "setupfile/setup_file_replace.h"
 #include "text/danish_texts.h"
 #include "text/fill_in.h"
+#include "text/letter_case.h"
 
 namespace pelrax {
 namespace {
@@ -21,11 +23,11 @@ namespace {
 // Only a file that is not there is "missing": one that another program
 // holds, or that the user may not read, is still there, with the till's
 // setup in it.
-LoadOutcome NotOpened(int error) {
-  if (platform::IsNoFileError(error)) return {SetupFileReading::kMissing, error};
-  if (platform::IsHeldError(error)) return {SetupFileReading::kHeld, error};
-  if (platform::IsNoRightsError(error)) return {SetupFileReading::kNoAccess, error};
-  return {SetupFileReading::kNotOpened, error};
+SetupFileReading NotOpened(int error) {
+  if (platform::IsNoFileError(error)) return SetupFileReading::kMissing;
+  if (platform::IsHeldError(error)) return SetupFileReading::kHeld;
+  if (platform::IsNoRightsError(error)) return SetupFileReading::kNoAccess;
+  return SetupFileReading::kNotOpened;
 }
 
 }  // namespace
@@ -35,14 +37,21 @@ SetupFileLoad TakeSetupFileValues(FieldDatabase& database, Notices& notices,
   int openError = 0;
   bool failed = false;
   SetupFileSnapshot snapshot;
+  std::vector<std::string> unknownKeys;
+  std::set<std::string, std::less<>> unknownSeen;
   const auto path = SetupFilePath(database.Directory());
   try {
     openError = ReadSetupFile(
         path,
-        [&database, &snapshot](const EntryAsRead& entry) {
+        [&](const EntryAsRead& entry) {
           snapshot.Take(entry);
           std::optional<FieldRow> row = database.FindRow(entry.Key());
-          if (!row) return;
+          if (!row) {
+            if (!entry.Key().empty() && unknownSeen.insert(UpperCasedAscii(entry.Key())).second) {
+              unknownKeys.emplace_back(entry.Key());
+            }
+            return;
+          }
           row->value = entry.Value();
           database.UpdateRow(*row);
         },
@@ -55,13 +64,15 @@ SetupFileLoad TakeSetupFileValues(FieldDatabase& database, Notices& notices,
     failed = true;
   }
   SetupFileLoad load;
+  load.outcome.systemError = openError;
   if (openError != 0) {
-    load.outcome = NotOpened(openError);
+    load.outcome.reading = NotOpened(openError);
   } else if (failed) {
-    load.outcome = {SetupFileReading::kCutShort, 0};
+    load.outcome.reading = SetupFileReading::kCutShort;
   } else {
     load.snapshot = std::move(snapshot);
   }
+  load.outcome.unknownKeys = std::move(unknownKeys);
   // The file is closed before a message shows.
   if (const std::optional<std::string> notice = LoadNotice(load.outcome)) {
     notices.Notify(*notice);

@@ -92,6 +92,13 @@ std::string TextReport(const ConsoleOutcome& outcome) {
     }
     text += Summary(rows, outcome.file) + "\n";
   }
+  if (!outcome.unknownKeys.empty()) {
+    std::string keys;
+    for (const std::string& key : outcome.unknownKeys) {
+      keys += (keys.empty() ? "" : kKeyListJoint) + key;
+    }
+    text += FillIn(kConsoleUnknownKeysLine, {keys}) + "\n";
+  }
   for (const std::string& notice : outcome.notices) text += notice + "\n";
   if (outcome.write == SetWrite::kTrial) {
     text += std::string(outcome.contentChanged ? kConsoleTrialWouldWriteMessage
@@ -117,6 +124,7 @@ std::string JsonReport(const ConsoleOutcome& outcome) {
   report["slutkode"] = outcome.exitCode;
   report["felter"] = RowsJson(outcome.rows);
   report["fejlende_felter"] = InvalidCount(outcome.rows);
+  report["ukendte_felter"] = outcome.unknownKeys;
   if (outcome.command == "saet") {
     report["aendringer"] = ChangesJson(outcome);
     report["aendret"] = outcome.contentChanged && outcome.write != SetWrite::kNotWritten;

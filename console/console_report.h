@@ -44,6 +44,9 @@ struct ConsoleOutcome {
   // saet: the rows as the run judged them, the new values in them, where
   // they differ from rows (nothing written).
   std::vector<RowVerdict> judgedRows;
+  // The keys of the file that the program does not know, UTF-8: a save
+  // does not write them.
+  std::vector<std::string> unknownKeys;
   std::vector<ValueChange> changes;  // saet only
   SetWrite write = SetWrite::kNotWritten;
   bool trialOnly = false;  // saet --proev

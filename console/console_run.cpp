@@ -55,6 +55,9 @@ std::optional<std::size_t> FirstArgumentNotUtf8(std::span<const std::string> arg
 bool Loaded(FieldDatabase& database, const std::filesystem::path& folder, CommandState& state,
             ConsoleOutcome& outcome) {
   const auto failure = LoadSetupFileInMemory(database, folder, state);
+  for (const std::string& key : state.lastLoad.unknownKeys) {
+    outcome.unknownKeys.push_back(AnsiToUtf8(key));
+  }
   if (!failure) return true;
   outcome.errors.push_back(*failure);
   outcome.exitCode = kExitFileFailed;

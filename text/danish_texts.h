@@ -100,6 +100,15 @@ inline constexpr const char* kFileNotOpenedMessage =
     "PELRAX_INTG.json kunne ikke åbnes: %1. Felterne viser kun standardværdierne, så gem ikke nu. "
     "Tryk på \"%2\" for at prøve igen.";
 inline constexpr const char* kFileNotLoadedMessage = "JSON filen kunne ikke indlæses. ";
+// After a load of a file that holds keys the program does not know (a newer
+// reader program's, or one added by hand): %1 the keys, %2 the save button.
+inline constexpr const char* kUnknownKeysMessage =
+    "PELRAX_INTG.json har felter, som PELRAX_JSON ikke kender: %1. \"%2\" skriver dem ikke med, "
+    "men den gamle fil med dem gemmes som PELRAX_INTG.json.bak.";
+// Between the keys of kUnknownKeysMessage, and after the tenth, %1 the
+// number of the others.
+inline constexpr const char* kKeyListJoint = ", ";
+inline constexpr const char* kMoreKeysText = " og %1 andre";
 
 // What the error box adds to an error's message: a full stop, where the
 // message does not end in one already (see ErrorBoxText).
@@ -280,6 +289,10 @@ inline constexpr const char* kConsoleSetupFileNotWrittenMessage =
 inline constexpr const char* kConsoleChangeLine = "%1: \"%2\" → \"%3\"";
 inline constexpr const char* kConsoleTrialChangeLine = "%1: \"%2\" → \"%3\" (ville blive ændret)";
 inline constexpr const char* kConsoleUnwrittenChangeLine = "%1: \"%2\" → \"%3\" (ikke skrevet)";
+// %1 the keys of the file that the program does not know.
+inline constexpr const char* kConsoleUnknownKeysLine =
+    "Ukendte felter i PELRAX_INTG.json, som ikke skrives med, når filen gemmes (de bliver i "
+    "PELRAX_INTG.json.bak): %1";
 // Where saet finds that the file holds the values already.
 inline constexpr const char* kConsoleNothingToChangeMessage =
     "PELRAX_INTG.json har allerede disse værdier. Intet er skrevet, og intet skulle ændres.";

@@ -22,6 +22,7 @@
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 #include "text/danish_texts.h"
+#include "text/fill_in.h"
 
 namespace pelrax {
 namespace {
@@ -185,6 +186,25 @@ TEST_F(SaveBesideOthersTest, AFileNotReadBackIsKnownAsWhatTheSaveWrote) {
   const std::vector<RecordingDialogs::Shown> expected{{Kind::Question, kSaveQuestion},
                                                       {Kind::Notice, kSavedMessage}};
   EXPECT_EQ(dialogs.AllShown(), expected);
+}
+
+// A file with keys that the program does not know: the load says so once,
+// Gem writes the file without them, and the backup keeps them.
+TEST_F(SaveBesideOthersTest, KeysTheProgramDoesNotKnowAreSaidAndKeptInTheBackup) {
+  std::string withUnknown = Complete();
+  withUnknown.insert(withUnknown.find("\r\n") + 2,
+                     "\"printer_port\": \"COM3\",\r\n\"PRINTER_PORT\": \"COM4\",\r\n");
+  WriteBytes(SetupFile(), withUnknown);
+  RecordingDialogs dialogs = RecordingDialogs::AnsweringAll(true);
+  RunLoadCommand(database, dialogs, state);
+  EXPECT_THAT(dialogs.Notices(), ::testing::ElementsAre(FillIn(kUnknownKeysMessage,
+                                                               {"printer_port", kSaveButtonText})));
+
+  dialogs.Clear();
+  RunSaveCommand(database, dialogs, state, FixedClock());
+  EXPECT_THAT(dialogs.Notices(), ::testing::ElementsAre(kSavedMessage));
+  EXPECT_EQ(ReadBytes(SetupFile()), Complete());
+  EXPECT_EQ(ReadBytes(Backup()), withUnknown);
 }
 
 }  // namespace

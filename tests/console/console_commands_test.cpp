@@ -143,6 +143,20 @@ constexpr int kAccessDenied = 5;  // ERROR_ACCESS_DENIED
 constexpr int kAccessDenied = EACCES;
 #endif
 
+// The complete file with lines of keys that the program does not know,
+// after its opening brace.
+std::string WithUnknownKeys() {
+  std::string bytes = Complete();
+  bytes.insert(bytes.find("\r\n") + 2,
+               "\"printer_port\"                : \"COM3\",\r\n\"Printer_Port\": \"COM4\",\r\n"
+               "\"lyd\": \"til\",\r\n");
+  return bytes;
+}
+
+std::string UnknownKeysLine() {
+  return Line(FillIn(kConsoleUnknownKeysLine, {"printer_port, lyd"}));
+}
+
 std::vector<ConsoleCase> Cases() {
   const std::string invalid =
       WithEntries(Complete(), {{"firmanavn", "\"\""}, {"top", "abc"}, {"auto_login", "\"ja\""}});
@@ -169,6 +183,15 @@ std::vector<ConsoleCase> Cases() {
        Failing("from_pos_map", "C\\Fra_POS",
                FillIn(kChangedByReadingReason, {"C:\\Fra_POS", "C\\Fra_POS", kLostColon}).c_str()) +
            SomeInvalid(1),
+       "",
+       {}},
+      // Keys the program does not know fail no row, and are said.
+      {"CheckUnknownKeys",
+       WithUnknownKeys(),
+       false,
+       {"kontroller", "@MAPPE@"},
+       0,
+       AllValid() + UnknownKeysLine(),
        "",
        {}},
       {"CheckNoSetupFile",
@@ -198,6 +221,16 @@ std::vector<ConsoleCase> Cases() {
        {"saet", "delay_msek=350", "top=200", "--mappe", "@MAPPE@"},
        0,
        Change("delay_msek", "300", "350") + AllValid() + Line(kSavedMessage),
+       "",
+       CompleteWith({{"delay_msek", "350"}}),
+       true},
+      // The save leaves them out; the backup keeps the file with them.
+      {"SetOnAFileWithUnknownKeys",
+       WithUnknownKeys(),
+       false,
+       {"saet", "delay_msek=350", "--mappe", "@MAPPE@"},
+       0,
+       Change("delay_msek", "300", "350") + AllValid() + UnknownKeysLine() + Line(kSavedMessage),
        "",
        CompleteWith({{"delay_msek", "350"}}),
        true},
@@ -495,6 +528,7 @@ TEST(ConsoleJsonTest, CheckGivesEveryRowItsVerdict) {
   EXPECT_EQ(report["fil"], PathText(SetupFilePath(folder.path())));
   EXPECT_EQ(report["slutkode"], 1);
   EXPECT_EQ(report["fejlende_felter"], 1);
+  EXPECT_EQ(report["ukendte_felter"], nlohmann::json::array());
   ASSERT_EQ(report["felter"].size(), static_cast<std::size_t>(std::stoi(KeyCount())));
   for (const auto& row : report["felter"]) {
     if (row["felt"] == "firmanavn") {
@@ -570,6 +604,14 @@ TEST(ConsoleJsonTest, FailedSetShowsTheFilesValuesAndNothingWritten) {
       {"felt":"delay_msek","foer":"300","efter":"350","ok":true,"aarsag":"","skrevet":false}])"));
   EXPECT_EQ(report["fejl"].back(), kConsoleNotWrittenMessage);
   EXPECT_EQ(ReadBytes(SetupFilePath(folder.path())), Complete());
+}
+
+TEST(ConsoleJsonTest, CheckNamesTheKeysItDoesNotKnow) {
+  testing::ScratchFolder folder;
+  WriteBytes(SetupFilePath(folder.path()), WithUnknownKeys());
+  const auto report = RunJson(folder, {"kontroller", PathText(folder.path())}, 0);
+  EXPECT_EQ(report["ukendte_felter"], nlohmann::json::array({"printer_port", "lyd"}));
+  EXPECT_EQ(report["fejlende_felter"], 0);
 }
 
 // A folder given relative to where the program runs: the report names the

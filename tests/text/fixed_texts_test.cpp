@@ -95,6 +95,11 @@ const FixedText kFixedTexts[] = {
      "PELRAX_INTG.json kunne ikke åbnes: %1. Felterne viser kun standardværdierne, så gem ikke nu. "
      "Tryk på \"%2\" for at prøve igen."},
     {"FileNotLoadedMessage", kFileNotLoadedMessage, "JSON filen kunne ikke indlæses. "},
+    {"UnknownKeysMessage", kUnknownKeysMessage,
+     "PELRAX_INTG.json har felter, som PELRAX_JSON ikke kender: %1. \"%2\" skriver dem ikke med, "
+     "men den gamle fil med dem gemmes som PELRAX_INTG.json.bak."},
+    {"KeyListJoint", kKeyListJoint, ", "},
+    {"MoreKeysText", kMoreKeysText, " og %1 andre"},
     {"ErrorBoxFullStop", std::string(1, kErrorBoxFullStop), "."},
 
     {"WarningCaption", kWarningCaption, "Advarsel"},
@@ -229,6 +234,9 @@ const FixedText kFixedTexts[] = {
     {"ConsoleTrialChangeLine", kConsoleTrialChangeLine, "%1: \"%2\" → \"%3\" (ville blive ændret)"},
     {"ConsoleUnwrittenChangeLine", kConsoleUnwrittenChangeLine,
      "%1: \"%2\" → \"%3\" (ikke skrevet)"},
+    {"ConsoleUnknownKeysLine", kConsoleUnknownKeysLine,
+     "Ukendte felter i PELRAX_INTG.json, som ikke skrives med, når filen gemmes (de bliver i "
+     "PELRAX_INTG.json.bak): %1"},
     {"ConsoleNothingToChangeMessage", kConsoleNothingToChangeMessage,
      "PELRAX_INTG.json har allerede disse værdier. Intet er skrevet, og intet skulle ændres."},
     {"ConsoleTrialWouldWriteMessage", kConsoleTrialWouldWriteMessage,
