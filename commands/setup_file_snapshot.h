@@ -10,30 +10,52 @@
 #include <string_view>
 
 #include "setupfile/file_fingerprint.h"
+#include "setupfile/raw_lines.h"
 #include "setupfile/setup_file_reader.h"
 
 namespace pelrax {
 
-// One key's entry in the file, Windows-1252 text.
+// One key's entry in the file.
 struct SetupFileEntry {
-  std::string fileText;     // between the double quotes, before cleaning
+  // Between the double quotes, before cleaning, Windows-1252: the file's
+  // own bytes where they are UTF-8 of Windows-1252's characters, else as
+  // the reader decoded them.
+  std::string fileText;
   std::string valueAsRead;  // what the load stores in the key's row
   bool lineCut = false;     // the line was longer than the reader takes
+  // The bytes between the double quotes exactly as the file holds them,
+  // before the reader drops, ends, cuts or decodes anything.
+  std::string fileBytes;
+  bool fileBytesSeen = false;  // the line was found among the file's bytes
+  bool fileBytesCut = false;   // the line was longer than raw_lines.h keeps
+  bool taken = false;          // the reader took the entry
 };
 
-class SetupFileSnapshot {
+class SetupFileSnapshot final : public FileBytesSink {
  public:
+  SetupFileSnapshot();
+  SetupFileSnapshot(const SetupFileSnapshot& other);
+  SetupFileSnapshot& operator=(const SetupFileSnapshot& other);
+
   // Keeps the entry; a later entry of the same key (letter case ignored)
   // takes its place, as a later line wins in the load.
   void Take(const EntryAsRead& entry);
   // The entry of ansiKey, letter case ignored; none where the file lacks it.
   const SetupFileEntry* Find(std::string_view ansiKey) const;
 
-  FileFingerprint& Fingerprint() { return fingerprint_; }
   const FileFingerprint& Fingerprint() const { return fingerprint_; }
 
+  // The file's bytes as they are read: the fingerprint, and each entry's
+  // own bytes.
+  void Restart() override;
+  void Add(std::string_view bytes) override;
+  void End() override;
+
  private:
+  void TakeRaw(const RawEntry& entry);
+
   FileFingerprint fingerprint_;
+  RawLines rawLines_;
   std::map<std::string, SetupFileEntry, std::less<>> entries_;  // by key in upper case
 };
 

@@ -55,7 +55,7 @@ SetupFileLoad TakeSetupFileValues(FieldDatabase& database, Notices& notices,
           row->value = entry.Value();
           database.UpdateRow(*row);
         },
-        read, &snapshot.Fingerprint());
+        read, &snapshot);
   } catch (const std::exception&) {
     // A row that could not be stored, or a read error: the rows stored
     // before keep their values. Taken silently as the end of the file, a

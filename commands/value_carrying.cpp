@@ -8,6 +8,7 @@
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"
 #include "text/fill_in.h"
+#include "text/utf8_check.h"
 
 namespace pelrax {
 namespace {
@@ -95,8 +96,25 @@ bool SetupFileCarries(std::string_view ansiKey, std::string_view ansiValue) {
   return ValueReadBack(ansiKey, ansiValue, WrittenBare(ansiKey)) == ansiValue;
 }
 
+ReadingChange WhatTheReadingChanges(const SetupFileEntry& entry) {
+  // A line the raw reading did not find as the reader did: its text as the
+  // reader saw it.
+  if (!entry.fileBytesSeen) {
+    return entry.lineCut || entry.fileText != entry.valueAsRead ? ReadingChange::kCleaned
+                                                                : ReadingChange::kNone;
+  }
+  const std::string_view bytes = entry.fileBytes;
+  if (entry.fileBytesCut) return ReadingChange::kCleaned;
+  if (!IsUtf8(bytes)) return ReadingChange::kNotUtf8;
+  if (bytes.find_first_of("\x1A\r") != std::string_view::npos) {
+    return ReadingChange::kControlCharacter;
+  }
+  if (!FirstCharacterOutsideWindows1252(bytes).empty()) return ReadingChange::kOutsideSet;
+  return Utf8ToAnsi(bytes) == entry.valueAsRead ? ReadingChange::kNone : ReadingChange::kCleaned;
+}
+
 bool ReadingChanges(const SetupFileEntry& entry) {
-  return entry.lineCut || entry.fileText != entry.valueAsRead;
+  return WhatTheReadingChanges(entry) != ReadingChange::kNone;
 }
 
 std::string NotCarriedReason(std::string_view ansiKey, std::string_view ansiValue, bool secret) {
@@ -107,10 +125,27 @@ std::string NotCarriedReason(std::string_view ansiKey, std::string_view ansiValu
 
 std::string ChangedByReadingReason(std::string_view ansiKey, const SetupFileEntry& entry,
                                    bool secret) {
+  const std::string asRead = Shown(entry.valueAsRead, secret);
+  switch (WhatTheReadingChanges(entry)) {
+    case ReadingChange::kNotUtf8:
+      return FillIn(kSavedAsAnsiReason, {asRead});
+    case ReadingChange::kOutsideSet: {
+      const std::string character = FirstCharacterOutsideWindows1252(entry.fileBytes);
+      return FillIn(kCharacterOutsideSetReason,
+                    {secret ? std::string(1, kMask) : character, asRead});
+    }
+    case ReadingChange::kControlCharacter: {
+      const bool endMark = entry.fileBytes.find('\x1A') != std::string::npos;
+      return FillIn(kControlCharacterInFileReason,
+                    {endMark ? kEndOfFileMarkName : kCarriageReturnName, asRead});
+    }
+    case ReadingChange::kNone:
+    case ReadingChange::kCleaned:
+      break;
+  }
   std::vector<std::string> parts = LostParts(ansiKey, entry.fileText);
   if (entry.lineCut) AddOnce(parts, kLostEndOfLongLine);
-  return FillIn(kChangedByReadingReason,
-                {Shown(entry.fileText, secret), Shown(entry.valueAsRead, secret), Joined(parts)});
+  return FillIn(kChangedByReadingReason, {Shown(entry.fileText, secret), asRead, Joined(parts)});
 }
 
 }  // namespace pelrax

@@ -18,8 +18,21 @@ bool WrittenBare(std::string_view ansiKey);
 // as the value of ansiKey.
 bool SetupFileCarries(std::string_view ansiKey, std::string_view ansiValue);
 
-// Whether the load stored another value than the file's text: the reader
-// cleaned the text, or the line was cut.
+// What the reading changed of the value that the file's own bytes hold.
+enum class ReadingChange {
+  kNone,
+  kNotUtf8,           // bytes that are not UTF-8: a file saved as ANSI
+  kOutsideSet,        // a character that Windows-1252 lacks
+  kControlCharacter,  // byte 0x1A or a carriage return inside the value
+  kCleaned,           // the reader cleaned the text, or cut the line short of it
+};
+
+// Judged on the bytes between the entry's double quotes, before anything
+// is decoded or cut: a cut that took only what follows the closing quote is
+// no change.
+ReadingChange WhatTheReadingChanges(const SetupFileEntry& entry);
+
+// Whether the load stored another value than the file's own bytes say.
 bool ReadingChanges(const SetupFileEntry& entry);
 
 // Why the file cannot carry ansiValue, in Danish (UTF-8): what would be lost

@@ -21,19 +21,20 @@ void ReadSetupEntries(LineReader& lines, const EntryAsReadSink& take) {
 }
 
 int ReadSetupFile(const std::filesystem::path& path, const EntryAsReadSink& take,
-                  platform::ReadStep read, FileFingerprint* fingerprint) {
+                  platform::ReadStep read, FileBytesSink* sink) {
   int openError = 0;
   auto file = platform::SharedReadFile::Open(path, openError, read);
   if (!file) return openError;
   for (;;) {
     try {
-      if (fingerprint != nullptr) fingerprint->Clear();
-      LineReader lines([&file, fingerprint](char* buffer, std::size_t size) {
+      if (sink != nullptr) sink->Restart();
+      LineReader lines([&file, sink](char* buffer, std::size_t size) {
         const std::size_t done = file->Read(buffer, size);
-        if (fingerprint != nullptr) fingerprint->Add(std::string_view(buffer, done));
+        if (sink != nullptr) sink->Add(std::string_view(buffer, done));
         return done;
       });
       ReadSetupEntries(lines, take);
+      if (sink != nullptr) sink->End();
       return 0;
     } catch (const platform::FileError& error) {
       // Taking the entries again from the start gives each row the value of

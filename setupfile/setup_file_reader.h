@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "platform/shared_read_file.h"
-#include "setupfile/file_fingerprint.h"
 #include "setupfile/line_fields.h"
 #include "setupfile/line_reader.h"
 
@@ -50,6 +49,17 @@ using EntryAsReadSink = std::function<void(const EntryAsRead& entry)>;
 // gives an empty key. An exception from take ends the reading and passes out.
 void ReadSetupEntries(LineReader& lines, const EntryAsReadSink& take);
 
+// What sees the file's bytes as they are read, block by block, before any
+// line is taken apart: Restart where the reading begins again from the
+// start, End once the file is read to its end.
+class FileBytesSink {
+ public:
+  virtual ~FileBytesSink() = default;
+  virtual void Restart() = 0;
+  virtual void Add(std::string_view bytes) = 0;
+  virtual void End() = 0;
+};
+
 // Opens the setup file at path and reads its entries into take, the file
 // closed again before this returns or throws. Returns 0 once the file was
 // read; when it cannot be opened (missing, no access, a folder, or held open
@@ -58,9 +68,8 @@ void ReadSetupEntries(LineReader& lines, const EntryAsReadSink& take);
 // platform::FileError, the entries before it taken; where another program
 // locks part of the file for a moment (Windows), the file is read again from
 // its start first, its entries taken again.
-// Where fingerprint is given, it marks the bytes read.
+// Where sink is given, it sees the bytes read.
 int ReadSetupFile(const std::filesystem::path& path, const EntryAsReadSink& take,
-                  platform::ReadStep read = platform::SystemRead,
-                  FileFingerprint* fingerprint = nullptr);
+                  platform::ReadStep read = platform::SystemRead, FileBytesSink* sink = nullptr);
 
 }  // namespace pelrax

@@ -118,6 +118,20 @@ std::string Utf8ToAnsi(std::string_view utf8) {
   return out;
 }
 
+std::string FirstCharacterOutsideWindows1252(std::string_view utf8) {
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    pos += AsciiRunLength(utf8.substr(pos));
+    if (pos >= utf8.size()) break;
+    char32_t codePoint = 0;
+    bool ok = false;
+    const std::size_t length = DecodeOne(utf8, pos, codePoint, ok);
+    if (!ok || CodePointToAnsi(codePoint) == '?') return std::string(utf8.substr(pos, length));
+    pos += length;
+  }
+  return {};
+}
+
 void AppendAnsiAsUtf8(std::string& out, std::string_view ansi) {
   while (!ansi.empty()) {
     const std::size_t ascii = AsciiRunLength(ansi);

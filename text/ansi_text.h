@@ -19,6 +19,10 @@ char CodePointToAnsi(char32_t codePoint);
 // subsequence of bytes becomes one '?', as does every character the set lacks.
 std::string Utf8ToAnsi(std::string_view utf8);
 
+// The first character of utf8 that Windows-1252 lacks, as UTF-8, or the
+// first ill-formed bytes; empty when every character is in the set.
+std::string FirstCharacterOutsideWindows1252(std::string_view utf8);
+
 // Widens Windows-1252 text to UTF-8. Lossless: Utf8ToAnsi(AnsiToUtf8(t)) == t.
 std::string AnsiToUtf8(std::string_view ansi);
 
