@@ -40,6 +40,7 @@ void StorePendingEdit(FieldDatabase& database, CommandState& state) {
   if (!state.pendingEdit) return;
   const FieldRow edited = *std::exchange(state.pendingEdit, std::nullopt);
   StoreEditedValue(database, edited);
+  state.typedKeys.Add(edited.key);
 }
 
 // The row being validated is current, so that an error leaves it there.
@@ -56,7 +57,7 @@ void ValidateInSequence(FieldDatabase& database, CommandState& state,
 // goes to the first row, in LbNr order, whose key differs from it in letter
 // case at most. rows then hold what the table holds.
 void ValidateInKeyOrder(FieldDatabase& database, std::vector<FieldRow>& rows,
-                        const SetupFileSnapshot* file) {
+                        const SetupFileSnapshot* file, const TypedKeys& typed) {
   std::map<std::string, FieldRow*, std::less<>> firstOfKey;
   for (FieldRow& row : rows) firstOfKey.try_emplace(UpperCasedAscii(row.key), &row);
   std::vector<std::string> keys;
@@ -68,7 +69,9 @@ void ValidateInKeyOrder(FieldDatabase& database, std::vector<FieldRow>& rows,
   });
   for (const std::string& key : keys) {
     const std::optional<std::string_view> ruleCode = RuleCodeOf(key);
-    if (ruleCode) ApplyRuleToRow(database, *firstOfKey.at(UpperCasedAscii(key)), *ruleCode, file);
+    if (ruleCode) {
+      ApplyRuleToRow(database, *firstOfKey.at(UpperCasedAscii(key)), *ruleCode, file, &typed);
+    }
   }
 }
 
@@ -127,6 +130,8 @@ LoadOutcome ReloadFromSetupFile(FieldDatabase& database, Notices& notices, Comma
   RequireOpenTable(database);
   // A value still being typed is stored before everything goes.
   StorePendingEdit(database, state);
+  // Every value now comes from the file.
+  state.typedKeys.Clear();
   CommitEvenOnError transaction(database);
   database.DeleteAllRows();
   FillCatalogue(database);
@@ -164,7 +169,7 @@ SaveOutcome SaveToSetupFile(FieldDatabase& database, CommandState& state,
     // reading changed is not written back silently.
     const SetupFileSnapshot* file = outcome.fileBefore ? &*outcome.fileBefore : nullptr;
     CommitEvenOnError transaction(database);
-    ValidateInKeyOrder(database, rows, file);
+    ValidateInKeyOrder(database, rows, file, state.typedKeys);
     transaction.Commit();
   }
   outcome.bytes = SetupFileBytesOfRows(rows, *options.clock);

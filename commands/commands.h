@@ -9,6 +9,7 @@
 
 #include "commands/command_outcomes.h"
 #include "commands/setup_file_snapshot.h"
+#include "commands/typed_keys.h"
 #include "commands/user_dialogs.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/field_database.h"
@@ -32,6 +33,9 @@ struct CommandState {
   // How the last load's reading of the setup file went, kept also where the
   // load's validation raised after it.
   LoadOutcome lastLoad;
+  // The keys whose values were typed (or set) since the load: the front end
+  // adds those it stores, a command the pending edit's, a load clears them.
+  TypedKeys typedKeys;
 };
 
 // How a save goes about the setup file.

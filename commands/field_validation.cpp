@@ -5,6 +5,7 @@
 #include "commands/value_carrying.h"
 #include "fields/field_definitions.h"
 #include "rules/field_rule.h"
+#include "rules/integer_text.h"
 
 namespace pelrax {
 
@@ -14,45 +15,66 @@ std::optional<std::string_view> RuleCodeOf(std::string_view key) {
   return field->ruleCode;
 }
 
-void ValidateKey(FieldDatabase& database, std::string_view ansiKey, const SetupFileSnapshot* file) {
-  if (const auto ruleCode = RuleCodeOf(ansiKey)) ValidateField(database, ansiKey, *ruleCode, file);
+void ValidateKey(FieldDatabase& database, std::string_view ansiKey, const SetupFileSnapshot* file,
+                 const TypedKeys* typed) {
+  if (const auto ruleCode = RuleCodeOf(ansiKey)) {
+    ValidateField(database, ansiKey, *ruleCode, file, typed);
+  }
 }
 
-bool ChangedByReading(const FieldRow& row, std::string_view ruleCode,
-                      const SetupFileSnapshot* file) {
-  if (file == nullptr) return false;
+const SetupFileEntry* LoadedFrom(const FieldRow& row, std::string_view ruleCode,
+                                 const SetupFileSnapshot* file, const TypedKeys* typed) {
+  if (file == nullptr || (typed != nullptr && typed->Has(row.key))) return nullptr;
   // Whatever the file holds for such a key, the rule puts its own value back.
   const RuleDefinition* rule = FindRule(ruleCode);
-  if (rule == nullptr || rule->kind == RuleKind::FixedValue) return false;
+  if (rule == nullptr || rule->kind == RuleKind::FixedValue) return nullptr;
   const SetupFileEntry* entry = file->Find(row.key);
-  return entry != nullptr && entry->valueAsRead == row.value && ReadingChanges(*entry);
+  if (entry == nullptr) return nullptr;
+  if (entry->valueAsRead == row.value) return entry;
+  try {
+    const std::optional<RuleOutcome> loaded = ApplyRule(ruleCode, entry->valueAsRead);
+    if (loaded && loaded->value == row.value) return entry;
+  } catch (const ConversionError&) {
+    // The load could not have rewritten such a value.
+  }
+  return nullptr;
+}
+
+std::optional<RowJudgement> JudgeRow(const FieldRow& row, std::string_view ruleCode,
+                                     const SetupFileSnapshot* file, const TypedKeys* typed) {
+  const SetupFileEntry* loaded = LoadedFrom(row, ruleCode, file, typed);
+  // A value as loaded is judged as the file gave it, so that a rewrite by
+  // an earlier judgement never hides what the reading did.
+  const std::string& given = loaded != nullptr ? loaded->valueAsRead : row.value;
+  const std::optional<RuleOutcome> outcome = ApplyRule(ruleCode, given);
+  if (!outcome) return std::nullopt;
+  RowJudgement judged{outcome->value ? *outcome->value : given, false};
+  // The writer puts the key as stored in the file.
+  judged.ok = outcome->ok && SetupFileCarries(row.key, judged.value) &&
+              (loaded == nullptr || !ReadingChanges(*loaded));
+  return judged;
 }
 
 void ValidateField(FieldDatabase& database, std::string_view ansiKey, std::string_view ruleCode,
-                   const SetupFileSnapshot* file) {
+                   const SetupFileSnapshot* file, const TypedKeys* typed) {
   std::optional<FieldRow> row = database.FindRow(ansiKey);
-  if (row) ApplyRuleToRow(database, *row, ruleCode, file);
+  if (row) ApplyRuleToRow(database, *row, ruleCode, file, typed);
 }
 
 void ApplyRuleToRow(FieldDatabase& database, FieldRow& row, std::string_view ruleCode,
-                    const SetupFileSnapshot* file) {
+                    const SetupFileSnapshot* file, const TypedKeys* typed) {
   // The outcome is worked out before anything is stored, so a value that is
   // not an integer leaves the row exactly as it was.
-  const std::optional<RuleOutcome> outcome = ApplyRule(ruleCode, row.value);
-  if (!outcome) return;
-
-  std::string value = outcome->value ? *outcome->value : row.value;
-  // The writer puts the key as stored in the file.
-  const bool ok =
-      outcome->ok && SetupFileCarries(row.key, value) && !ChangedByReading(row, ruleCode, file);
+  std::optional<RowJudgement> judged = JudgeRow(row, ruleCode, file, typed);
+  if (!judged) return;
   // A row that already holds the outcome is left alone: a save after a load
   // then writes no row at all.
-  if (value == row.value && row.valid == ok) return;
-  FieldRow judged = row;
-  judged.value = std::move(value);
-  judged.valid = ok;
-  database.UpdateRow(judged);
-  row = std::move(judged);
+  if (judged->value == row.value && row.valid == judged->ok) return;
+  FieldRow stored = row;
+  stored.value = std::move(judged->value);
+  stored.valid = judged->ok;
+  database.UpdateRow(stored);
+  row = std::move(stored);
 }
 
 }  // namespace pelrax

@@ -30,18 +30,22 @@ void AddLine(std::string& lines, std::string_view line) {
 
 }  // namespace
 
-std::string RowFailureReason(const FieldRow& row, const SetupFileSnapshot* file) {
+std::string RowFailureReason(const FieldRow& row, const SetupFileSnapshot* file,
+                             const TypedKeys* typed) {
   if (row.IsValid()) return {};
   const FieldDefinition* field = FindField(row.key);
   if (field == nullptr || !field->ruleCode) return {};
   const bool secret = field->Has(kSecret);
+  // A value as loaded is judged as the file gave it, as JudgeRow does.
+  const SetupFileEntry* loaded = LoadedFrom(row, *field->ruleCode, file, typed);
+  const std::string& given = loaded != nullptr ? loaded->valueAsRead : row.value;
   std::string reasons;
-  if (RuleFails(*field->ruleCode, row.value)) AddLine(reasons, FailureReason(row.key));
+  if (RuleFails(*field->ruleCode, given)) AddLine(reasons, FailureReason(row.key));
   if (!SetupFileCarries(row.key, row.value)) {
     AddLine(reasons, NotCarriedReason(row.key, row.value, secret));
   }
-  if (ChangedByReading(row, *field->ruleCode, file)) {
-    AddLine(reasons, ChangedByReadingReason(row.key, *file->Find(row.key), secret));
+  if (loaded != nullptr && ReadingChanges(*loaded)) {
+    AddLine(reasons, ChangedByReadingReason(row.key, *loaded, secret));
   }
   if (reasons.empty()) AddLine(reasons, FailureReason(row.key));
   return reasons;

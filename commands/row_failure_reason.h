@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/setup_file_snapshot.h"
+#include "commands/typed_keys.h"
 #include "store/field_row.h"
 
 namespace pelrax {
@@ -14,6 +15,8 @@ namespace pelrax {
 // marked valid, a note row and a key the program does not know. The reasons
 // follow the stored mark, as the colours do: a row still red after an edit
 // that no command has validated gives the rule's reason.
-std::string RowFailureReason(const FieldRow& row, const SetupFileSnapshot* file);
+// A value that typed holds is the user's: the reading's reason is never its.
+std::string RowFailureReason(const FieldRow& row, const SetupFileSnapshot* file,
+                             const TypedKeys* typed = nullptr);
 
 }  // namespace pelrax

@@ -73,13 +73,16 @@ void Check(const std::filesystem::path& folder, ConsoleOutcome& outcome) {
 }
 
 // Each value goes in as the grid stores a typed one.
-void StoreValues(FieldDatabase& database, const std::vector<ValueAssignment>& assignments) {
+// A value set is the user's, as a typed one is.
+void StoreValues(FieldDatabase& database, const std::vector<ValueAssignment>& assignments,
+                 CommandState& state) {
   for (const ValueAssignment& assignment : assignments) {
     std::optional<FieldRow> row = database.FindRow(assignment.key);
     if (!row) continue;
     FieldRow edited = *row;
     edited.value = assignment.ansiValue;
     StoreEditedValue(database, edited);
+    state.typedKeys.Add(edited.key);
   }
 }
 
@@ -172,7 +175,7 @@ void Set(const std::filesystem::path& folder, const ConsoleRequest& request,
   }
   if (!loaded) return;
   const SetupFileSnapshot before = *state.setupFile;
-  StoreValues(database, read.assignments);
+  StoreValues(database, read.assignments, state);
 
   SaveOptions options;
   options.writeWhenUnchanged = false;

@@ -58,7 +58,7 @@ std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database, const CommandStat
   std::set<std::int64_t> notIntegers;
   for (const FieldRow& row : rows) {
     try {
-      ValidateKey(database, row.key, file);
+      ValidateKey(database, row.key, file, &state.typedKeys);
     } catch (const ConversionError&) {
       // The error's own words are the window's English box: the reason says
       // it in Danish.
@@ -78,7 +78,7 @@ std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database, const CommandStat
     // reason is that of a red row.
     FieldRow judged = row;
     judged.valid = verdict.valid;
-    verdict.reason = RowFailureReason(judged, file);
+    verdict.reason = RowFailureReason(judged, file, &state.typedKeys);
     if (notInteger != notIntegers.end()) {
       verdict.reason += (verdict.reason.empty() ? "" : " ") + std::string(kConsoleNotAnIntegerText);
     }

@@ -123,7 +123,7 @@ QVariant FieldGridModel::data(const QModelIndex& index, int role) const {
 QVariant FieldGridModel::Reason(const FieldRow& row) const {
   // The reason follows the stored mark, as the colours do: what the user is
   // still typing changes it only when a command validates.
-  const std::string reason = RowFailureReason(row, setupFile_);
+  const std::string reason = RowFailureReason(row, setupFile_, &typedKeys_);
   if (reason.empty()) return {};
   return QString::fromStdString(reason);
 }
@@ -216,6 +216,7 @@ bool FieldGridModel::submit() {
   pendingValue_.clear();
   try {
     StoreGridEditOrMend(database_, *edited);
+    typedKeys_.Add(edited->key);
   } catch (const std::exception& error) {
     ReportFailure(error);
   }

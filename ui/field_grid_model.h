@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commands/setup_file_snapshot.h"
+#include "commands/typed_keys.h"
 #include "store/field_database.h"
 #include "store/field_row.h"
 #include "ui/cell_look.h"
@@ -73,6 +74,11 @@ class FieldGridModel : public QAbstractTableModel {
   // window owns it and keeps it until the next call.
   void SetSetupFile(const SetupFileSnapshot* file);
 
+  // The keys whose values were typed and stored since the last load: the
+  // window hands them to a command and takes back what it leaves.
+  const TypedKeys& Typed() const { return typedKeys_; }
+  void SetTyped(TypedKeys typed) { typedKeys_ = std::move(typed); }
+
  signals:
   // A store operation that the grid asked for failed; the window shows the
   // message in the error box.
@@ -95,6 +101,7 @@ class FieldGridModel : public QAbstractTableModel {
   QFont titleFont_;
   std::vector<FieldRow> rows_;
   const SetupFileSnapshot* setupFile_ = nullptr;
+  TypedKeys typedKeys_;
   int pendingRow_ = -1;
   std::string pendingValue_;  // Windows-1252, cut to the value's width
 };

@@ -219,6 +219,7 @@ void MainWindow::RunCommand(const std::function<bool(UserDialogs&, CommandState&
   grid.pendingEdit = gridModel_->PendingEdit();
   grid.currentRow = gridModel_->SequenceOfRow(rowBefore);
   grid.setupFile = setupFile_;
+  grid.typedKeys = gridModel_->Typed();
   bool wentAhead = false;
   std::optional<std::string> error;
   CommandDialogs dialogs(dialogs_, [&] { ShowTableAsStored(grid.currentRow, rowBefore); });
@@ -229,6 +230,7 @@ void MainWindow::RunCommand(const std::function<bool(UserDialogs&, CommandState&
     error = raised.what();
   }
   if (wentAhead) {
+    gridModel_->SetTyped(std::move(grid.typedKeys));
     KeepSetupFile(std::move(grid.setupFile));
     ShowTableAsStored(grid.currentRow, rowBefore);
   }
