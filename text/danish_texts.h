@@ -164,15 +164,15 @@ inline constexpr const char* kChangedByReadingReason =
 // file's bytes are not what the reader reads: %1 the value as loaded.
 inline constexpr const char* kSavedAsAnsiReason =
     "PELRAX_INTG.json er ikke gemt som UTF-8 (måske som ANSI, fx af Notesblok), så værdien "
-    "indlæses som \"%1\". Skriv værdien igen her, og gem.";
+    "indlæses som \"%1\". Skriv værdien igen, og gem.";
 // %1 the character, %2 the value as loaded.
 inline constexpr const char* kCharacterOutsideSetReason =
     "I PELRAX_INTG.json står tegnet \"%1\", som Windows-1252 ikke har, så værdien indlæses som "
     "\"%2\". Skriv værdien igen uden tegnet, og gem.";
 // %1 the control character's name below, %2 the value as loaded.
 inline constexpr const char* kControlCharacterInFileReason =
-    "I PELRAX_INTG.json står %1 inde i værdien, så den indlæses som \"%2\". Skriv værdien igen "
-    "her, og gem.";
+    "I PELRAX_INTG.json står %1 inde i værdien, så den indlæses som \"%2\". Skriv værdien igen, "
+    "og gem.";
 inline constexpr const char* kEndOfFileMarkName = "tegnet Ctrl+Z (1A)";
 inline constexpr const char* kCarriageReturnName = "et linjeskift (CR)";
 inline constexpr const char* kLostComma = "komma (,)";

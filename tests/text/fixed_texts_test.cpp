@@ -136,13 +136,13 @@ const FixedText kFixedTexts[] = {
      "I PELRAX_INTG.json står \"%1\", men det indlæses som \"%2\": %3 går tabt. Ret værdien."},
     {"SavedAsAnsiReason", kSavedAsAnsiReason,
      "PELRAX_INTG.json er ikke gemt som UTF-8 (måske som ANSI, fx af Notesblok), så værdien "
-     "indlæses som \"%1\". Skriv værdien igen her, og gem."},
+     "indlæses som \"%1\". Skriv værdien igen, og gem."},
     {"CharacterOutsideSetReason", kCharacterOutsideSetReason,
      "I PELRAX_INTG.json står tegnet \"%1\", som Windows-1252 ikke har, så værdien indlæses som "
      "\"%2\". Skriv værdien igen uden tegnet, og gem."},
     {"ControlCharacterInFileReason", kControlCharacterInFileReason,
-     "I PELRAX_INTG.json står %1 inde i værdien, så den indlæses som \"%2\". Skriv værdien igen "
-     "her, og gem."},
+     "I PELRAX_INTG.json står %1 inde i værdien, så den indlæses som \"%2\". Skriv værdien igen, "
+     "og gem."},
     {"EndOfFileMarkName", kEndOfFileMarkName, "tegnet Ctrl+Z (1A)"},
     {"CarriageReturnName", kCarriageReturnName, "et linjeskift (CR)"},
     {"LostComma", kLostComma, "komma (,)"},
