@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "setupfile/setup_file_content.h"
 #include "text/fill_in.h"
 
 namespace pelrax {
@@ -18,6 +19,7 @@ class MainWindowFileChangesTest : public MainWindowFixture {
   void saveAsksBeforeItWritesOverAChangeMadeElsewhere_data();
   void saveAsksBeforeItWritesOverAChangeMadeElsewhere();
   void changedFileQuestionIsDanishWithNoAsDefault();
+  void aValueTheReadingChangedStaysRedUntilTypedAgain();
 };
 
 void MainWindowFileChangesTest::rowsThatDifferFromTheFileAreMarked_data() {
@@ -183,6 +185,27 @@ void MainWindowFileChangesTest::changedFileQuestionIsDanishWithNoAsDefault() {
   QCOMPARE(seen[1].defaultButton, QString::fromUtf8(kNoButtonText));
   QCOMPARE(seen[0].defaultButton, QString::fromUtf8(kYesButtonText));
   QCOMPARE(testing::FileBytes(SetupFile()), before);
+}
+
+// A value the reading changed (" Kasse 1" loads as "Kasse 1") is red, and
+// Gem writes nothing, however often; the same value typed in the grid is the
+// user's, and Gem saves it.
+void MainWindowFileChangesTest::aValueTheReadingChangedStaysRedUntilTypedAgain() {
+  const std::string file = testing::WithEntries(CompleteFile(), {{"zul_ecrid", "\" Kasse 1\""}});
+  PutSetupFile(file);
+  StartWindow();
+  Load();
+  const std::vector<Shown> refused{{Kind::Question, kSaveQuestion},
+                                   {Kind::Notice, kInvalidRowsMessage}};
+  QCOMPARE(Click("saveButton"), refused);
+  QCOMPARE(Click("saveButton"), refused);
+  QCOMPARE(testing::FileBytes(SetupFile()), QByteArray::fromStdString(file));
+  QCOMPARE(Value("zul_ecrid"), QStringLiteral("Kasse 1"));
+
+  Edit("zul_ecrid", QStringLiteral("Kasse 1"));
+  Save();
+  // The window's stamp is the clock's.
+  QVERIFY(SameContentStampAside(testing::FileBytes(SetupFile()).toStdString(), CompleteFile()));
 }
 
 }  // namespace pelrax
