@@ -26,6 +26,14 @@ struct ValueChange {
   std::string reason;
 };
 
+// A key whose value is not the one wanted (kontroller --mod, FELT=VÆRDI).
+struct WantedDifference {
+  std::string key;
+  std::string value;   // as the console shows values, masked where secret
+  std::string wanted;  // the same
+  bool secret = false;
+};
+
 // What a saet did with the setup file.
 enum class SetWrite {
   kNotWritten,  // a fault, a failing row or a failure: see the errors
@@ -48,6 +56,9 @@ struct ConsoleOutcome {
   // does not write them.
   std::vector<std::string> unknownKeys;
   std::vector<ValueChange> changes;  // saet only
+  // kontroller with wanted values: how many, and those that differ.
+  std::size_t wantedCount = 0;
+  std::vector<WantedDifference> differences;
   SetWrite write = SetWrite::kNotWritten;
   bool trialOnly = false;  // saet --proev
   // Whether the file's content (its stamp line aside) changed, or for a
@@ -70,5 +81,21 @@ std::string TextErrors(const ConsoleOutcome& outcome);
 
 // The one JSON object, on one line and a line end.
 std::string JsonReport(const ConsoleOutcome& outcome);
+
+// One line for a till, at most kBriefLineLength characters: in order, what
+// differs or fails, or why nothing could be done.
+inline constexpr std::size_t kBriefLineLength = 2000;
+std::string BriefLine(const ConsoleOutcome& outcome);
+
+// Many tills: a line each and a summary, or one JSON object with an entry
+// per till; exitCode is the run's.
+std::string TillsTextReport(const std::vector<ConsoleOutcome>& tills);
+std::string TillsJsonReport(const std::string& command, const std::vector<ConsoleOutcome>& tills,
+                            int exitCode);
+
+// One row per till and key that differs or fails, for a spreadsheet: UTF-8
+// with a byte-order mark, ";" between fields, CR LF line ends, as a Danish
+// Excel opens it.
+std::string CsvReport(const std::vector<ConsoleOutcome>& tills);
 
 }  // namespace pelrax

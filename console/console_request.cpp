@@ -1,6 +1,8 @@
 #include "console/console_request.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <string_view>
 
 namespace pelrax {
 namespace {
@@ -28,13 +30,35 @@ void ScanWhatWasAsked(std::span<const std::string> arguments, ConsoleRequest& re
   }
 }
 
+// Whether an argument of kontroller is a wanted value rather than a folder:
+// a key's letters, digits and underscores before an equals sign.
+bool IsAssignment(std::string_view argument) {
+  const std::size_t equals = argument.find('=');
+  if (equals == std::string_view::npos || equals == 0) return false;
+  return std::all_of(argument.begin(), argument.begin() + static_cast<std::ptrdiff_t>(equals),
+                     [](char c) {
+                       return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                              (c >= '0' && c <= '9') || c == '_';
+                     });
+}
+
+void AddReportOptions(CLI::App* command, ConsoleRequest& request, std::string& folderList,
+                      std::string& csvFile) {
+  command->add_option("--mapper", folderList);
+  command->add_option("--csv", csvFile);
+  command->add_flag("--kort", request.brief);
+}
+
 }  // namespace
 
 ConsoleRequest ReadConsoleRequest(std::span<const std::string> arguments) {
   ConsoleRequest request;
   ScanWhatWasAsked(arguments, request);
   bool help = false;
-  std::string folder;
+  std::vector<std::string> positionals;
+  std::string folderList;
+  std::string csvFile;
+  std::string valuesFile;
 
   CLI::App program;
   program.set_help_flag();
@@ -43,13 +67,18 @@ ConsoleRequest ReadConsoleRequest(std::span<const std::string> arguments) {
   program.require_subcommand(0, 1);
 
   CLI::App* check = AddCommand(program, "kontroller", help, request.json);
-  CLI::Option* checkFolder = check->add_option("MAPPE", folder);
+  check->add_option("MAPPE", positionals);
+  CLI::Option* wantedFile = check->add_option("--mod", valuesFile);
+  check->add_flag("--som-skabelon", request.asTemplate);
+  AddReportOptions(check, request, folderList, csvFile);
 
   CLI::App* set = AddCommand(program, "saet", help, request.json);
   set->alias("sæt");
-  CLI::Option* setFolder = set->add_option("--mappe", folder);
+  set->add_option("--mappe", request.folders)->expected(1)->take_all();
+  CLI::Option* fromFile = set->add_option("--fra", valuesFile);
   set->add_flag("--proev", request.trialOnly);
   set->add_option("FELT=VÆRDI", request.assignments);
+  AddReportOptions(set, request, folderList, csvFile);
 
   std::vector<const char*> argv;
   argv.push_back(arguments.empty() ? "PELRAX_JSON_KONSOL" : arguments.front().c_str());
@@ -61,23 +90,30 @@ ConsoleRequest ReadConsoleRequest(std::span<const std::string> arguments) {
     return request;
   }
 
+  if (check->get_option("--mapper")->count() + set->get_option("--mapper")->count() > 0) {
+    request.folderList = folderList;
+  }
+  if (check->get_option("--csv")->count() + set->get_option("--csv")->count() > 0) {
+    request.csvFile = csvFile;
+  }
+  if (wantedFile->count() + fromFile->count() > 0) request.valuesFile = valuesFile;
+
   if (help) {
     request.command = ConsoleCommand::kHelp;
   } else if (check->parsed()) {
     request.command = ConsoleCommand::kCheck;
-    if (checkFolder->count() > 0) request.folder = folder;
-  } else if (set->parsed() && !request.assignments.empty()) {
+    for (std::string& positional : positionals) {
+      (IsAssignment(positional) ? request.assignments : request.folders)
+          .push_back(std::move(positional));
+    }
+  } else if (set->parsed() && (!request.assignments.empty() || request.valuesFile)) {
     request.command = ConsoleCommand::kSet;
-    if (setFolder->count() > 0) request.folder = folder;
   }
   return request;
 }
 
-std::filesystem::path FolderOf(const ConsoleRequest& request,
-                               const std::filesystem::path& programFolder) {
-  if (!request.folder) return programFolder;
+std::filesystem::path FolderPath(const std::string& utf8) {
   // UTF-8 as such: a plain string would be taken in the ANSI code page on Windows.
-  const std::string& utf8 = *request.folder;
   const std::filesystem::path folder(
       std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
   // Whole, so that the report names the file wherever it is read.

@@ -11,8 +11,8 @@ namespace pelrax {
 
 enum class ConsoleCommand {
   kHelp,
-  kCheck,  // kontroller [MAPPE]
-  kSet,    // saet FELT=VÆRDI ... [--mappe MAPPE]
+  kCheck,  // kontroller [MAPPE ...] [FELT=VÆRDI ...]
+  kSet,    // saet FELT=VÆRDI ... [--mappe MAPPE ...]
   kWrongUse,
 };
 
@@ -21,20 +21,30 @@ struct ConsoleRequest {
   // The command named, "kontroller" or "saet", also where the rest of the
   // line is not understood; empty where none is named.
   std::string commandName;
-  // The folder given, UTF-8; none for the program's own.
-  std::optional<std::string> folder;
-  // The FELT=VÆRDI arguments of saet, UTF-8, as given.
+  // The folders given, UTF-8, in their order; none for the program's own.
+  std::vector<std::string> folders;
+  // --mapper LISTE: a file of folders, one a line.
+  std::optional<std::string> folderList;
+  // The FELT=VÆRDI arguments, UTF-8, as given: for saet the values to set,
+  // for kontroller the values wanted.
   std::vector<std::string> assignments;
+  // saet --fra FIL, kontroller --mod FIL: a values file.
+  std::optional<std::string> valuesFile;
+  // --csv FIL: the report of what differs or fails, for a spreadsheet.
+  std::optional<std::string> csvFile;
   bool json = false;
   // saet --proev: everything but the write.
   bool trialOnly = false;
+  // --kort: one short line per till.
+  bool brief = false;
+  // kontroller --som-skabelon: the till's values as a values file.
+  bool asTemplate = false;
 };
 
 // Reads the arguments, the program's name first, all UTF-8.
 ConsoleRequest ReadConsoleRequest(std::span<const std::string> arguments);
 
-// The folder the request names, made absolute, else programFolder.
-std::filesystem::path FolderOf(const ConsoleRequest& request,
-                               const std::filesystem::path& programFolder);
+// A folder as given, UTF-8, made absolute.
+std::filesystem::path FolderPath(const std::string& utf8Folder);
 
 }  // namespace pelrax

@@ -1,16 +1,24 @@
 #include "console/console_run.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
 #include "commands/commands.h"
+#include "commands/field_validation.h"
 #include "commands/grid_edit.h"
 #include "commands/setup_file_values.h"
 #include "console/console_report.h"
 #include "console/console_request.h"
 #include "console/setup_judgement.h"
 #include "console/value_assignments.h"
+#include "fields/field_definitions.h"
+#include "platform/system_error_text.h"
+#include "rules/field_rule.h"
 #include "rules/integer_text.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
@@ -64,12 +72,78 @@ bool Loaded(FieldDatabase& database, const std::filesystem::path& folder, Comman
   return false;
 }
 
-void Check(const std::filesystem::path& folder, ConsoleOutcome& outcome) {
+// Refuses the run for the faults of its values, with the file's rows where
+// it was read: nothing is written.
+void RefuseValues(const ReadAssignments& read, bool loaded, ConsoleOutcome& outcome) {
+  outcome.errors.insert(outcome.errors.end(), read.faults.begin(), read.faults.end());
+  outcome.errors.push_back(read.wrongUse ? kConsoleNotWrittenWrongUseMessage
+                                         : kConsoleNotWrittenMessage);
+  if (read.wrongUse) {
+    outcome.exitCode = kExitWrongUse;
+    outcome.showUsage = true;
+  } else if (loaded) {
+    outcome.exitCode = kExitRowInvalid;
+  }
+}
+
+// The value wanted as the key's rule leaves it, as a save would store it.
+std::string AsTheRuleLeavesIt(const std::string& ansiKey, const std::string& ansiValue) {
+  const std::optional<std::string_view> ruleCode = RuleCodeOf(ansiKey);
+  if (!ruleCode) return ansiValue;
+  try {
+    const std::optional<RuleOutcome> outcome = ApplyRule(*ruleCode, ansiValue);
+    if (outcome && outcome->ok && outcome->value) return *outcome->value;
+  } catch (const ConversionError&) {
+    // Not a value the key takes: it differs from any the file can hold.
+  }
+  return ansiValue;
+}
+
+void CompareWithWanted(FieldDatabase& database, const std::vector<ValueAssignment>& wanted,
+                       ConsoleOutcome& outcome) {
+  outcome.wantedCount = wanted.size();
+  for (const ValueAssignment& value : wanted) {
+    const std::optional<FieldRow> row = database.FindRow(value.key);
+    const std::string has = row ? row->value : "";
+    const std::string wants = AsTheRuleLeavesIt(value.key, value.ansiValue);
+    if (has == wants) continue;
+    const bool secret = FieldHas(value.key, kSecret);
+    // The password is compared, never shown.
+    outcome.differences.push_back({AnsiToUtf8(value.key), secret ? "" : ShownValue(value.key, has),
+                                   secret ? "" : ShownValue(value.key, wants), secret});
+  }
+}
+
+void Check(const std::filesystem::path& folder, const ReadAssignments& wanted,
+           ConsoleOutcome& outcome) {
   FieldDatabase database;
   CommandState state;
-  if (!Loaded(database, folder, state, outcome)) return;
-  outcome.rows = JudgeEveryRow(database, state);
+  const bool loaded = Loaded(database, folder, state, outcome);
+  if (loaded) outcome.rows = JudgeEveryRow(database, state);
+  if (!wanted.faults.empty()) {
+    RefuseValues(wanted, loaded, outcome);
+    return;
+  }
+  if (!loaded) return;
+  CompareWithWanted(database, wanted.assignments, outcome);
   outcome.exitCode = ExitCodeOf(outcome.rows);
+  if (!outcome.differences.empty()) outcome.exitCode = kExitRowInvalid;
+}
+
+// The till's values as a values file: the keys a chain shares as they
+// stand, each till's own as comments to fill in.
+std::string ValuesTemplate(FieldDatabase& database, const std::string& file) {
+  std::string text = FillIn(kTemplateHeader, {file});
+  for (const FieldRow& row : database.ReadRows()) {
+    const FieldDefinition* field = FindField(row.key);
+    if (field == nullptr || !field->ruleCode) continue;
+    if (field->Has(kPerTill)) {
+      text += "# " + AnsiToUtf8(row.key) + "=\n";
+    } else {
+      text += AnsiToUtf8(row.key) + "=" + AnsiToUtf8(row.value) + "\n";
+    }
+  }
+  return text;
 }
 
 // Each value goes in as the grid stores a typed one.
@@ -152,9 +226,8 @@ void Word(const SaveOutcome& saved, ConsoleOutcome& outcome) {
 }
 
 void Set(const std::filesystem::path& folder, const ConsoleRequest& request,
-         const StampClock& clock, ConsoleOutcome& outcome) {
+         const ReadAssignments& read, const StampClock& clock, ConsoleOutcome& outcome) {
   outcome.trialOnly = request.trialOnly;
-  const ReadAssignments read = ReadValueAssignments(request.assignments);
   FieldDatabase database;
   CommandState state;
   const bool loaded = Loaded(database, folder, state, outcome);
@@ -162,15 +235,7 @@ void Set(const std::filesystem::path& folder, const ConsoleRequest& request,
   // wherever nothing is written.
   if (loaded) outcome.rows = JudgeEveryRow(database, state);
   if (!read.faults.empty()) {
-    outcome.errors.insert(outcome.errors.end(), read.faults.begin(), read.faults.end());
-    outcome.errors.push_back(read.wrongUse ? kConsoleNotWrittenWrongUseMessage
-                                           : kConsoleNotWrittenMessage);
-    if (read.wrongUse) {
-      outcome.exitCode = kExitWrongUse;
-      outcome.showUsage = true;
-    } else if (loaded) {
-      outcome.exitCode = kExitRowInvalid;
-    }
+    RefuseValues(read, loaded, outcome);
     return;
   }
   if (!loaded) return;
@@ -226,6 +291,106 @@ void Print(const ConsoleRequest& request, const ConsoleOutcome& outcome, Console
   if (outcome.showUsage) streams.err += kConsoleUsageText;
 }
 
+// The bytes of a file the command line names, UTF-8; none where it cannot
+// be read.
+std::optional<std::string> ReadNamedFile(const std::string& utf8Name) {
+  std::ifstream in(std::filesystem::path(std::u8string(
+                       reinterpret_cast<const char8_t*>(utf8Name.data()), utf8Name.size())),
+                   std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+// The folders of the tills, in their order: those given, then those of the
+// list; the program's own where none is given. False where the list cannot
+// be read.
+bool TillFolders(const ConsoleRequest& request, const std::filesystem::path& programFolder,
+                 std::vector<std::filesystem::path>& folders, ConsoleOutcome& outcome) {
+  for (const std::string& folder : request.folders) folders.push_back(FolderPath(folder));
+  if (request.folderList) {
+    const std::optional<std::string> list = ReadNamedFile(*request.folderList);
+    if (!list) {
+      outcome.errors.push_back(FillIn(kConsoleFileNotReadMessage, {*request.folderList}));
+      outcome.exitCode = kExitWrongUse;
+      return false;
+    }
+    for (const AssignmentText& line : ValuesFileLines(*list, *request.folderList)) {
+      folders.push_back(FolderPath(line.utf8));
+    }
+  }
+  if (folders.empty()) folders.push_back(programFolder);
+  return true;
+}
+
+// The values of the command line and of its values file, every one checked.
+bool ReadValues(const ConsoleRequest& request, ReadAssignments& read, ConsoleOutcome& outcome) {
+  std::vector<AssignmentText> texts;
+  for (const std::string& argument : request.assignments) texts.push_back({argument, ""});
+  if (request.valuesFile) {
+    const std::optional<std::string> bytes = ReadNamedFile(*request.valuesFile);
+    if (!bytes) {
+      outcome.errors.push_back(FillIn(kConsoleFileNotReadMessage, {*request.valuesFile}));
+      outcome.exitCode = kExitWrongUse;
+      return false;
+    }
+    for (AssignmentText& line : ValuesFileLines(*bytes, *request.valuesFile)) {
+      texts.push_back(std::move(line));
+    }
+  }
+  read = ReadValueAssignments(texts);
+  return true;
+}
+
+ConsoleOutcome RunOneTill(const ConsoleRequest& request, const ReadAssignments& values,
+                          const std::filesystem::path& folder, const StampClock& clock) {
+  ConsoleOutcome outcome;
+  outcome.command = request.commandName;
+  outcome.file = PathText(SetupFilePath(folder));
+  try {
+    if (request.command == ConsoleCommand::kCheck) {
+      Check(folder, values, outcome);
+    } else {
+      Set(folder, request, values, clock, outcome);
+    }
+  } catch (const std::exception& error) {
+    // The table in memory failed: nothing was written.
+    outcome.errors.push_back(error.what());
+    outcome.exitCode = kExitFileFailed;
+  }
+  return outcome;
+}
+
+int PrintTemplate(const std::filesystem::path& folder, ConsoleOutcome& outcome,
+                  ConsoleStreams& streams) {
+  FieldDatabase database;
+  CommandState state;
+  outcome.file = PathText(SetupFilePath(folder));
+  if (!Loaded(database, folder, state, outcome)) {
+    streams.err += TextErrors(outcome);
+    return outcome.exitCode;
+  }
+  JudgeEveryRow(database, state);
+  streams.out += ValuesTemplate(database, outcome.file);
+  return kExitAllValid;
+}
+
+// A report file for a spreadsheet; false, with the reason kept, where it
+// cannot be written.
+bool WriteReportFile(const std::string& utf8Name, const std::string& bytes,
+                     ConsoleOutcome& outcome) {
+  std::ofstream out(std::filesystem::path(std::u8string(
+                        reinterpret_cast<const char8_t*>(utf8Name.data()), utf8Name.size())),
+                    std::ios::binary | std::ios::trunc);
+  out << bytes;
+  out.close();
+  if (out) return true;
+  outcome.errors.push_back(
+      FillIn(kConsoleReportNotWrittenMessage, {utf8Name, platform::SystemErrorText(errno)}));
+  return false;
+}
+
 }  // namespace
 
 int RunConsole(std::span<const std::string> arguments, const std::filesystem::path& programFolder,
@@ -249,36 +414,62 @@ int RunConsole(std::span<const std::string> arguments, const std::filesystem::pa
     streams.out += JsonReport(outcome);
     return kExitAllValid;
   }
-  if (request.command == ConsoleCommand::kWrongUse) {
+  const bool emptyFolder = std::any_of(request.folders.begin(), request.folders.end(),
+                                       [](const std::string& folder) { return folder.empty(); });
+  const bool templateMisused =
+      request.asTemplate && (request.folders.size() > 1 || request.folderList ||
+                             !request.assignments.empty() || request.valuesFile);
+  if (request.command == ConsoleCommand::kWrongUse || emptyFolder || templateMisused) {
     outcome.exitCode = kExitWrongUse;
-    outcome.errors.push_back(request.json ? kConsoleWrongUseJsonMessage : kConsoleWrongUseMessage);
+    outcome.errors.push_back(emptyFolder    ? kConsoleEmptyFolderMessage
+                             : request.json ? kConsoleWrongUseJsonMessage
+                                            : kConsoleWrongUseMessage);
     outcome.showUsage = true;
     Print(request, outcome, streams);
     return outcome.exitCode;
   }
 
-  if (request.folder && request.folder->empty()) {
-    outcome.exitCode = kExitWrongUse;
-    outcome.errors.push_back(kConsoleEmptyFolderMessage);
-    outcome.showUsage = true;
+  std::vector<std::filesystem::path> folders;
+  ReadAssignments values;
+  if (!TillFolders(request, programFolder, folders, outcome) ||
+      !ReadValues(request, values, outcome)) {
     Print(request, outcome, streams);
     return outcome.exitCode;
   }
-  const std::filesystem::path folder = FolderOf(request, programFolder);
-  outcome.file = PathText(SetupFilePath(folder));
-  try {
-    if (request.command == ConsoleCommand::kCheck) {
-      Check(folder, outcome);
-    } else {
-      Set(folder, request, clock, outcome);
-    }
-  } catch (const std::exception& error) {
-    // The table in memory failed: nothing was written.
-    outcome.errors.push_back(error.what());
-    outcome.exitCode = kExitFileFailed;
+  if (request.asTemplate) return PrintTemplate(folders.front(), outcome, streams);
+  // Faults in the values stop the run before any till is touched; one till
+  // shows its rows beside them.
+  if (!values.faults.empty() && folders.size() > 1) {
+    RefuseValues(values, false, outcome);
+    if (outcome.exitCode == kExitAllValid) outcome.exitCode = kExitRowInvalid;
+    Print(request, outcome, streams);
+    return outcome.exitCode;
   }
-  Print(request, outcome, streams);
-  return outcome.exitCode;
+
+  std::vector<ConsoleOutcome> tills;
+  int exitCode = kExitAllValid;
+  for (const std::filesystem::path& folder : folders) {
+    tills.push_back(RunOneTill(request, values, folder, clock));
+    exitCode = std::max(exitCode, tills.back().exitCode);
+  }
+  ConsoleOutcome reportFailure;
+  if (request.csvFile && !WriteReportFile(*request.csvFile, CsvReport(tills), reportFailure)) {
+    exitCode = std::max(exitCode, kExitFileFailed);
+  }
+
+  if (tills.size() == 1 && !request.brief) {
+    tills.front().errors.insert(tills.front().errors.end(), reportFailure.errors.begin(),
+                                reportFailure.errors.end());
+    tills.front().exitCode = exitCode;
+    Print(request, tills.front(), streams);
+  } else if (request.json) {
+    streams.out += TillsJsonReport(request.commandName, tills, exitCode);
+  } else {
+    // Each till's line says why it failed.
+    streams.out += tills.size() == 1 ? BriefLine(tills.front()) + "\n" : TillsTextReport(tills);
+    streams.err += TextErrors(reportFailure);
+  }
+  return exitCode;
 }
 
 }  // namespace pelrax

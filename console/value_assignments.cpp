@@ -9,10 +9,12 @@
 #include "console/nearest_keys.h"
 #include "console/setup_judgement.h"
 #include "fields/field_definitions.h"
+#include "setupfile/text_trim.h"
 #include "store/field_row.h"
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"
 #include "text/fill_in.h"
+#include "text/utf8_check.h"
 
 namespace pelrax {
 namespace {
@@ -78,39 +80,77 @@ std::optional<std::string> ValueFault(const std::string& key, const std::string&
 
 }  // namespace
 
-ReadAssignments ReadValueAssignments(std::span<const std::string> utf8Arguments) {
+ReadAssignments ReadValueAssignments(std::span<const AssignmentText> texts) {
   ReadAssignments read;
   std::set<std::string> seen;
   std::set<std::string> reportedTwice;
-  for (const std::string& argument : utf8Arguments) {
+  for (const AssignmentText& text : texts) {
+    const std::string& argument = text.utf8;
+    const auto fault = [&read, &text](std::string message) {
+      read.faults.push_back(text.where + message);
+    };
+    if (!IsUtf8(argument)) {
+      fault(kConsoleLineNotUtf8Message);
+      read.wrongUse = true;
+      continue;
+    }
     const std::size_t equals = argument.find('=');
     if (equals == std::string::npos || equals == 0) {
-      read.faults.push_back(FillIn(kConsoleNotAnAssignmentMessage, {argument}));
+      fault(FillIn(kConsoleNotAnAssignmentMessage, {argument}));
       read.wrongUse = true;
       continue;
     }
     const std::string key = argument.substr(0, equals);
     const std::string utf8Value = argument.substr(equals + 1);
-    if (const auto fault = KeyFault(key)) {
-      read.faults.push_back(*fault);
+    if (const auto keyFault = KeyFault(key)) {
+      fault(*keyFault);
       read.wrongUse = true;
       continue;
     }
     if (!seen.insert(key).second) {
-      if (reportedTwice.insert(key).second) {
-        read.faults.push_back(FillIn(kConsoleKeyTwiceMessage, {key}));
-      }
+      if (reportedTwice.insert(key).second) fault(FillIn(kConsoleKeyTwiceMessage, {key}));
       read.wrongUse = true;
       continue;
     }
     const std::string ansiValue = Utf8ToAnsi(utf8Value);
-    if (const auto fault = ValueFault(key, utf8Value, ansiValue)) {
-      read.faults.push_back(*fault);
+    if (const auto valueFault = ValueFault(key, utf8Value, ansiValue)) {
+      fault(*valueFault);
       continue;
     }
     read.assignments.push_back({key, ansiValue});
   }
   return read;
+}
+
+ReadAssignments ReadValueAssignments(std::span<const std::string> utf8Arguments) {
+  std::vector<AssignmentText> texts;
+  for (const std::string& argument : utf8Arguments) texts.push_back({argument, ""});
+  return ReadValueAssignments(texts);
+}
+
+std::vector<AssignmentText> ValuesFileLines(std::string_view bytes, std::string_view fileName) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  std::vector<AssignmentText> lines;
+  std::size_t number = 0;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    ++number;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    line = TrimBlanks(line);
+    if (line.empty() || line.front() == '#') continue;
+    // Blanks around the equals sign are the file's layout, not the value's.
+    std::string text(line);
+    if (const std::size_t equals = text.find('='); equals != std::string::npos) {
+      text = std::string(TrimBlanks(line.substr(0, equals))) + "=" +
+             std::string(TrimBlanks(line.substr(equals + 1)));
+    }
+    lines.push_back(
+        {std::move(text), FillIn(kConsoleFileLineText, {fileName, std::to_string(number)})});
+  }
+  return lines;
 }
 
 }  // namespace pelrax

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelrax {
@@ -22,9 +23,23 @@ struct ReadAssignments {
   bool wrongUse = false;
 };
 
-// Reads every argument and finds every fault; the window would cut a long
+// One FELT=VÆRDI as given, and where: empty for an argument, the file's
+// name and the line's number for a line of a values file, put before each
+// of its faults.
+struct AssignmentText {
+  std::string utf8;
+  std::string where;
+};
+
+// Reads every assignment and finds every fault; the window would cut a long
 // value at the column's width and turn a character outside Windows-1252 into
 // "?" without a word, so here they are faults.
+ReadAssignments ReadValueAssignments(std::span<const AssignmentText> texts);
 ReadAssignments ReadValueAssignments(std::span<const std::string> utf8Arguments);
+
+// The assignment lines of a values file: UTF-8, a byte-order mark allowed,
+// CR LF or LF line ends; blank lines and lines that begin with "#" are
+// passed over, and blanks around a line and its equals sign go.
+std::vector<AssignmentText> ValuesFileLines(std::string_view bytes, std::string_view fileName);
 
 }  // namespace pelrax

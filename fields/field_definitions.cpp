@@ -14,19 +14,19 @@ constexpr FieldDefinition Key(std::string_view key, std::string_view info,
 
 constexpr FieldDefinition Fixed(std::string_view key, std::string_view info, std::string_view value,
                                 std::string_view ruleCode) {
-  return {key, "", info, value, ruleCode, kValidFromStart};
+  return {key, "", info, value, ruleCode, kValidFromStart | kPerTill};
 }
 
 constexpr FieldDefinition kFields[] = {
     Fixed("terminal_id", "Fast værdi: 000-000-000", kFixedTerminalId, kRuleTerminalId),
     Fixed("tid_snr_nummer", "Fast værdi: 000000000", kFixedTerminalNumber, kRuleTerminalNumber),
     Note("Bruger/Firma navn, CVR nummer og ECR_ID = Kasse/Butik. Skal udfyldes for hver terminal."),
-    Key("firmanavn", "Firma/bruger navn", kRuleNotEmpty, kIdentification),
-    Key("cvr_nummer", "Firma/bruger CVR Nr", kRuleNotEmpty, kIdentification),
-    Key("zul_ecrid", "Firma/bruger Kasse nr/navn", kRuleNotEmpty, kIdentification),
+    Key("firmanavn", "Firma/bruger navn", kRuleNotEmpty, kIdentification | kPerTill),
+    Key("cvr_nummer", "Firma/bruger CVR Nr", kRuleNotEmpty, kIdentification | kPerTill),
+    Key("zul_ecrid", "Firma/bruger Kasse nr/navn", kRuleNotEmpty, kIdentification | kPerTill),
     Note("* * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * "
          "* * *"),
-    Key("password", "", kRuleAnyValue, kSecret | kValidFromStart),
+    Key("password", "", kRuleAnyValue, kSecret | kValidFromStart | kPerTill),
     Key("zul_ecridsnr", "", kRuleAnyValue, kValidFromStart),
     Note("Mappe og filnavne der benyttes til filer."),
     Key("from_pos_map", "Fra_POS", kRuleNotEmpty),

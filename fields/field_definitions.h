@@ -27,6 +27,9 @@ enum FieldTrait : unsigned {
   kSecret = 1u << 2,
   // Marked valid from the start, before any rule has seen it.
   kValidFromStart = 1u << 3,
+  // Each till's own (its company, its till, its password): a chain's shared
+  // values leave it out.
+  kPerTill = 1u << 4,
 };
 
 struct FieldDefinition {

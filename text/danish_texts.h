@@ -308,6 +308,39 @@ inline constexpr const char* kConsoleUnwrittenChangeLine = "%1: \"%2\" → \"%3\
 inline constexpr const char* kConsoleUnknownKeysLine =
     "Ukendte felter i PELRAX_INTG.json, som ikke skrives med, når filen gemmes (de bliver i "
     "PELRAX_INTG.json.bak): %1";
+// kontroller with wanted values: %1 the key, %2 its value, %3 the one wanted.
+inline constexpr const char* kConsoleDiffersLine = "Afviger: %1 = \"%2\", ønsket \"%3\"";
+inline constexpr const char* kConsoleSecretDiffersLine = "Afviger: %1 (værdien vises ikke)";
+// %1 the values that differ, %2 those wanted, %3 the file.
+inline constexpr const char* kConsoleWantedSummary = "%1 af %2 ønskede værdier afviger i %3.";
+inline constexpr const char* kConsoleAllAsWantedSummary = "Alle %1 ønskede værdier står i %2.";
+// One line per till (--kort, and for many tills): %1 the file, %2 keys or
+// a reason.
+inline constexpr const char* kConsoleBriefInOrder = "%1: i orden";
+inline constexpr const char* kConsoleBriefDiffers = "%1: afviger: %2";
+inline constexpr const char* kConsoleBriefFails = "%1: fejler: %2";
+inline constexpr const char* kConsoleBriefFailed = "%1: %2";
+inline constexpr const char* kConsoleBriefWritten = "%1: skrevet: %2";
+inline constexpr const char* kConsoleBriefUnchanged = "%1: har allerede værdierne";
+inline constexpr const char* kConsoleBriefTrial = "%1: ville ændre: %2";
+inline constexpr const char* kConsoleBriefNotWritten = "%1: ikke skrevet: %2";
+// After the lines of many tills: %1 the tills, %2 in order, %3 with a value
+// that differs or fails, %4 whose file could not be read or written.
+inline constexpr const char* kConsoleTillsSummary =
+    "%1 kasser: %2 i orden, %3 afviger eller har fejl i et felt, %4 kunne ikke læses eller "
+    "skrives.";
+// The report for a spreadsheet (--csv): its header, and the reason of a
+// value that differs from the one wanted.
+inline constexpr const char* kCsvHeader = "Kasse;Felt;Værdi;Ønsket værdi;Årsag";
+inline constexpr const char* kCsvDiffersReason = "Afviger fra den ønskede værdi.";
+// A report file that cannot be written: %1 the file, %2 the system's reason.
+inline constexpr const char* kConsoleReportNotWrittenMessage =
+    "Rapporten %1 kunne ikke skrives: %2";
+// Above a till's values as a values file (kontroller --som-skabelon): %1 the
+// setup file.
+inline constexpr const char* kTemplateHeader =
+    "# Værdier fra %1, til PELRAX_JSON_KONSOL saet --fra FIL og kontroller --mod FIL.\n"
+    "# Kassens egne felter står som kommentarer: udfyld dem, eller lad dem stå.\n";
 // Where saet finds that the file holds the values already.
 inline constexpr const char* kConsoleNothingToChangeMessage =
     "PELRAX_INTG.json har allerede disse værdier. Intet er skrevet, og intet skulle ændres.";
@@ -323,6 +356,13 @@ inline constexpr const char* kConsoleNotWrittenMessage =
 // key, a note row, a key twice).
 inline constexpr const char* kConsoleNotWrittenWrongUseMessage =
     "PELRAX_INTG.json er ikke ændret. Ret kommandolinjen, og prøv igen.";
+// Before a fault of a line of a values file: %1 the file, %2 the line.
+inline constexpr const char* kConsoleFileLineText = "%1, linje %2: ";
+inline constexpr const char* kConsoleLineNotUtf8Message =
+    "Linjen er ikke UTF-8. Gem filen som UTF-8, og prøv igen.";
+// A values file or a list of folders that cannot be read: %1 the file.
+inline constexpr const char* kConsoleFileNotReadMessage =
+    "Filen %1 kunne ikke læses. Intet er læst eller skrevet.";
 // The faults of a FELT=VÆRDI given to saet; nothing is then written.
 // %1 the argument as given.
 inline constexpr const char* kConsoleNotAnAssignmentMessage =

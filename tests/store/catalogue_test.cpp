@@ -38,19 +38,21 @@ constexpr std::optional<std::string_view> kNoRule = std::nullopt;
 // The rows a fill into an empty table gives, in insertion order; a new key is
 // one more line here.
 const ExpectedRow kExpected[] = {
-    {"terminal_id", "000-000-000", "Fast værdi: 000-000-000", true, "TID", kValidFromStart},
-    {"tid_snr_nummer", "000000000", "Fast værdi: 000000000", true, "TIN", kValidFromStart},
+    {"terminal_id", "000-000-000", "Fast værdi: 000-000-000", true, "TID",
+     kValidFromStart | kPerTill},
+    {"tid_snr_nummer", "000000000", "Fast værdi: 000000000", true, "TIN",
+     kValidFromStart | kPerTill},
     {"notat_1",
      "Bruger/Firma navn, CVR nummer og ECR_ID = Kasse/Butik. Skal udfyldes for hver terminal.", "",
      true, kNoRule, kPlain},
-    {"firmanavn", "", "Firma/bruger navn", kUnset, "<>", kIdentification},
-    {"cvr_nummer", "", "Firma/bruger CVR Nr", kUnset, "<>", kIdentification},
-    {"zul_ecrid", "", "Firma/bruger Kasse nr/navn", kUnset, "<>", kIdentification},
+    {"firmanavn", "", "Firma/bruger navn", kUnset, "<>", kIdentification | kPerTill},
+    {"cvr_nummer", "", "Firma/bruger CVR Nr", kUnset, "<>", kIdentification | kPerTill},
+    {"zul_ecrid", "", "Firma/bruger Kasse nr/navn", kUnset, "<>", kIdentification | kPerTill},
     {"notat_2",
      "* * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * "
      "*",
      "", true, kNoRule, kPlain},
-    {"password", "", "", true, "", kSecret | kValidFromStart},
+    {"password", "", "", true, "", kSecret | kValidFromStart | kPerTill},
     {"zul_ecridsnr", "", "", true, "", kValidFromStart},
     {"notat_3", "Mappe og filnavne der benyttes til filer.", "", true, kNoRule, kPlain},
     {"from_pos_map", "", "Fra_POS", kUnset, "<>", kPlain},
