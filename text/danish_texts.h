@@ -251,22 +251,31 @@ inline constexpr const char* kDamagedTableLogAloneMessage =
 // about a setup file. %1 stands for the setup file's path unless said.
 inline constexpr const char* kConsoleUsageText =
     "Brug:\n"
-    "  PELRAX_JSON_KONSOL kontroller [MAPPE] [--json]\n"
-    "      Kontrollerer PELRAX_INTG.json i MAPPE (ellers i programmets egen mappe), som\n"
-    "      \"Gem JSON fil\" ville, og skriver intet.\n"
-    "  PELRAX_JSON_KONSOL saet FELT=VÆRDI [FELT=VÆRDI ...] [--mappe MAPPE] [--proev] [--json]\n"
+    "  PELRAX_JSON_KONSOL kontroller [MAPPE ...] [FELT=VÆRDI ...] [--mod FIL] [--json]\n"
+    "      Kontrollerer PELRAX_INTG.json i hver MAPPE (ellers i programmets egen mappe),\n"
+    "      som \"Gem JSON fil\" ville, og skriver intet. FELT=VÆRDI og --mod FIL (en\n"
+    "      værdifil) sammenligner også felterne med de ønskede værdier.\n"
+    "  PELRAX_JSON_KONSOL kontroller MAPPE --som-skabelon\n"
+    "      Skriver kassens værdier som en værdifil; kassens egne felter som kommentarer.\n"
+    "  PELRAX_JSON_KONSOL saet FELT=VÆRDI ... | --fra FIL [--mappe MAPPE ...] [--proev] [--json]\n"
     "      Indlæser PELRAX_INTG.json, sætter værdierne og gemmer filen, men kun når\n"
     "      alle felter er i orden, og kun når den ellers ville blive ændret. Den gamle\n"
     "      fil gemmes som PELRAX_INTG.json.bak. Kun ét program gemmer ad gangen.\n"
     "  PELRAX_JSON_KONSOL --help\n"
     "\n"
+    "  En værdifil er UTF-8 med én FELT=VÆRDI pr. linje; tomme linjer og linjer, der\n"
+    "  begynder med #, springes over.\n"
+    "  --mapper LISTE  tager også mapperne i filen LISTE, én pr. linje.\n"
+    "  --kort   skriver én kort linje pr. kasse.\n"
+    "  --csv FIL  skriver hvert felt, der afviger eller fejler, i FIL til et regneark.\n"
     "  --proev  gør alt undtagen at skrive, og fortæller, hvad der ville blive ændret.\n"
     "  --json   skriver ét JSON-objekt i stedet for linjer.\n"
     "\n"
     "Slutkoder: 0 alle felter er i orden (og for saet: filen er skrevet eller havde\n"
-    "allerede værdierne), 1 et felt er ikke i orden, og intet er skrevet, 2 setup filen\n"
-    "kunne ikke læses eller skrives, eller et andet program ændrede eller gemte den\n"
-    "samtidig, og intet er skrevet, 3 forkert brug.\n";
+    "allerede værdierne), 1 et felt er ikke i orden eller afviger fra det ønskede, og\n"
+    "intet er skrevet, 2 setup filen kunne ikke læses eller skrives, eller et andet\n"
+    "program ændrede eller gemte den samtidig, og intet er skrevet, 3 forkert brug.\n"
+    "For flere kasser er slutkoden den højeste af kassernes.\n";
 // Before the usage text when the command line is not understood.
 inline constexpr const char* kConsoleWrongUseMessage =
     "Kommandolinjen er ikke forstået. Se brugen herunder.";

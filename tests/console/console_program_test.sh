@@ -107,6 +107,23 @@ if [[ $name != *.exe ]]; then
   cmp -s "$setup" "$scratch/after-change" || fail "a Latin-1 argument wrote the file"
 fi
 
+echo "-- many tills in one call, and a report that a spreadsheet opens"
+mkdir -p "$scratch/Kasse 2"
+cp "$sample" "$scratch/Kasse 2/PELRAX_INTG.json"
+console kontroller "$(native_path "$folder")" "$(native_path "$scratch/Kasse 2")" \
+  "$(native_path "$scratch/Ingen kasse")" delay_msek=1 --csv "$(native_path "$scratch/rapport.csv")"
+expect_code 2 "three tills, one without a setup file"
+[[ $(wc -l <"$scratch/out.txt") -eq 4 ]] || fail "not a line per till and a summary: $(cat "$scratch/out.txt")"
+python3 - "$scratch/rapport.csv" <<'PY' || fail "the report: $(cat "$scratch/rapport.csv")"
+import csv, sys
+raw = open(sys.argv[1], "rb").read()
+assert raw.startswith(b"\xef\xbb\xbf"), "no byte-order mark"
+rows = list(csv.reader(open(sys.argv[1], encoding="utf-8-sig", newline=""), delimiter=";"))
+assert rows[0] == ["Kasse", "Felt", "Værdi", "Ønsket værdi", "Årsag"], rows[0]
+assert any("Ø 1" in row[0] and row[1] == "delay_msek" and row[3] == "1" for row in rows[1:]), rows
+assert any("Ingen kasse" in row[0] and row[1] == "" for row in rows[1:]), rows
+PY
+
 echo "-- no setup file, no command"
 console kontroller "$(native_path "$scratch")"
 expect_code 2 "a folder without a setup file"
@@ -156,5 +173,15 @@ if [[ -n $holder ]]; then
   require_utf8_with err.txt "Kasse Ø 1" "the reason does not name the file"
   wait "$holder_pid"
   cmp -s "$setup" "$scratch/after-change" || fail "a change of a held file wrote it"
+
+  echo "-- many tills, one held by another program: the others are checked all the same"
+  wineserver -w
+  wine "$scratch/hold_file.exe" "$(native_path "$setup")" none 6000 - &
+  holder_pid=$!
+  sleep 3
+  console kontroller "$(native_path "$folder")" "$(native_path "$scratch/Kasse 2")" --json
+  expect_code 2 "two tills, one held"
+  [[ $(json 'r["fejlede"]') == 1 && $(json 'r["i_orden"]') == 1 ]] || fail "tills: $(cat "$scratch/out.txt")"
+  wait "$holder_pid"
 fi
 echo "console program: all cases as expected"
