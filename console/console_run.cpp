@@ -416,6 +416,16 @@ int RunConsole(std::span<const std::string> arguments, const std::filesystem::pa
   }
   const bool emptyFolder = std::any_of(request.folders.begin(), request.folders.end(),
                                        [](const std::string& folder) { return folder.empty(); });
+  // A folder that swallowed the rest of the line: C:\Kasse\" --json.
+  const auto quoted =
+      std::find_if(request.folders.begin(), request.folders.end(),
+                   [](const std::string& folder) { return folder.find('"') != std::string::npos; });
+  if (quoted != request.folders.end()) {
+    outcome.exitCode = kExitWrongUse;
+    outcome.errors.push_back(FillIn(kConsoleFolderWithQuoteMessage, {*quoted}));
+    Print(request, outcome, streams);
+    return outcome.exitCode;
+  }
   const bool templateMisused =
       request.asTemplate && (request.folders.size() > 1 || request.folderList ||
                              !request.assignments.empty() || request.valuesFile);

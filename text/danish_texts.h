@@ -287,6 +287,11 @@ inline constexpr const char* kConsoleWrongUseJsonMessage =
 inline constexpr const char* kConsoleEmptyFolderMessage =
     "Mappen er tom (\"\"). Angiv mappen med PELRAX_INTG.json, eller udelad den for programmets "
     "egen mappe.";
+// A folder whose given name holds a double quote: on Windows a folder that
+// ends in \" in a script takes the rest of the command line into its name.
+inline constexpr const char* kConsoleFolderWithQuoteMessage =
+    "Mappen \"%1\" indeholder et anførselstegn. En mappe, der slutter med \\\" i et script, tager "
+    "resten af kommandolinjen med: skriv mappen uden \\ til sidst, eller brug --mapper LISTE.";
 // %1 the argument's place on the command line, from 1 after the program.
 inline constexpr const char* kConsoleArgumentNotUtf8Message =
     "Argument nr. %1 er ikke UTF-8 og er ikke brugt. Gem scriptet som UTF-8, og prøv igen. "

@@ -233,6 +233,9 @@ const FixedText kFixedTexts[] = {
     {"ConsoleEmptyFolderMessage", kConsoleEmptyFolderMessage,
      "Mappen er tom (\"\"). Angiv mappen med PELRAX_INTG.json, eller udelad den for programmets "
      "egen mappe."},
+    {"ConsoleFolderWithQuoteMessage", kConsoleFolderWithQuoteMessage,
+     "Mappen \"%1\" indeholder et anførselstegn. En mappe, der slutter med \\\" i et script, tager "
+     "resten af kommandolinjen med: skriv mappen uden \\ til sidst, eller brug --mapper LISTE."},
     {"ConsoleArgumentNotUtf8Message", kConsoleArgumentNotUtf8Message,
      "Argument nr. %1 er ikke UTF-8 og er ikke brugt. Gem scriptet som UTF-8, og prøv igen. "
      "Intet er skrevet."},
