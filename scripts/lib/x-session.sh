@@ -34,10 +34,27 @@ make_program_folder() {
 
 # Runs this script again, with --inside-x and ARGS, in a new Xvfb whose
 # screen is SIZE (WIDTHxHEIGHT); inside a D-Bus session of its own where
-# x_session_dbus is true, for the accessibility bus.
+# x_session_dbus is true, for the accessibility bus. Returns the run's exit
+# status; the X server ends with it.
 run_inside_x() {
-  local size=$1 wrapper=()
+  local size=$1 wrapper=() ready display xvfb status=0
   shift
   if [[ ${x_session_dbus:-false} == true ]]; then wrapper=(dbus-run-session --); fi
-  xvfb-run -a -s "-screen 0 ${size}x24" "${wrapper[@]}" "$x_session_script" --inside-x "$@"
+  # Xvfb picks a free display itself and writes its number once it takes
+  # connections: a number that is really its own, where xvfb-run -a guesses
+  # one from the lock files and can lose it to another X server starting.
+  ready=$(mktemp -u)
+  mkfifo "$ready"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$ready" 2>/dev/null &
+  xvfb=$!
+  if ! read -r display <"$ready"; then
+    rm -f "$ready"
+    echo "Xvfb did not start" >&2
+    return 1
+  fi
+  rm -f "$ready"
+  DISPLAY=":$display" "${wrapper[@]}" "$x_session_script" --inside-x "$@" || status=$?
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  return "$status"
 }
