@@ -317,6 +317,11 @@ bool TillFolders(const ConsoleRequest& request, const std::filesystem::path& pro
       return false;
     }
     for (const AssignmentText& line : ValuesFileLines(*list, *request.folderList)) {
+      if (!IsUtf8(line.utf8)) {
+        outcome.errors.push_back(line.where + kConsoleLineNotUtf8Message);
+        outcome.exitCode = kExitWrongUse;
+        return false;
+      }
       folders.push_back(FolderPath(line.utf8));
     }
   }

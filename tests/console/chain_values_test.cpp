@@ -242,6 +242,13 @@ TEST_F(ChainTest, ManyTillsGiveALineEachASummaryAndTheHighestExitCode) {
   EXPECT_EQ(parsed["kasser"][3]["slutkode"], 2);
 }
 
+TEST_F(ChainTest, AListOfFoldersThatIsNotUtf8IsRefused) {
+  const std::string list = Put("kasser.txt", "Kasse 1\nKasse \xD8\n");
+  const ConsoleRun run = Console(folder.path(), {"kontroller", "--mapper", list});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(run.err, FillIn("%1, linje 2: ", {list}) + kConsoleLineNotUtf8Message + "\n");
+}
+
 // --kort: one line for one till, never longer than a deployment tool keeps.
 TEST_F(ChainTest, BriefIsOneLineWithinItsLength) {
   std::string many = Complete();
