@@ -114,17 +114,25 @@ void CompareWithWanted(FieldDatabase& database, const std::vector<ValueAssignmen
   }
 }
 
+// Loads the till's file and judges its rows, which show what the till has
+// wherever nothing is written; false, with the reason kept, where the file
+// could not be read or the values have faults.
+bool LoadAndJudge(const std::filesystem::path& folder, const ReadAssignments& values,
+                  FieldDatabase& database, CommandState& state, ConsoleOutcome& outcome) {
+  const bool loaded = Loaded(database, folder, state, outcome);
+  if (loaded) outcome.rows = JudgeEveryRow(database, state);
+  if (!values.faults.empty()) {
+    RefuseValues(values, loaded, outcome);
+    return false;
+  }
+  return loaded;
+}
+
 void Check(const std::filesystem::path& folder, const ReadAssignments& wanted,
            ConsoleOutcome& outcome) {
   FieldDatabase database;
   CommandState state;
-  const bool loaded = Loaded(database, folder, state, outcome);
-  if (loaded) outcome.rows = JudgeEveryRow(database, state);
-  if (!wanted.faults.empty()) {
-    RefuseValues(wanted, loaded, outcome);
-    return;
-  }
-  if (!loaded) return;
+  if (!LoadAndJudge(folder, wanted, database, state, outcome)) return;
   CompareWithWanted(database, wanted.assignments, outcome);
   outcome.exitCode = ExitCodeOf(outcome.rows);
   if (!outcome.differences.empty()) outcome.exitCode = kExitRowInvalid;
@@ -230,15 +238,7 @@ void Set(const std::filesystem::path& folder, const ConsoleRequest& request,
   outcome.trialOnly = request.trialOnly;
   FieldDatabase database;
   CommandState state;
-  const bool loaded = Loaded(database, folder, state, outcome);
-  // The file's own rows, judged as a check judges them: what the till has
-  // wherever nothing is written.
-  if (loaded) outcome.rows = JudgeEveryRow(database, state);
-  if (!read.faults.empty()) {
-    RefuseValues(read, loaded, outcome);
-    return;
-  }
-  if (!loaded) return;
+  if (!LoadAndJudge(folder, read, database, state, outcome)) return;
   const SetupFileSnapshot before = *state.setupFile;
   StoreValues(database, read.assignments, state);
 
