@@ -1,24 +1,20 @@
 #include "console/console_run.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 
 #include "commands/commands.h"
-#include "commands/field_validation.h"
 #include "commands/grid_edit.h"
 #include "commands/setup_file_values.h"
 #include "console/console_report.h"
 #include "console/console_request.h"
+#include "console/named_files.h"
 #include "console/setup_judgement.h"
 #include "console/value_assignments.h"
-#include "fields/field_definitions.h"
-#include "platform/system_error_text.h"
-#include "rules/field_rule.h"
+#include "console/values_template.h"
+#include "console/wanted_values.h"
 #include "rules/integer_text.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
@@ -86,34 +82,6 @@ void RefuseValues(const ReadAssignments& read, bool loaded, ConsoleOutcome& outc
   }
 }
 
-// The value wanted as the key's rule leaves it, as a save would store it.
-std::string AsTheRuleLeavesIt(const std::string& ansiKey, const std::string& ansiValue) {
-  const std::optional<std::string_view> ruleCode = RuleCodeOf(ansiKey);
-  if (!ruleCode) return ansiValue;
-  try {
-    const std::optional<RuleOutcome> outcome = ApplyRule(*ruleCode, ansiValue);
-    if (outcome && outcome->ok && outcome->value) return *outcome->value;
-  } catch (const ConversionError&) {
-    // Not a value the key takes: it differs from any the file can hold.
-  }
-  return ansiValue;
-}
-
-void CompareWithWanted(FieldDatabase& database, const std::vector<ValueAssignment>& wanted,
-                       ConsoleOutcome& outcome) {
-  outcome.wantedCount = wanted.size();
-  for (const ValueAssignment& value : wanted) {
-    const std::optional<FieldRow> row = database.FindRow(value.key);
-    const std::string has = row ? row->value : "";
-    const std::string wants = AsTheRuleLeavesIt(value.key, value.ansiValue);
-    if (has == wants) continue;
-    const bool secret = FieldHas(value.key, kSecret);
-    // The password is compared, never shown.
-    outcome.differences.push_back({AnsiToUtf8(value.key), secret ? "" : ShownValue(value.key, has),
-                                   secret ? "" : ShownValue(value.key, wants), secret});
-  }
-}
-
 // Loads the till's file and judges its rows, which show what the till has
 // wherever nothing is written; false, with the reason kept, where the file
 // could not be read or the values have faults.
@@ -136,22 +104,6 @@ void Check(const std::filesystem::path& folder, const ReadAssignments& wanted,
   CompareWithWanted(database, wanted.assignments, outcome);
   outcome.exitCode = ExitCodeOf(outcome.rows);
   if (!outcome.differences.empty()) outcome.exitCode = kExitRowInvalid;
-}
-
-// The till's values as a values file: the keys a chain shares as they
-// stand, each till's own as comments to fill in.
-std::string ValuesTemplate(FieldDatabase& database, const std::string& file) {
-  std::string text = FillIn(kTemplateHeader, {file});
-  for (const FieldRow& row : database.ReadRows()) {
-    const FieldDefinition* field = FindField(row.key);
-    if (field == nullptr || !field->ruleCode) continue;
-    if (field->Has(kPerTill)) {
-      text += "# " + AnsiToUtf8(row.key) + "=\n";
-    } else {
-      text += AnsiToUtf8(row.key) + "=" + AnsiToUtf8(row.value) + "\n";
-    }
-  }
-  return text;
 }
 
 // Each value goes in as the grid stores a typed one.
@@ -291,18 +243,6 @@ void Print(const ConsoleRequest& request, const ConsoleOutcome& outcome, Console
   if (outcome.showUsage) streams.err += kConsoleUsageText;
 }
 
-// The bytes of a file the command line names, UTF-8; none where it cannot
-// be read.
-std::optional<std::string> ReadNamedFile(const std::string& utf8Name) {
-  std::ifstream in(std::filesystem::path(std::u8string(
-                       reinterpret_cast<const char8_t*>(utf8Name.data()), utf8Name.size())),
-                   std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 // The folders of the tills, in their order: those given, then those of the
 // list; the program's own where none is given. False where the list cannot
 // be read.
@@ -381,21 +321,6 @@ int PrintTemplate(const std::filesystem::path& folder, ConsoleOutcome& outcome,
   return kExitAllValid;
 }
 
-// A report file for a spreadsheet; false, with the reason kept, where it
-// cannot be written.
-bool WriteReportFile(const std::string& utf8Name, const std::string& bytes,
-                     ConsoleOutcome& outcome) {
-  std::ofstream out(std::filesystem::path(std::u8string(
-                        reinterpret_cast<const char8_t*>(utf8Name.data()), utf8Name.size())),
-                    std::ios::binary | std::ios::trunc);
-  out << bytes;
-  out.close();
-  if (out) return true;
-  outcome.errors.push_back(
-      FillIn(kConsoleReportNotWrittenMessage, {utf8Name, platform::SystemErrorText(errno)}));
-  return false;
-}
-
 }  // namespace
 
 int RunConsole(std::span<const std::string> arguments, const std::filesystem::path& programFolder,
@@ -468,8 +393,13 @@ int RunConsole(std::span<const std::string> arguments, const std::filesystem::pa
     exitCode = std::max(exitCode, tills.back().exitCode);
   }
   ConsoleOutcome reportFailure;
-  if (request.csvFile && !WriteReportFile(*request.csvFile, CsvReport(tills), reportFailure)) {
-    exitCode = std::max(exitCode, kExitFileFailed);
+  if (request.csvFile) {
+    if (const std::optional<std::string> refusal =
+            WriteNamedFile(*request.csvFile, CsvReport(tills))) {
+      reportFailure.errors.push_back(
+          FillIn(kConsoleReportNotWrittenMessage, {*request.csvFile, *refusal}));
+      exitCode = std::max(exitCode, kExitFileFailed);
+    }
   }
 
   if (tills.size() == 1 && !request.brief) {
