@@ -74,7 +74,7 @@ ConsoleRequest ReadConsoleRequest(std::span<const std::string> arguments) {
 
   CLI::App* set = AddCommand(program, "saet", help, request.json);
   set->alias("sæt");
-  set->add_option("--mappe", request.folders)->expected(1)->take_all();
+  set->add_option("--mappe", request.folders)->expected(1)->allow_extra_args(false)->take_all();
   CLI::Option* fromFile = set->add_option("--fra", valuesFile);
   set->add_flag("--proev", request.trialOnly);
   set->add_option("FELT=VÆRDI", request.assignments);
