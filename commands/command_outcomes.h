@@ -51,6 +51,9 @@ struct SaveOutcome {
   // kWritten: why the backup could not take the file replaced, and still
   // holds an older setup; none when it took it or was to stay.
   std::optional<std::string> backupRefusal;
+  // kWritten with contentChanged: why the history could not keep the setup
+  // replaced; none when it kept it.
+  std::optional<std::string> generationRefusal;
   // The file as the save found it, under the lock; none where it could not
   // be read (the save then met that itself) or was not reached.
   std::optional<SetupFileSnapshot> fileBefore;

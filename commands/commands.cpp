@@ -13,8 +13,10 @@
 #include "commands/overwrite_check.h"
 #include "commands/setup_file_values.h"
 #include "commands/table_mending.h"
+#include "history/setup_history.h"
 #include "platform/file_system.h"
 #include "platform/save_lock.h"
+#include "platform/who_saves.h"
 #include "platform/shared_read_file.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_content.h"
@@ -124,6 +126,18 @@ bool HoldsContentOf(const std::filesystem::path& path, std::string_view bytes) {
   return now && SameContentStampAside(*now, bytes);
 }
 
+// Keeps replaced, what the setup file at path held before this save, as the
+// newest generation of its history; a refusal goes into outcome.
+void KeepReplacedSetup(const std::filesystem::path& path, const std::string& replaced,
+                       const SaveOptions& options, SaveOutcome& outcome) {
+  GenerationInfo who;
+  who.user = platform::CurrentUserName();
+  who.machine = platform::MachineName();
+  who.program = options.program;
+  outcome.generationRefusal =
+      KeepGeneration(path, replaced, options.clock->LocalNow(), who).refusal;
+}
+
 }  // namespace
 
 LoadOutcome ReloadFromSetupFile(FieldDatabase& database, Notices& notices, CommandState& state) {
@@ -187,6 +201,10 @@ SaveOutcome SaveToSetupFile(FieldDatabase& database, CommandState& state,
     return outcome;
   }
   state.currentRow = rows.back().sequence;
+  // The setup replaced goes into the history once the replace stands: a
+  // save that fails keeps nothing there, and the file it leaves is as it was.
+  const std::optional<std::string> replaced =
+      outcome.contentChanged ? platform::ReadWholeFile(path) : std::nullopt;
   // A save that changes no setup leaves the backup with the last one that
   // differed, which is the way back that the README gives.
   try {
@@ -198,9 +216,11 @@ SaveOutcome SaveToSetupFile(FieldDatabase& database, CommandState& state,
     // The file most likely holds what this save wrote: the next save must
     // not take it for another program's change.
     state.setupFile = SnapshotOfBytes(outcome.bytes);
+    if (replaced) KeepReplacedSetup(path, *replaced, options, outcome);
     throw;
   }
   state.setupFile = SnapshotOfBytes(outcome.bytes);
+  if (replaced) KeepReplacedSetup(path, *replaced, options, outcome);
   outcome.result = SaveResult::kWritten;
   return outcome;
 }

@@ -11,6 +11,7 @@
 #include "commands/setup_file_snapshot.h"
 #include "commands/typed_keys.h"
 #include "commands/user_dialogs.h"
+#include "text/program_version.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/field_database.h"
 #include "store/field_row.h"
@@ -38,6 +39,10 @@ struct CommandState {
   TypedKeys typedKeys;
 };
 
+// The programs, as the history of earlier setups names them.
+inline constexpr const char* kWindowProgramName = "PELRAX_JSON " PELRAX_PROGRAM_VERSION;
+inline constexpr const char* kConsoleProgramName = "PELRAX_JSON_KONSOL " PELRAX_PROGRAM_VERSION;
+
 // How a save goes about the setup file.
 struct SaveOptions {
   // Whether rows that give the setup the file holds already (its stamp line
@@ -52,6 +57,9 @@ struct SaveOptions {
   // change. None where nobody can be asked: nothing is then written.
   std::function<bool()> agreeToOverwrite;
   const StampClock* clock = &SystemStampClock();
+  // The program that saves, with its version, as the history of earlier
+  // setups records it.
+  std::string program = kWindowProgramName;
   // The file calls that the replace makes; tests give calls that fail.
   platform::FileCalls calls{};
 };
@@ -71,7 +79,9 @@ LoadOutcome ReloadFromSetupFile(FieldDatabase& database, Notices& notices, Comma
 // lock goes, options.agreeToOverwrite is asked, and the save begins again
 // on Yes. Then every row is validated in FeltNavn order (letter case
 // ignored) and, where all pass, the setup file written as options say;
-// once it is being written the last row becomes current. Raises what the
+// once it is being written the last row becomes current. A write that
+// changes the setup first keeps the file it replaces in the history
+// (history/setup_history.h); one that cannot be kept does not stop it. Raises what the
 // rules and the writer raise; returns what happened otherwise.
 SaveOutcome SaveToSetupFile(FieldDatabase& database, CommandState& state,
                             const SaveOptions& options = SaveOptions{});

@@ -49,13 +49,17 @@ std::optional<std::string> SaveNotice(const SaveOutcome& outcome) {
     case SaveResult::kTrialOnly:
       // The window's Gem always writes: nothing was saved to say so of.
       return std::nullopt;
-    case SaveResult::kWritten:
+    case SaveResult::kWritten: {
+      std::string notice = kSavedMessage;
       // The way back that the README gives would bring back an older setup.
       if (outcome.backupRefusal) {
-        return std::string(kSavedMessage) + "\n" + kBackupNotReplacedNotice +
-               *outcome.backupRefusal;
+        notice += std::string("\n") + kBackupNotReplacedNotice + *outcome.backupRefusal;
       }
-      return kSavedMessage;
+      if (outcome.generationRefusal) {
+        notice += std::string("\n") + kGenerationNotKeptNotice + *outcome.generationRefusal;
+      }
+      return notice;
+    }
     case SaveResult::kEmptyTable:
       return kEmptyTableMessage;
     case SaveResult::kRowsRefused:

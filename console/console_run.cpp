@@ -158,6 +158,9 @@ void Word(const SaveOutcome& saved, ConsoleOutcome& outcome) {
       if (saved.backupRefusal) {
         outcome.notices.push_back(kBackupNotReplacedNotice + *saved.backupRefusal);
       }
+      if (saved.generationRefusal) {
+        outcome.notices.push_back(kGenerationNotKeptNotice + *saved.generationRefusal);
+      }
       outcome.exitCode = kExitAllValid;
       return;
     case SaveResult::kUnchanged:
@@ -198,6 +201,7 @@ void Set(const std::filesystem::path& folder, const ConsoleRequest& request,
   options.writeWhenUnchanged = false;
   options.trialOnly = request.trialOnly;
   options.clock = &clock;
+  options.program = kConsoleProgramName;
   SaveOutcome saved;
   std::optional<std::string> writeFailure;
   try {

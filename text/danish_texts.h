@@ -377,6 +377,27 @@ inline constexpr const char* kConsoleLineNotUtf8Message =
 // A values file or a list of folders that cannot be read: %1 the file.
 inline constexpr const char* kConsoleFileNotReadMessage =
     "Filen %1 kunne ikke læses. Intet er læst eller skrevet.";
+// The history of earlier setups (PELRAX_INTG.historik). The labels of a
+// generation's info file, before ": " and the value.
+inline constexpr const char* kGenerationTimeLabel = "Tid";
+inline constexpr const char* kGenerationUserLabel = "Bruger";
+inline constexpr const char* kGenerationMachineLabel = "Maskine";
+inline constexpr const char* kGenerationProgramLabel = "Program";
+// On a line of its own after kSavedMessage where the setup replaced could
+// not be kept in the history, followed by the system's reason.
+inline constexpr const char* kGenerationNotKeptNotice =
+    "Det tidligere setup kunne ikke gemmes i PELRAX_INTG.historik: ";
+// One difference between two setups. %1 the key, %2 the value before, %3
+// the value after.
+inline constexpr const char* kValueChangedText = "%1: %2 → %3";
+inline constexpr const char* kKeyAddedText = "%1: tilføjet, %2";
+inline constexpr const char* kKeyGoneText = "%1: fjernet, var %2";
+// The same for the password, whose values are never shown.
+inline constexpr const char* kSecretChangedText = "%1: ændret";
+inline constexpr const char* kSecretAddedText = "%1: tilføjet";
+inline constexpr const char* kSecretGoneText = "%1: fjernet";
+// A value that is empty, where a difference shows it.
+inline constexpr const char* kEmptyValueText = "(tom)";
 // The faults of a FELT=VÆRDI given to saet; nothing is then written.
 // %1 the argument as given.
 inline constexpr const char* kConsoleNotAnAssignmentMessage =

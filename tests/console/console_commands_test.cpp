@@ -482,6 +482,8 @@ TEST_P(ConsoleCommandTest, PrintsAndWritesWhatItShould) {
   std::set<std::string> expectedFiles;
   if (c.setupFile) expectedFiles.insert(kSetupFileName);
   if (c.fileAfter) expectedFiles.insert(std::string(kSetupFileName) + ".bak");
+  // A write that changes the setup keeps the one it replaced in the history.
+  if (c.fileAfter) expectedFiles.insert("PELRAX_INTG.historik");
   if (c.locked) expectedFiles.insert(std::string(kSetupFileName) + ".lock");
   EXPECT_EQ(FolderListing(folder.path()), expectedFiles);
   if (c.setupFile) {

@@ -4,7 +4,8 @@
 # (WINDOW_SAVE, its commands in a program of its own) beside a saet.
 # Afterwards every change that a run reported written is in the file, a run
 # that lost says so and exits 2, and the folder holds nothing but the setup
-# file, its backup and the lock file. Under Wine for the Windows programs
+# file, its backup, the lock file and the history, which holds one
+# generation for each run written, each with its info. Under Wine for the Windows programs
 # (names ending in .exe). Prints how the races went.
 #   save_race_test.sh PROGRAM WINDOW_SAVE SAMPLE_SETUP_FILE [SECONDS]
 set -euo pipefail
@@ -85,11 +86,22 @@ PY
 }
 
 check_folder() {
-  local extra
-  extra=$(cd "$folder" && ls -A | grep -vxF -e PELRAX_INTG.json -e PELRAX_INTG.json.bak -e PELRAX_INTG.json.lock || true)
+  local extra kept=0 name
+  extra=$(cd "$folder" && ls -A | grep -vxF -e PELRAX_INTG.json -e PELRAX_INTG.json.bak -e PELRAX_INTG.json.lock -e PELRAX_INTG.historik || true)
   # Wine's own ReplaceFileW leaves rfXXXX.tmp files that are not ours.
   extra=$(grep -v '^rf.*\.tmp$' <<<"$extra" || true)
   [[ -z $extra ]] || fail "trial $trial: left in the folder: $extra"
+  if [[ -d $folder/PELRAX_INTG.historik ]]; then
+    for name in "$folder"/PELRAX_INTG.historik/*; do
+      [[ $name =~ /[0-9]{6}_[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}\.(json|txt)$ ]] ||
+        fail "trial $trial: left in the history: $name"
+      [[ $name == *.json ]] || continue
+      [[ -f ${name%.json}.txt ]] || fail "trial $trial: $name without its info"
+      kept=$((kept + 1))
+    done
+  fi
+  ((kept == written - written_before)) ||
+    fail "trial $trial: $((written - written_before)) runs written, $kept setups in the history"
 }
 
 race() {
@@ -97,6 +109,7 @@ race() {
   written=0 lost=0 trial=0
   while ((trial < trials && SECONDS - started < seconds)); do
     trial=$((trial + 1))
+    written_before=$written
     folder="$scratch/Kasse $trial $pairing"
     mkdir -p "$folder"
     cp "$sample" "$folder/PELRAX_INTG.json"

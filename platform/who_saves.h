@@ -1,0 +1,15 @@
+// Who saves the setup file, for the history of its earlier setups.
+#pragma once
+
+#include <string>
+
+namespace pelrax::platform {
+
+// The name of the user this program runs as, UTF-8; empty where the system
+// does not say.
+std::string CurrentUserName();
+
+// The name of the machine, UTF-8; empty where the system does not say.
+std::string MachineName();
+
+}  // namespace pelrax::platform
