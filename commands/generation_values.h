@@ -1,0 +1,30 @@
+// The values that an earlier setup of the history gives the table's rows, as
+// a load of that file would give them: what the console's gendan sets and
+// the window's "Hent ind" puts into the grid as edits.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/field_row.h"
+
+namespace pelrax {
+
+struct GenerationValues {
+  // The rows whose value the generation gives otherwise, each with that
+  // value, in the order of rows; none of the note rows.
+  std::vector<FieldRow> edits;
+  // Why a value of the generation cannot be taken, in Danish (UTF-8), one
+  // per key: the reading of its file changed it (a file saved as ANSI, say).
+  // Where any is, nothing is to be taken, as a save refuses such a value.
+  std::vector<std::string> refusals;
+};
+
+// rows as the table holds them, generationBytes the generation's file. A
+// key that the generation lacks gets the catalogue's value, as a load does.
+GenerationValues ValuesOfGeneration(std::span<const FieldRow> rows,
+                                    std::string_view generationBytes);
+
+}  // namespace pelrax
