@@ -5,6 +5,8 @@
 
 #include "commands/commands.h"
 #include "commands/grid_edit.h"
+#include "platform/file_replace.h"
+#include "platform/temporary_file.h"
 #include "setupfile/setup_file.h"
 #include "store/field_database_setup.h"
 #include "support/file_bytes.h"
@@ -46,6 +48,53 @@ void BM_SaveCommand(benchmark::State& state) {
   for (auto _ : state) RunSaveCommand(program.database, program.dialogs, program.grid);
 }
 BENCHMARK(BM_SaveCommand)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A save that changes the setup, so that it keeps the file it replaces in
+// the history (which holds its 50 once it is full); the edit before each
+// save is not timed.
+void BM_SaveCommandKeepingAGeneration(benchmark::State& state) {
+  ProgramFolder program;
+  RunLoadCommand(program.database, program.dialogs, program.grid);
+  FieldRow row = *program.database.FindRow("delay_msek");
+  int value = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    row.value = std::to_string(300 + (++value % 200));
+    StoreEditedValue(program.database, row);
+    program.grid.typedKeys.Add(row.key);
+    state.ResumeTiming();
+    RunSaveCommand(program.database, program.dialogs, program.grid);
+  }
+}
+BENCHMARK(BM_SaveCommandKeepingAGeneration)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The yardstick for the save above: the plain durable work of it, the setup
+// file replaced with its backup, and one file more written and put on the
+// disk beside it, with nothing read, judged or compared.
+void BM_PlainDurableSaveWithOneFileMore(benchmark::State& state) {
+  ProgramFolder program;
+  const fs::path setupFile = SetupFilePath(program.folder.path());
+  const std::string bytes = testing::ReadBytes(setupFile);
+  const fs::path history = program.folder.path() / "kept";
+  fs::create_directory(history);
+  int number = 0;
+  for (auto _ : state) {
+    platform::ReplaceFileContent(setupFile, bytes);
+    const fs::path kept = history / (std::to_string(++number % 50) + ".json");
+    platform::TemporaryFile file(kept);
+    platform::WriteAllToFile(file.Handle(), bytes);
+    file.Finish(setupFile);
+    platform::MoveOver(file.Path(), kept);
+    file.Keep();
+  }
+}
+BENCHMARK(BM_PlainDurableSaveWithOneFileMore)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

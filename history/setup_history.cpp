@@ -25,18 +25,7 @@ std::filesystem::path InfoFileOf(const std::filesystem::path& bytesFile) {
   return info;
 }
 
-// The generations' numbers and names in the folder, oldest first.
-std::vector<std::pair<std::uint64_t, std::string>> GenerationNames(
-    const std::filesystem::path& folder) {
-  std::vector<std::pair<std::uint64_t, std::string>> names;
-  for (std::string& name : platform::FileNamesIn(folder)) {
-    if (const std::optional<std::uint64_t> number = GenerationNumberOf(name)) {
-      names.emplace_back(*number, std::move(name));
-    }
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using GenerationNames = std::vector<std::pair<std::uint64_t, std::string>>;
 
 // Whether name is that of a temporary file that writing a generation's file
 // makes: "<generation>.json.<mark>.tmp" or "<generation>.txt.<mark>.tmp".
@@ -57,29 +46,42 @@ bool IsLeftover(std::string_view name) {
   return false;
 }
 
-void RemoveLeftovers(const std::filesystem::path& folder) {
-  for (const std::string& name : platform::FileNamesIn(folder)) {
-    if (IsLeftover(name)) platform::RemoveOwnFile(folder / PathOfUtf8(name));
+// The generations' numbers and names in the folder, oldest first. Where
+// leftovers is given, it gets the files that a killed save left.
+GenerationNames ListFolder(const std::filesystem::path& folder,
+                           std::vector<std::string>* leftovers = nullptr) {
+  GenerationNames names;
+  for (std::string& name : platform::FileNamesIn(folder)) {
+    if (const std::optional<std::uint64_t> number = GenerationNumberOf(name)) {
+      names.emplace_back(*number, std::move(name));
+    } else if (leftovers != nullptr && IsLeftover(name)) {
+      leftovers->push_back(std::move(name));
+    }
   }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // Writes bytes to path through a temporary file beside it, with the setup
-// file's permissions and on the disk before it takes the name.
+// file's permissions. kOnDisk puts the file and its folder on the disk before
+// it returns; kCached leaves that to the next kOnDisk write in the folder.
 void WriteKeptFile(const std::filesystem::path& path, std::string_view bytes,
-                   const std::filesystem::path& setupFile) {
+                   const std::filesystem::path& setupFile,
+                   platform::TemporaryFile::Durability durability) {
   platform::TemporaryFile temporary(path);
   platform::WriteAllToFile(temporary.Handle(), bytes);
-  temporary.Finish(setupFile);
-  if (const int error = platform::MoveOver(temporary.Path(), path)) {
+  temporary.Finish(setupFile, durability);
+  const bool onDisk = durability == platform::TemporaryFile::Durability::kOnDisk;
+  if (const int error = onDisk ? platform::MoveOver(temporary.Path(), path)
+                               : platform::RenameOver(temporary.Path(), path)) {
     throw platform::FileError(error);
   }
   temporary.Keep();
 }
 
-void RemoveOldest(const std::filesystem::path& folder) {
-  const auto names = GenerationNames(folder);
-  if (names.size() <= kKeptGenerations) return;
-  for (std::size_t i = 0; i + kKeptGenerations < names.size(); ++i) {
+// names holds the generations before the newest was added.
+void RemoveOldest(const std::filesystem::path& folder, const GenerationNames& names) {
+  for (std::size_t i = 0; i + kKeptGenerations < names.size() + 1; ++i) {
     ForgetGeneration(folder / PathOfUtf8(names[i].second));
   }
 }
@@ -104,22 +106,26 @@ KeptGeneration KeepGeneration(const std::filesystem::path& setupFile, std::strin
     kept.refusal = platform::SystemErrorText(made.value());
     return kept;
   }
-  RemoveLeftovers(folder);
-  const auto names = GenerationNames(folder);
+  std::vector<std::string> leftovers;
+  const GenerationNames names = ListFolder(folder, &leftovers);
+  for (const std::string& name : leftovers) platform::RemoveOwnFile(folder / PathOfUtf8(name));
   const std::uint64_t number = names.empty() ? 1 : names.back().first + 1;
-  // The info first: a bytes file is a generation, and has its info.
+  // The info first, so that a generation's bytes file has its info; the
+  // bytes' write puts both on the disk. A power cut may still empty the
+  // info, which then shows no names, never the setup's bytes.
   const std::filesystem::path bytesFile =
       folder / PathOfUtf8(GenerationStem(number, when) + std::string(kGenerationBytesEnding));
   try {
-    WriteKeptFile(InfoFileOf(bytesFile), GenerationInfoText(who), file);
-    WriteKeptFile(bytesFile, bytes, file);
+    WriteKeptFile(InfoFileOf(bytesFile), GenerationInfoText(who), file,
+                  platform::TemporaryFile::Durability::kCached);
+    WriteKeptFile(bytesFile, bytes, file, platform::TemporaryFile::Durability::kOnDisk);
   } catch (const platform::FileError& error) {
     ForgetGeneration(bytesFile);
     kept.refusal = platform::SystemErrorText(error.Code());
     return kept;
   }
   kept.file = bytesFile;
-  RemoveOldest(folder);
+  RemoveOldest(folder, names);
   return kept;
 }
 
@@ -132,14 +138,13 @@ std::vector<Generation> ListGenerations(const std::filesystem::path& setupFile) 
   // Named as a person reads a path; opened in the system's long form.
   const std::filesystem::path folder = HistoryFolderOf(platform::FileBehindLinks(setupFile));
   std::vector<Generation> generations;
-  const auto names = GenerationNames(platform::LongPathForm(folder));
+  const GenerationNames names = ListFolder(platform::LongPathForm(folder));
   for (auto name = names.rbegin(); name != names.rend(); ++name) {
     Generation generation;
     generation.sequence = name->first;
     generation.file = folder / PathOfUtf8(name->second);
-    if (const std::optional<std::string> text =
-            platform::ReadWholeFile(platform::LongPathForm(InfoFileOf(generation.file)),
-                                    platform::SystemRead, 4096)) {
+    if (const std::optional<std::string> text = platform::ReadWholeFile(
+            platform::LongPathForm(InfoFileOf(generation.file)), platform::SystemRead, 4096)) {
       generation.info = ReadGenerationInfo(*text);
     }
     generations.push_back(std::move(generation));

@@ -61,6 +61,11 @@ int ReadWriteRefusal(const std::filesystem::path& path);
 // Renames from to to, replacing a file there, as one step that lasts.
 int MoveOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Renames from to to, replacing a file there, without waiting for the
+// disk: the rename lasts once the folder is put on the disk, which a later
+// MoveOver into the same folder does.
+int RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Copies the file at from to a file at to, replacing one there.
 int CopyFileTo(const std::filesystem::path& from, const std::filesystem::path& to);
 

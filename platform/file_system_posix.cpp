@@ -85,6 +85,10 @@ int MoveOver(const std::filesystem::path& from, const std::filesystem::path& to)
   return 0;
 }
 
+int RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 int CopyFileTo(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::error_code error;
   std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);

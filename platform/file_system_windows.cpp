@@ -100,6 +100,13 @@ int MoveOver(const std::filesystem::path& from, const std::filesystem::path& to)
   return 0;
 }
 
+int RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    return static_cast<int>(GetLastError());
+  }
+  return 0;
+}
+
 int CopyFileTo(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (!CopyFileW(from.c_str(), to.c_str(), FALSE)) return static_cast<int>(GetLastError());
   return 0;

@@ -32,10 +32,14 @@ class TemporaryFile {
   NativeFile Handle() const { return handle_; }
   const std::filesystem::path& Path() const { return path_; }
 
+  // Whether Finish puts the file's bytes on the disk before it closes it.
+  enum class Durability { kOnDisk, kCached };
+
   // Gives the file what the reader program needs to read it as it read
   // target (its permissions and marks, where target is still there), puts
-  // its bytes on the disk and closes it. Throws FileError.
-  void Finish(const std::filesystem::path& target);
+  // its bytes on the disk where durability says so, and closes it. Throws
+  // FileError.
+  void Finish(const std::filesystem::path& target, Durability durability = Durability::kOnDisk);
 
   // The file now bears another name, or holds the only copy of the new
   // content: it is not removed.

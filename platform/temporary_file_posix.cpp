@@ -45,7 +45,7 @@ void TemporaryFile::Close() noexcept {
   open_ = false;
 }
 
-void TemporaryFile::Finish(const std::filesystem::path& target) {
+void TemporaryFile::Finish(const std::filesystem::path& target, Durability durability) {
   // The reader program must be able to read the file as it read the old one.
   // Where no old file is left, the new one stays its owner's alone.
   struct stat old {};
@@ -54,7 +54,7 @@ void TemporaryFile::Finish(const std::filesystem::path& target) {
   } else if (!IsNotFoundError(errno)) {
     throw FileError(errno);
   }
-  if (::fsync(handle_) != 0) throw FileError(errno);
+  if (durability == Durability::kOnDisk && ::fsync(handle_) != 0) throw FileError(errno);
   open_ = false;
   if (::close(handle_) != 0) throw FileError(errno);
 }

@@ -104,8 +104,10 @@ void TemporaryFile::Close() noexcept {
   open_ = false;
 }
 
-void TemporaryFile::Finish(const std::filesystem::path& target) {
-  if (!FlushFileBuffers(handle_)) throw FileError(static_cast<int>(GetLastError()));
+void TemporaryFile::Finish(const std::filesystem::path& target, Durability durability) {
+  if (durability == Durability::kOnDisk && !FlushFileBuffers(handle_)) {
+    throw FileError(static_cast<int>(GetLastError()));
+  }
   open_ = false;
   if (!CloseHandle(handle_)) throw FileError(static_cast<int>(GetLastError()));
   // The old file's marks that say how it is shown and kept, such as hidden.

@@ -1,12 +1,14 @@
 #include <string>
 
-#include "platform/wide_text_windows.h"
 #include "platform/who_saves.h"
+#include "platform/wide_text_windows.h"
 #include "platform/windows_api.h"
 
 namespace pelrax::platform {
 
-std::string CurrentUserName() {
+namespace {
+
+std::string AskUserName() {
   // UNLEN + 1: the longest name Windows gives a user.
   wchar_t name[257] = {};
   DWORD size = 257;
@@ -15,11 +17,25 @@ std::string CurrentUserName() {
   return WideToUtf8(name, static_cast<int>(size - 1));
 }
 
-std::string MachineName() {
+std::string AskMachineName() {
   wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
   DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
   if (!GetComputerNameW(name, &size)) return {};
   return WideToUtf8(name, static_cast<int>(size));
+}
+
+}  // namespace
+
+// Asked once: neither changes while the program runs, and the user's name
+// can cost a look-up in the system's user lists at each save.
+std::string CurrentUserName() {
+  static const std::string name = AskUserName();
+  return name;
+}
+
+std::string MachineName() {
+  static const std::string name = AskMachineName();
+  return name;
 }
 
 }  // namespace pelrax::platform

@@ -16,6 +16,7 @@
 #include "commands/commands.h"
 #include "commands/outcome_notices.h"
 #include "commands/setup_file_values.h"
+#include "history/setup_history.h"
 #include "kill_contents.h"
 #include "platform/file_error.h"
 #include "platform/file_replace.h"
@@ -235,6 +236,27 @@ TEST_F(WindowsLockTest, TheNewFileKeepsTheOldFilesOwnAccessList) {
   EXPECT_EQ(ReadBytes(Target()), "new\r\n");
   const std::wstring after = AccessListOf(Target());
   EXPECT_TRUE(after == ownList) << std::string(after.begin(), after.end());
+}
+
+// The history's copy holds the password as the setup file does: it gets the
+// file's own access list, not the wider one the folder hands down.
+TEST_F(WindowsLockTest, AGenerationKeepsTheSetupFilesOwnAccessList) {
+  const std::wstring ownList = L"D:P(A;;FA;;;SY)(A;;FA;;;BA)(A;;FA;;;OW)";
+  const bool set = SetAccessList(Target(), ownList.c_str());
+  if (!set || AccessListOf(Target()) != ownList) {
+    GTEST_SKIP() << "this system keeps no access list of a file's own";
+  }
+  GenerationInfo who;
+  who.program = "test";
+  const KeptGeneration kept =
+      KeepGeneration(Target(), "old\r\n", testing::FixedClock::Moment(2027, 1, 3, 14, 0, 0), who);
+  ASSERT_FALSE(kept.refusal) << *kept.refusal;
+  EXPECT_EQ(ReadBytes(kept.file), "old\r\n");
+  for (const std::filesystem::path& file :
+       {kept.file, std::filesystem::path(kept.file).replace_extension(L".txt")}) {
+    const std::wstring list = AccessListOf(file);
+    EXPECT_TRUE(list == ownList) << std::string(list.begin(), list.end());
+  }
 }
 
 // The reader program opens the new file, sharing it with no one, the moment
