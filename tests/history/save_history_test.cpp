@@ -15,6 +15,7 @@
 #include "commands/outcome_notices.h"
 #include "history/generation_names.h"
 #include "history/setup_history.h"
+#include "platform/temporary_file.h"
 #include "platform/who_saves.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_error.h"
@@ -211,8 +212,15 @@ TEST_F(SaveHistoryTest, APersonsCopyStaysAndAKilledSavesFileGoes) {
   fs::create_directory(History());
   const fs::path copy = History() / "000007_2026-12-24_10-00-00 - Kopi.json";
   const fs::path note = History() / "LÆS.txt";
-  const fs::path leftover = History() / "000007_2026-12-24_10-00-00.json.saving-ab12CD.tmp";
-  for (const fs::path& file : {copy, note, leftover}) WriteBytes(file, "x");
+  for (const fs::path& file : {copy, note}) WriteBytes(file, "x");
+  fs::path leftover;
+  {
+    // What a save killed while it wrote a generation leaves.
+    platform::TemporaryFile killed(History() / "000007_2026-12-24_10-00-00.json");
+    leftover = killed.Path();
+    killed.Keep();
+  }
+  ASSERT_TRUE(fs::exists(leftover));
 
   ASSERT_EQ(Save({Saver::kConsole, "delay_msek", "310"}, 0).result, SaveResult::kWritten);
 
