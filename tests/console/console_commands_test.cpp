@@ -30,6 +30,7 @@
 #include "support/fixed_clock.h"
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
+#include "support/system_errors.h"
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"
 #include "text/fill_in.h"
@@ -137,11 +138,7 @@ std::string NotAnInteger(const char* reason) {
   return std::string(reason) + " " + kConsoleNotAnIntegerText;
 }
 
-#ifdef _WIN32
-constexpr int kAccessDenied = 5;  // ERROR_ACCESS_DENIED
-#else
-constexpr int kAccessDenied = EACCES;
-#endif
+using testing::kAccessDenied;
 
 // The complete file with lines of keys that the program does not know,
 // after its opening brace.

@@ -19,6 +19,7 @@
 #include "setupfile/setup_file_replace.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/system_errors.h"
 #include "text/danish_texts.h"
 
 namespace pelrax {
@@ -30,13 +31,8 @@ using testing::WriteBytes;
 
 // A refusal that is no brief lock, and one that Windows also gives for a
 // brief lock, which a swap that lost the file must not wait out.
-#ifdef _WIN32
-constexpr int kRefusedForGood = 19;  // ERROR_WRITE_PROTECT
-constexpr int kAccessDenied = 5;     // ERROR_ACCESS_DENIED
-#else
-constexpr int kRefusedForGood = EROFS;
-constexpr int kAccessDenied = EACCES;
-#endif
+constexpr int kRefusedForGood = testing::kWriteProtected;
+using testing::kAccessDenied;
 
 constexpr const char* kOlder = "older\r\n";
 constexpr const char* kOld = "old\r\n";

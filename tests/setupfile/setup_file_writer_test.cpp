@@ -17,6 +17,7 @@
 #include "support/file_bytes.h"
 #include "support/fixed_clock.h"
 #include "support/scratch_folder.h"
+#include "support/system_errors.h"
 #include "support/table_builder.h"
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"
@@ -244,13 +245,8 @@ TEST_P(WriterFailureTest, FailsWithTheErrorFormAndChangesNothing) {
 }
 
 // The system's own error numbers and texts: on Windows those of GetLastError.
-#ifdef _WIN32
-constexpr int kFileNotFound = 2;  // ERROR_FILE_NOT_FOUND
-constexpr int kAccessDenied = 5;  // ERROR_ACCESS_DENIED
-#else
-constexpr int kFileNotFound = ENOENT;
-constexpr int kAccessDenied = EACCES;
-#endif
+using testing::kAccessDenied;
+using testing::kFileNotFound;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriterFailureTest,

@@ -17,6 +17,7 @@
 #include "support/immutable_mark.h"
 #include "support/killed_run.h"
 #include "support/scratch_folder.h"
+#include "support/system_errors.h"
 #include "support/table_builder.h"
 #include "support/unprivileged_user.h"
 #include "text/danish_texts.h"
@@ -306,13 +307,8 @@ void PrintTo(const MoveAsideCase& test, std::ostream* out) {
   *out << test.name;
 }
 
-#ifdef _WIN32
-constexpr int kMoveRefused = 5;    // ERROR_ACCESS_DENIED
-constexpr int kImmutableMove = 5;  // never met: Windows has no immutable flag
-#else
-constexpr int kMoveRefused = EACCES;
-constexpr int kImmutableMove = EPERM;
-#endif
+constexpr int kMoveRefused = testing::kAccessDenied;
+constexpr int kImmutableMove = testing::kImmutableRefusal;
 
 bool EndsWith(const std::filesystem::path& path, const char* ending) {
   return path.filename().string().ends_with(ending);
