@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <optional>
 #include <ostream>
@@ -41,11 +43,18 @@ TEST(FieldDefinitionsTest, LookUpKeysWithLetterCase) {
   EXPECT_FALSE(FieldHas("ukendt", kBareNumber));
 }
 
-TEST(RuleDefinitionsTest, HoldEachOfTheNineCodesOnce) {
-  std::vector<std::string_view> codes;
-  for (const RuleDefinition& rule : RuleDefinitions()) codes.push_back(rule.code);
-  EXPECT_EQ(codes,
-            (std::vector<std::string_view>{"", "<>", "JN", "KF", "TID", "TIN", "D0", "D1", "D2"}));
+// A rule is found by its code alone: each code once, found with its letter
+// case, and every field's code among them, so that no key goes unjudged.
+TEST(RuleDefinitionsTest, EachCodeIsOneRuleAndEveryFieldsRuleIsThere) {
+  std::set<std::string_view> codes;
+  for (const RuleDefinition& rule : RuleDefinitions()) {
+    EXPECT_TRUE(codes.insert(rule.code).second) << "twice: " << rule.code;
+    EXPECT_EQ(FindRule(rule.code), &rule) << rule.code;
+  }
+  for (const FieldDefinition& field : FieldDefinitions()) {
+    if (!field.ruleCode) continue;  // a note
+    EXPECT_TRUE(codes.contains(*field.ruleCode)) << field.key << ": " << *field.ruleCode;
+  }
   EXPECT_EQ(FindRule("jn"), nullptr);
 }
 
