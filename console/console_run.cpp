@@ -9,6 +9,8 @@
 #include "console/console_report.h"
 #include "console/console_request.h"
 #include "console/console_save.h"
+#include "console/history_commands.h"
+#include "console/history_report.h"
 #include "console/named_files.h"
 #include "console/setup_judgement.h"
 #include "console/value_assignments.h"
@@ -141,6 +143,8 @@ ConsoleOutcome RunOneTill(const ConsoleRequest& request, const ReadAssignments& 
   try {
     if (request.command == ConsoleCommand::kCheck) {
       Check(folder, values, outcome);
+    } else if (request.command == ConsoleCommand::kRestore) {
+      Restore(folder, *request.generationNumber, request.trialOnly, clock, outcome);
     } else {
       Set(folder, request, values, clock, outcome);
     }
@@ -150,6 +154,18 @@ ConsoleOutcome RunOneTill(const ConsoleRequest& request, const ReadAssignments& 
     outcome.exitCode = kExitFileFailed;
   }
   return outcome;
+}
+
+int PrintHistory(const ConsoleRequest& request, const std::filesystem::path& folder,
+                 ConsoleStreams& streams) {
+  const HistoryOutcome history = ListHistory(folder);
+  if (request.json) {
+    streams.out += HistoryJsonReport(history);
+  } else {
+    streams.out += HistoryTextReport(history);
+    streams.err += HistoryTextErrors(history);
+  }
+  return history.exitCode;
 }
 
 int PrintTemplate(const std::filesystem::path& folder, ConsoleOutcome& outcome,
@@ -214,12 +230,24 @@ int RunConsole(std::span<const std::string> arguments, const std::filesystem::pa
     return outcome.exitCode;
   }
 
+  // gendan's number is the command's own: no till is read for a wrong one.
+  if (request.command == ConsoleCommand::kRestore && !request.generationNumber) {
+    outcome.exitCode = kExitWrongUse;
+    outcome.errors.push_back(FillIn(kConsoleGenerationNumberMessage, {request.generationText}));
+    outcome.showUsage = true;
+    Print(request, outcome, streams);
+    return outcome.exitCode;
+  }
+
   std::vector<std::filesystem::path> folders;
   ReadAssignments values;
   if (!TillFolders(request, programFolder, folders, outcome) ||
       !ReadValues(request, values, outcome)) {
     Print(request, outcome, streams);
     return outcome.exitCode;
+  }
+  if (request.command == ConsoleCommand::kHistory) {
+    return PrintHistory(request, folders.front(), streams);
   }
   if (request.asTemplate) return PrintTemplate(folders.front(), outcome, streams);
   // Faults in the values stop the run before any till is touched; one till
