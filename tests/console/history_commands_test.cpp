@@ -42,6 +42,10 @@ using testing::WriteBytes;
 constexpr std::string_view kFolderMark = "@MAPPE@";
 constexpr std::string_view kFileMark = "@FIL@";
 constexpr std::string_view kHistoryMark = "@HISTORIK@";
+// The second generation's file where every save ran at the golden file's
+// stamp.
+constexpr std::string_view kSecondGenerationMark = "@GENERATION2@";
+constexpr std::string_view kSecondGenerationName = "000002_2024-12-13_19-31-05.json";
 
 std::string Replaced(std::string_view text, std::string_view mark, const std::string& by) {
   std::string replaced;
@@ -93,9 +97,11 @@ class Till {
 
   // The marks in text as this till's paths.
   std::string Marked(std::string_view text) const {
-    return Replaced(Replaced(Replaced(text, kFolderMark, PathText(scratch_.path())), kFileMark,
-                             PathText(SetupFile())),
-                    kHistoryMark, PathText(HistoryFolder()));
+    std::string marked = Replaced(text, kFolderMark, PathText(scratch_.path()));
+    marked = Replaced(marked, kFileMark, PathText(SetupFile()));
+    marked =
+        Replaced(marked, kSecondGenerationMark, PathText(HistoryFolder() / kSecondGenerationName));
+    return Replaced(marked, kHistoryMark, PathText(HistoryFolder()));
   }
 
   ConsoleRun Console(const std::vector<std::string>& arguments,
@@ -485,10 +491,6 @@ std::vector<std::string> RestoreHere(std::vector<std::string> arguments) {
   return arguments;
 }
 
-// The second generation's file, kept at the golden file's stamp.
-const std::string kNewestAtTheGoldenStamp =
-    std::string(kHistoryMark) + "/000002_2024-12-13_19-31-05.json";
-
 const std::vector<std::vector<std::string>> kTwoSaves{{"delay_msek=350"}, {"firmanavn=Bøgely Is"}};
 
 std::vector<RestoreCase> RestoreCases() {
@@ -569,17 +571,17 @@ std::vector<RestoreCase> RestoreCases() {
                       {"firmanavn", "1", FillIn(kSavedAsAnsiReason, {"Bageriet ?r? ApS"})})) +
               Line(FillIn(kConsoleGenerationNotRestoredMessage, {"1"})),
           {}},
-      RestoreCase{"AGenerationThatCannotBeRead",
-                  kTwoSaves,
-                  {},
-                  1,
-                  false,
-                  RestoreHere({"1"}),
-                  2,
-                  AllValid() + Line(FillIn(kConsoleGenerationNotReadMessage,
-                                           {"1", kNewestAtTheGoldenStamp})),
-                  Line(FillIn(kConsoleGenerationNotReadMessage, {"1", kNewestAtTheGoldenStamp})),
-                  {}},
+      RestoreCase{
+          "AGenerationThatCannotBeRead",
+          kTwoSaves,
+          {},
+          1,
+          false,
+          RestoreHere({"1"}),
+          2,
+          AllValid() + Line(FillIn(kConsoleGenerationNotReadMessage, {"1", kSecondGenerationMark})),
+          Line(FillIn(kConsoleGenerationNotReadMessage, {"1", kSecondGenerationMark})),
+          {}},
       RestoreCase{
           "WhileAnotherSaveHoldsTheFile",
           kTwoSaves,
