@@ -26,6 +26,7 @@ GenerationValues ValuesOfGeneration(std::span<const FieldRow> rows,
       if (ReadingChanges(*entry)) {
         values.refusals.push_back(
             ChangedByReadingReason(row.key, *entry, FieldHas(row.key, kSecret)));
+        values.refusedKeys.push_back(row.key);
         continue;
       }
       value = entry->valueAsRead;

@@ -20,6 +20,8 @@ struct GenerationValues {
   // per key: the reading of its file changed it (a file saved as ANSI, say).
   // Where any is, nothing is to be taken, as a save refuses such a value.
   std::vector<std::string> refusals;
+  // The key of each refusal, Windows-1252, in the same order.
+  std::vector<std::string> refusedKeys;
 };
 
 // rows as the table holds them, generationBytes the generation's file. A

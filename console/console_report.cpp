@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "console/history_report.h"
 #include "text/danish_texts.h"
 #include "text/fill_in.h"
 
@@ -105,11 +106,14 @@ nlohmann::ordered_json ReportObject(const ConsoleOutcome& outcome) {
     }
     report["afvigelser"] = std::move(differences);
   }
-  if (outcome.command == "saet") {
+  if (outcome.command == "saet" || outcome.command == "gendan") {
     report["aendringer"] = ChangesJson(outcome);
     report["aendret"] = outcome.contentChanged && outcome.write != SetWrite::kNotWritten;
     report["skrevet"] = outcome.write == SetWrite::kWritten;
     report["proeve"] = outcome.trialOnly;
+  }
+  if (outcome.restored) {
+    report["generation"] = GenerationJson(outcome.restoredNumber, *outcome.restored);
   }
   report["beskeder"] = outcome.notices;
   report["fejl"] = outcome.errors;

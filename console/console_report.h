@@ -2,10 +2,13 @@
 // for a script that gathers the results of many tills.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console/setup_judgement.h"
+#include "history/setup_history.h"
 
 namespace pelrax {
 
@@ -34,7 +37,7 @@ struct WantedDifference {
   bool secret = false;
 };
 
-// What a saet did with the setup file.
+// What a saet or gendan did with the setup file.
 enum class SetWrite {
   kNotWritten,  // a fault, a failing row or a failure: see the errors
   kWritten,     // the file holds the new values
@@ -43,8 +46,9 @@ enum class SetWrite {
 };
 
 struct ConsoleOutcome {
-  std::string command;  // "kontroller" or "saet"; empty where none was named
-  std::string file;     // the setup file's path, UTF-8
+  // "kontroller", "saet", "historik" or "gendan"; empty where none was named
+  std::string command;
+  std::string file;  // the setup file's path, UTF-8
   int exitCode = kExitAllValid;
   // Every key's row as the file now holds it: after a write, the new
   // values; otherwise the file's own.
@@ -55,12 +59,16 @@ struct ConsoleOutcome {
   // The keys of the file that the program does not know, UTF-8: a save
   // does not write them.
   std::vector<std::string> unknownKeys;
-  std::vector<ValueChange> changes;  // saet only
+  std::vector<ValueChange> changes;  // saet and gendan only
   // kontroller with wanted values: how many, and those that differ.
   std::size_t wantedCount = 0;
   std::vector<WantedDifference> differences;
   SetWrite write = SetWrite::kNotWritten;
-  bool trialOnly = false;  // saet --proev
+  bool trialOnly = false;  // saet and gendan --proev
+  // gendan: the earlier setup to be made the setup file again, where it was
+  // found, and its number as historik shows it.
+  std::optional<Generation> restored;
+  std::size_t restoredNumber = 0;
   // Whether the file's content (its stamp line aside) changed, or for a
   // trial would change.
   bool contentChanged = false;

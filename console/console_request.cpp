@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace pelrax {
@@ -27,6 +28,7 @@ void ScanWhatWasAsked(std::span<const std::string> arguments, ConsoleRequest& re
     if (!request.commandName.empty()) continue;
     if (argument == "kontroller") request.commandName = "kontroller";
     if (argument == "saet" || argument == "sæt") request.commandName = "saet";
+    if (argument == "historik" || argument == "gendan") request.commandName = argument;
   }
 }
 
@@ -40,6 +42,20 @@ bool IsAssignment(std::string_view argument) {
                        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                               (c >= '0' && c <= '9') || c == '_';
                      });
+}
+
+// The number of gendan N: digits alone, not 0. A number too large for any
+// history stays a number, so that it is named as one that is not kept.
+std::optional<std::size_t> ChosenGenerationOf(std::string_view text) {
+  if (text.empty() ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  const std::size_t first = text.find_first_not_of('0');
+  if (first == std::string_view::npos) return std::nullopt;
+  constexpr std::size_t kMostDigits = 9;
+  if (text.size() - first > kMostDigits) return std::numeric_limits<std::size_t>::max();
+  return static_cast<std::size_t>(std::stoul(std::string(text.substr(first))));
 }
 
 void AddReportOptions(CLI::App* command, ConsoleRequest& request, std::string& folderList,
@@ -80,6 +96,15 @@ ConsoleRequest ReadConsoleRequest(std::span<const std::string> arguments) {
   set->add_option("FELT=VÆRDI", request.assignments);
   AddReportOptions(set, request, folderList, csvFile);
 
+  std::vector<std::string> historyFolders;
+  CLI::App* history = AddCommand(program, "historik", help, request.json);
+  history->add_option("MAPPE", historyFolders);
+
+  CLI::App* restore = AddCommand(program, "gendan", help, request.json);
+  CLI::Option* generation = restore->add_option("N", request.generationText);
+  restore->add_option("--mappe", request.folders)->expected(1)->allow_extra_args(false)->take_all();
+  restore->add_flag("--proev", request.trialOnly);
+
   std::vector<const char*> argv;
   argv.push_back(arguments.empty() ? "PELRAX_JSON_KONSOL" : arguments.front().c_str());
   for (std::size_t i = 1; i < arguments.size(); ++i) argv.push_back(arguments[i].c_str());
@@ -108,6 +133,13 @@ ConsoleRequest ReadConsoleRequest(std::span<const std::string> arguments) {
     }
   } else if (set->parsed() && (!request.assignments.empty() || request.valuesFile)) {
     request.command = ConsoleCommand::kSet;
+  } else if (history->parsed() && historyFolders.size() <= 1) {
+    // One till: its own numbers are what gendan takes.
+    request.command = ConsoleCommand::kHistory;
+    request.folders = std::move(historyFolders);
+  } else if (restore->parsed() && generation->count() > 0 && request.folders.size() <= 1) {
+    request.command = ConsoleCommand::kRestore;
+    request.generationNumber = ChosenGenerationOf(request.generationText);
   }
   return request;
 }

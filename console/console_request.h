@@ -1,6 +1,7 @@
 // What the console program is asked to do, read from its command line.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -11,15 +12,17 @@ namespace pelrax {
 
 enum class ConsoleCommand {
   kHelp,
-  kCheck,  // kontroller [MAPPE ...] [FELT=VÆRDI ...]
-  kSet,    // saet FELT=VÆRDI ... [--mappe MAPPE ...]
+  kCheck,    // kontroller [MAPPE ...] [FELT=VÆRDI ...]
+  kSet,      // saet FELT=VÆRDI ... [--mappe MAPPE ...]
+  kHistory,  // historik [MAPPE]
+  kRestore,  // gendan N [--mappe MAPPE]
   kWrongUse,
 };
 
 struct ConsoleRequest {
   ConsoleCommand command = ConsoleCommand::kWrongUse;
-  // The command named, "kontroller" or "saet", also where the rest of the
-  // line is not understood; empty where none is named.
+  // The command named, "kontroller", "saet", "historik" or "gendan", also
+  // where the rest of the line is not understood; empty where none is named.
   std::string commandName;
   // The folders given, UTF-8, in their order; none for the program's own.
   std::vector<std::string> folders;
@@ -33,7 +36,11 @@ struct ConsoleRequest {
   // --csv FIL: the report of what differs or fails, for a spreadsheet.
   std::optional<std::string> csvFile;
   bool json = false;
-  // saet --proev: everything but the write.
+  // gendan N: N as given, and the number it is, a whole number from 1;
+  // none where it is no such number.
+  std::string generationText;
+  std::optional<std::size_t> generationNumber;
+  // saet and gendan --proev: everything but the write.
   bool trialOnly = false;
   // --kort: one short line per till.
   bool brief = false;

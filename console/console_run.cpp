@@ -6,37 +6,24 @@
 #include <string_view>
 
 #include "commands/commands.h"
-#include "commands/grid_edit.h"
-#include "commands/setup_file_values.h"
 #include "console/console_report.h"
 #include "console/console_request.h"
+#include "console/console_save.h"
+#include "console/history_commands.h"
+#include "console/history_report.h"
 #include "console/named_files.h"
 #include "console/setup_judgement.h"
 #include "console/value_assignments.h"
 #include "console/values_template.h"
 #include "console/wanted_values.h"
-#include "rules/integer_text.h"
 #include "setupfile/setup_file.h"
-#include "setupfile/setup_file_error.h"
 #include "store/field_database_setup.h"
-#include "text/ansi_text.h"
 #include "text/danish_texts.h"
 #include "text/fill_in.h"
 #include "text/utf8_check.h"
 
 namespace pelrax {
 namespace {
-
-std::string OnOneLine(std::string_view text) {
-  std::string line;
-  for (std::size_t at = 0;;) {
-    const std::size_t lineBreak = text.find("\r\n", at);
-    line += text.substr(at, lineBreak - at);
-    if (lineBreak == std::string_view::npos) return line;
-    line += ' ';
-    at = lineBreak + 2;
-  }
-}
 
 int ExitCodeOf(const std::vector<RowVerdict>& rows) {
   for (const RowVerdict& row : rows) {
@@ -52,48 +39,6 @@ std::optional<std::size_t> FirstArgumentNotUtf8(std::span<const std::string> arg
     if (!IsUtf8(arguments[i])) return i;
   }
   return std::nullopt;
-}
-
-// Loads the setup file into database as the window's load does; false, with
-// the reason kept and the exit code set, where it could not be read.
-bool Loaded(FieldDatabase& database, const std::filesystem::path& folder, CommandState& state,
-            ConsoleOutcome& outcome) {
-  const auto failure = LoadSetupFileInMemory(database, folder, state);
-  for (const std::string& key : state.lastLoad.unknownKeys) {
-    outcome.unknownKeys.push_back(AnsiToUtf8(key));
-  }
-  if (!failure) return true;
-  outcome.errors.push_back(*failure);
-  outcome.exitCode = kExitFileFailed;
-  return false;
-}
-
-// Refuses the run for the faults of its values, with the file's rows where
-// it was read: nothing is written.
-void RefuseValues(const ReadAssignments& read, bool loaded, ConsoleOutcome& outcome) {
-  outcome.errors.insert(outcome.errors.end(), read.faults.begin(), read.faults.end());
-  outcome.errors.push_back(read.wrongUse ? kConsoleNotWrittenWrongUseMessage
-                                         : kConsoleNotWrittenMessage);
-  if (read.wrongUse) {
-    outcome.exitCode = kExitWrongUse;
-    outcome.showUsage = true;
-  } else if (loaded) {
-    outcome.exitCode = kExitRowInvalid;
-  }
-}
-
-// Loads the till's file and judges its rows, which show what the till has
-// wherever nothing is written; false, with the reason kept, where the file
-// could not be read or the values have faults.
-bool LoadAndJudge(const std::filesystem::path& folder, const ReadAssignments& values,
-                  FieldDatabase& database, CommandState& state, ConsoleOutcome& outcome) {
-  const bool loaded = Loaded(database, folder, state, outcome);
-  if (loaded) outcome.rows = JudgeEveryRow(database, state);
-  if (!values.faults.empty()) {
-    RefuseValues(values, loaded, outcome);
-    return false;
-  }
-  return loaded;
 }
 
 void Check(const std::filesystem::path& folder, const ReadAssignments& wanted,
@@ -115,76 +60,7 @@ void StoreValues(FieldDatabase& database, const std::vector<ValueAssignment>& as
     if (!row) continue;
     FieldRow edited = *row;
     edited.value = assignment.ansiValue;
-    StoreEditedValue(database, edited);
-    state.typedKeys.Add(edited.key);
-  }
-}
-
-// Every row whose value the till reads otherwise in after than in before, in
-// LbNr order, with the value as the file has it and the row's new value;
-// the verdicts give each new value's judgement.
-std::vector<ValueChange> ChangesBetween(const std::vector<FieldRow>& rows,
-                                        const SetupFileSnapshot& before,
-                                        const SetupFileSnapshot& after,
-                                        const std::vector<RowVerdict>& verdicts) {
-  std::vector<ValueChange> changes;
-  for (const FieldRow& row : rows) {
-    const SetupFileEntry* was = before.Find(row.key);
-    const SetupFileEntry* becomes = after.Find(row.key);
-    const std::string wasValue = was ? was->valueAsRead : "";
-    const std::string becomesValue = becomes ? becomes->valueAsRead : "";
-    if ((was != nullptr) == (becomes != nullptr) && wasValue == becomesValue) continue;
-    ValueChange change;
-    change.key = AnsiToUtf8(row.key);
-    change.before = ShownValue(row.key, wasValue);
-    change.after = ShownValue(row.key, row.value);
-    for (const RowVerdict& verdict : verdicts) {
-      if (verdict.key != change.key) continue;
-      change.valid = verdict.valid;
-      change.reason = verdict.reason;
-    }
-    changes.push_back(std::move(change));
-  }
-  return changes;
-}
-
-// The save's result as the console's lines, JSON and exit code word it.
-void Word(const SaveOutcome& saved, ConsoleOutcome& outcome) {
-  outcome.contentChanged = saved.contentChanged;
-  switch (saved.result) {
-    case SaveResult::kWritten:
-      outcome.write = SetWrite::kWritten;
-      outcome.notices.push_back(kSavedMessage);
-      if (saved.backupRefusal) {
-        outcome.notices.push_back(kBackupNotReplacedNotice + *saved.backupRefusal);
-      }
-      if (saved.generationRefusal) {
-        outcome.notices.push_back(kGenerationNotKeptNotice + *saved.generationRefusal);
-      }
-      outcome.exitCode = kExitAllValid;
-      return;
-    case SaveResult::kUnchanged:
-      outcome.write = SetWrite::kUnchanged;
-      outcome.exitCode = kExitAllValid;
-      return;
-    case SaveResult::kTrialOnly:
-      outcome.write = SetWrite::kTrial;
-      outcome.exitCode = kExitAllValid;
-      return;
-    case SaveResult::kEmptyTable:
-    case SaveResult::kRowsRefused:
-    case SaveResult::kKeptOtherChange:
-      outcome.errors.push_back(kConsoleNotWrittenMessage);
-      outcome.exitCode = kExitRowInvalid;
-      return;
-    case SaveResult::kChangedDuringRun:
-      outcome.errors.push_back(kChangedDuringRunMessage);
-      outcome.exitCode = kExitFileFailed;
-      return;
-    case SaveResult::kOtherSaveRunning:
-      outcome.errors.push_back(kOtherSaveRunningMessage);
-      outcome.exitCode = kExitFileFailed;
-      return;
+    StoreTypedValue(database, edited, state);
   }
 }
 
@@ -196,40 +72,7 @@ void Set(const std::filesystem::path& folder, const ConsoleRequest& request,
   if (!LoadAndJudge(folder, read, database, state, outcome)) return;
   const SetupFileSnapshot before = *state.setupFile;
   StoreValues(database, read.assignments, state);
-
-  SaveOptions options;
-  options.writeWhenUnchanged = false;
-  options.trialOnly = request.trialOnly;
-  options.clock = &clock;
-  options.program = kConsoleProgramName;
-  SaveOutcome saved;
-  std::optional<std::string> writeFailure;
-  try {
-    saved = SaveToSetupFile(database, state, options);
-  } catch (const ConversionError&) {
-    // The save stops at a value that is not an integer: that row fails below.
-    saved.result = SaveResult::kRowsRefused;
-  } catch (const SetupFileError& error) {
-    // The box's line break before the path, as a blank on a console's line.
-    writeFailure = OnOneLine(error.what());
-  }
-  const std::vector<RowVerdict> judged = JudgeEveryRow(database, state);
-  const std::vector<FieldRow> rows = database.ReadRows();
-  const std::string after = saved.bytes.empty() ? SetupFileBytesOfRows(rows, clock) : saved.bytes;
-  outcome.changes = ChangesBetween(rows, before, SnapshotOfBytes(after), judged);
-  if (writeFailure) {
-    outcome.judgedRows = judged;
-    outcome.errors.push_back(
-        FillIn(kConsoleSetupFileNotWrittenMessage, {outcome.file, *writeFailure}));
-    outcome.exitCode = kExitFileFailed;
-    return;
-  }
-  Word(saved, outcome);
-  if (outcome.write == SetWrite::kWritten) {
-    outcome.rows = judged;
-  } else {
-    outcome.judgedRows = judged;
-  }
+  SaveAndReport(database, state, before, request.trialOnly, clock, outcome);
 }
 
 void RefuseArgument(std::size_t place, ConsoleOutcome& outcome) {
@@ -300,6 +143,8 @@ ConsoleOutcome RunOneTill(const ConsoleRequest& request, const ReadAssignments& 
   try {
     if (request.command == ConsoleCommand::kCheck) {
       Check(folder, values, outcome);
+    } else if (request.command == ConsoleCommand::kRestore) {
+      Restore(folder, *request.generationNumber, request.trialOnly, clock, outcome);
     } else {
       Set(folder, request, values, clock, outcome);
     }
@@ -309,6 +154,18 @@ ConsoleOutcome RunOneTill(const ConsoleRequest& request, const ReadAssignments& 
     outcome.exitCode = kExitFileFailed;
   }
   return outcome;
+}
+
+int PrintHistory(const ConsoleRequest& request, const std::filesystem::path& folder,
+                 ConsoleStreams& streams) {
+  const HistoryOutcome history = ListHistory(folder);
+  if (request.json) {
+    streams.out += HistoryJsonReport(history);
+  } else {
+    streams.out += HistoryTextReport(history);
+    streams.err += HistoryTextErrors(history);
+  }
+  return history.exitCode;
 }
 
 int PrintTemplate(const std::filesystem::path& folder, ConsoleOutcome& outcome,
@@ -373,12 +230,24 @@ int RunConsole(std::span<const std::string> arguments, const std::filesystem::pa
     return outcome.exitCode;
   }
 
+  // gendan's number is the command's own: no till is read for a wrong one.
+  if (request.command == ConsoleCommand::kRestore && !request.generationNumber) {
+    outcome.exitCode = kExitWrongUse;
+    outcome.errors.push_back(FillIn(kConsoleGenerationNumberMessage, {request.generationText}));
+    outcome.showUsage = true;
+    Print(request, outcome, streams);
+    return outcome.exitCode;
+  }
+
   std::vector<std::filesystem::path> folders;
   ReadAssignments values;
   if (!TillFolders(request, programFolder, folders, outcome) ||
       !ReadValues(request, values, outcome)) {
     Print(request, outcome, streams);
     return outcome.exitCode;
+  }
+  if (request.command == ConsoleCommand::kHistory) {
+    return PrintHistory(request, folders.front(), streams);
   }
   if (request.asTemplate) return PrintTemplate(folders.front(), outcome, streams);
   // Faults in the values stop the run before any till is touched; one till

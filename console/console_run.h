@@ -17,9 +17,10 @@ struct ConsoleStreams {
 
 // Runs the command that the arguments (UTF-8, the program's name first)
 // ask for on the setup file of the folder they name, else of programFolder.
-// Returns the exit code: 0 every row valid (and, for saet, the file
-// written), 1 a row not valid and nothing written, 2 the setup file could
-// not be read or written, 3 the command line not understood.
+// Returns the exit code: 0 every row valid (and, for saet and gendan, the
+// file written or holding the values already; for historik, the history
+// listed), 1 a row not valid and nothing written, 2 the setup file could not
+// be read or written, 3 the command line not understood.
 int RunConsole(std::span<const std::string> arguments, const std::filesystem::path& programFolder,
                ConsoleStreams& streams, const StampClock& clock = SystemStampClock());
 

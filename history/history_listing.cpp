@@ -23,7 +23,8 @@ std::vector<HistoryEntry> HistoryOf(const std::filesystem::path& setupFile) {
     entry.readable = bytes.has_value();
     std::optional<std::vector<SetupValue>> values;
     if (bytes) values = SetupValuesOf(*bytes);
-    if (values && after) entry.changes = DifferencesBetween(*values, *after);
+    entry.changesKnown = values && after;
+    if (entry.changesKnown) entry.changes = DifferencesBetween(*values, *after);
     after = std::move(values);
     entries.push_back(std::move(entry));
   }

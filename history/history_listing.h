@@ -20,6 +20,10 @@ struct HistoryEntry {
   std::vector<SetupDifference> changes;
   // The generation's file could be read; otherwise changes is empty.
   bool readable = true;
+  // Whether changes says what that save changed: false where this file or
+  // the one after it could not be read, and changes is empty for want of
+  // knowing, not for want of changes.
+  bool changesKnown = true;
 };
 
 // Reads the generations of the setup file at setupFile and their files.

@@ -261,6 +261,13 @@ inline constexpr const char* kConsoleUsageText =
     "      Indlæser PELRAX_INTG.json, sætter værdierne og gemmer filen, men kun når\n"
     "      alle felter er i orden, og kun når den ellers ville blive ændret. Den gamle\n"
     "      fil gemmes som PELRAX_INTG.json.bak. Kun ét program gemmer ad gangen.\n"
+    "  PELRAX_JSON_KONSOL historik [MAPPE] [--json]\n"
+    "      Viser de tidligere setups, som PELRAX_INTG.historik ved siden af filen\n"
+    "      gemmer, det nyeste som nr. 1: hvornår, af hvem og med hvilket program der\n"
+    "      blev gemt over det, og hvad der blev ændret.\n"
+    "  PELRAX_JSON_KONSOL gendan N [--mappe MAPPE] [--proev] [--json]\n"
+    "      Gemmer tidligere setup nr. N som PELRAX_INTG.json igen, som saet gemmer;\n"
+    "      det setup, der erstattes, bliver selv et tidligere setup.\n"
     "  PELRAX_JSON_KONSOL --help\n"
     "\n"
     "  En værdifil er UTF-8 med én FELT=VÆRDI pr. linje; tomme linjer og linjer, der\n"
@@ -271,11 +278,11 @@ inline constexpr const char* kConsoleUsageText =
     "  --proev  gør alt undtagen at skrive, og fortæller, hvad der ville blive ændret.\n"
     "  --json   skriver ét JSON-objekt i stedet for linjer.\n"
     "\n"
-    "Slutkoder: 0 alle felter er i orden (og for saet: filen er skrevet eller havde\n"
-    "allerede værdierne), 1 et felt er ikke i orden eller afviger fra det ønskede, og\n"
-    "intet er skrevet, 2 setup filen kunne ikke læses eller skrives, eller et andet\n"
-    "program ændrede eller gemte den samtidig, og intet er skrevet, 3 forkert brug.\n"
-    "For flere kasser er slutkoden den højeste af kassernes.\n";
+    "Slutkoder: 0 alle felter er i orden (og for saet og gendan: filen er skrevet\n"
+    "eller havde allerede værdierne), 1 et felt er ikke i orden eller afviger fra\n"
+    "det ønskede, og intet er skrevet, 2 setup filen kunne ikke læses eller skrives,\n"
+    "eller et andet program ændrede eller gemte den samtidig, og intet er skrevet,\n"
+    "3 forkert brug. For flere kasser er slutkoden den højeste af kassernes.\n";
 // Before the usage text when the command line is not understood.
 inline constexpr const char* kConsoleWrongUseMessage =
     "Kommandolinjen er ikke forstået. Se brugen herunder.";
@@ -377,6 +384,46 @@ inline constexpr const char* kConsoleLineNotUtf8Message =
 // A values file or a list of folders that cannot be read: %1 the file.
 inline constexpr const char* kConsoleFileNotReadMessage =
     "Filen %1 kunne ikke læses. Intet er læst eller skrevet.";
+// historik: a line per earlier setup, %1 its number (1 the newest), %2 the
+// time of the save that replaced it, %3 the user, %4 the machine, %5 the
+// program of that save; then its changes, indented, each as
+// kValueChangedText and its kin word them.
+inline constexpr const char* kConsoleHistoryLine = "%1  %2  %3  %4  %5";
+inline constexpr const char* kConsoleHistoryChangeLine = "    %1";
+inline constexpr const char* kConsoleHistoryNoChangesLine = "    (ingen ændringer)";
+// %1 the file name of the earlier setup.
+inline constexpr const char* kConsoleHistoryNotReadLine = "    (filen %1 kan ikke læses)";
+// Where the setup after it cannot be read.
+inline constexpr const char* kConsoleHistoryChangesUnknownLine =
+    "    (ændringerne kendes ikke: det nyere setup kan ikke læses)";
+// For a time, user, machine or program that the info file does not give.
+inline constexpr const char* kConsoleHistoryUnknownInfo = "(ukendt)";
+// The last line: %1 how many earlier setups there are, %2 the folder, %3
+// how many are kept.
+inline constexpr const char* kConsoleHistorySummary =
+    "Tidligere setups: %1, i %2. De nyeste %3 gemmes.";
+// %1 the setup file, %2 the folder, %3 how many are kept.
+inline constexpr const char* kConsoleNoHistoryMessage =
+    "Der er ingen tidligere setups af %1 endnu. Når filen gemmes med ændringer, gemmes den "
+    "gamle i %2 (de nyeste %3).";
+// gendan N where N is not a whole number from 1: %1 as given.
+inline constexpr const char* kConsoleGenerationNumberMessage =
+    "\"%1\" er ikke nummeret på et tidligere setup. Angiv et helt tal fra 1 (det nyeste), som "
+    "historik viser det.";
+// %1 the number given, %2 how many earlier setups there are, %3 the folder.
+inline constexpr const char* kConsoleNoSuchGenerationMessage =
+    "Der er intet tidligere setup nr. %1. Tidligere setups i %3: %2. Kør historik for at se dem. "
+    "Intet er skrevet.";
+// %1 the number, %2 the earlier setup's file.
+inline constexpr const char* kConsoleGenerationNotReadMessage =
+    "Tidligere setup nr. %1 (%2) kunne ikke læses. Intet er skrevet.";
+// A value of the earlier setup that the reading of its file changes: %1 the
+// key, %2 the number, %3 why.
+inline constexpr const char* kConsoleGenerationValueLine = "Fejl: %1 i setup nr. %2: %3";
+// The last line after them: %1 the number.
+inline constexpr const char* kConsoleGenerationNotRestoredMessage =
+    "PELRAX_INTG.json er ikke ændret: setup nr. %1 indlæses ikke, som det blev gemt. Sæt "
+    "værdierne med saet i stedet.";
 // The history of earlier setups (PELRAX_INTG.historik). The labels of a
 // generation's info file, before ": " and the value.
 inline constexpr const char* kGenerationTimeLabel = "Tid";

@@ -709,6 +709,19 @@ INSTANTIATE_TEST_SUITE_P(
         WrongUseCase{"SetWithoutValues", {"saet", "--mappe", "@MAPPE@"}, 3, "saet", true, false},
         WrongUseCase{"UnknownOption", {"kontroller", "--hurtig"}, 3, "kontroller", true, false},
         WrongUseCase{"NoCommand", {}, 3, "", true, false},
+        // One till's history: its numbers are those of that till alone.
+        WrongUseCase{
+            "HistoryOfTwoFolders", {"historik", "@MAPPE@", "@MAPPE@"}, 3, "historik", true, false},
+        WrongUseCase{"RestoreToTwoFolders",
+                     {"gendan", "1", "--mappe", "@MAPPE@", "--mappe", "@MAPPE@"},
+                     3,
+                     "gendan",
+                     true,
+                     false},
+        WrongUseCase{
+            "RestoreWithoutANumber", {"gendan", "--mappe", "@MAPPE@"}, 3, "gendan", true, false},
+        WrongUseCase{
+            "RestoreNotANumber", {"gendan", "-", "--mappe", "@MAPPE@"}, 3, "gendan", true, false},
         WrongUseCase{
             "UnknownKey", {"saet", "fimranavn=x", "--mappe", "@MAPPE@"}, 3, "saet", true, true},
         WrongUseCase{"ValueOutsideTheSet",

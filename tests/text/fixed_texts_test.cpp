@@ -224,6 +224,13 @@ const FixedText kFixedTexts[] = {
      "      Indlæser PELRAX_INTG.json, sætter værdierne og gemmer filen, men kun når\n"
      "      alle felter er i orden, og kun når den ellers ville blive ændret. Den gamle\n"
      "      fil gemmes som PELRAX_INTG.json.bak. Kun ét program gemmer ad gangen.\n"
+     "  PELRAX_JSON_KONSOL historik [MAPPE] [--json]\n"
+     "      Viser de tidligere setups, som PELRAX_INTG.historik ved siden af filen\n"
+     "      gemmer, det nyeste som nr. 1: hvornår, af hvem og med hvilket program der\n"
+     "      blev gemt over det, og hvad der blev ændret.\n"
+     "  PELRAX_JSON_KONSOL gendan N [--mappe MAPPE] [--proev] [--json]\n"
+     "      Gemmer tidligere setup nr. N som PELRAX_INTG.json igen, som saet gemmer;\n"
+     "      det setup, der erstattes, bliver selv et tidligere setup.\n"
      "  PELRAX_JSON_KONSOL --help\n"
      "\n"
      "  En værdifil er UTF-8 med én FELT=VÆRDI pr. linje; tomme linjer og linjer, der\n"
@@ -234,11 +241,11 @@ const FixedText kFixedTexts[] = {
      "  --proev  gør alt undtagen at skrive, og fortæller, hvad der ville blive ændret.\n"
      "  --json   skriver ét JSON-objekt i stedet for linjer.\n"
      "\n"
-     "Slutkoder: 0 alle felter er i orden (og for saet: filen er skrevet eller havde\n"
-     "allerede værdierne), 1 et felt er ikke i orden eller afviger fra det ønskede, og\n"
-     "intet er skrevet, 2 setup filen kunne ikke læses eller skrives, eller et andet\n"
-     "program ændrede eller gemte den samtidig, og intet er skrevet, 3 forkert brug.\n"
-     "For flere kasser er slutkoden den højeste af kassernes.\n"},
+     "Slutkoder: 0 alle felter er i orden (og for saet og gendan: filen er skrevet\n"
+     "eller havde allerede værdierne), 1 et felt er ikke i orden eller afviger fra\n"
+     "det ønskede, og intet er skrevet, 2 setup filen kunne ikke læses eller skrives,\n"
+     "eller et andet program ændrede eller gemte den samtidig, og intet er skrevet,\n"
+     "3 forkert brug. For flere kasser er slutkoden den højeste af kassernes.\n"},
     {"ConsoleWrongUseMessage", kConsoleWrongUseMessage,
      "Kommandolinjen er ikke forstået. Se brugen herunder."},
     {"ConsoleWrongUseJsonMessage", kConsoleWrongUseJsonMessage,
@@ -278,6 +285,30 @@ const FixedText kFixedTexts[] = {
      "Linjen er ikke UTF-8. Gem filen som UTF-8, og prøv igen."},
     {"ConsoleFileNotReadMessage", kConsoleFileNotReadMessage,
      "Filen %1 kunne ikke læses. Intet er læst eller skrevet."},
+    {"ConsoleHistoryLine", kConsoleHistoryLine, "%1  %2  %3  %4  %5"},
+    {"ConsoleHistoryChangeLine", kConsoleHistoryChangeLine, "    %1"},
+    {"ConsoleHistoryNoChangesLine", kConsoleHistoryNoChangesLine, "    (ingen ændringer)"},
+    {"ConsoleHistoryNotReadLine", kConsoleHistoryNotReadLine, "    (filen %1 kan ikke læses)"},
+    {"ConsoleHistoryChangesUnknownLine", kConsoleHistoryChangesUnknownLine,
+     "    (ændringerne kendes ikke: det nyere setup kan ikke læses)"},
+    {"ConsoleHistoryUnknownInfo", kConsoleHistoryUnknownInfo, "(ukendt)"},
+    {"ConsoleHistorySummary", kConsoleHistorySummary,
+     "Tidligere setups: %1, i %2. De nyeste %3 gemmes."},
+    {"ConsoleNoHistoryMessage", kConsoleNoHistoryMessage,
+     "Der er ingen tidligere setups af %1 endnu. Når filen gemmes med ændringer, gemmes den "
+     "gamle i %2 (de nyeste %3)."},
+    {"ConsoleGenerationNumberMessage", kConsoleGenerationNumberMessage,
+     "\"%1\" er ikke nummeret på et tidligere setup. Angiv et helt tal fra 1 (det nyeste), som "
+     "historik viser det."},
+    {"ConsoleNoSuchGenerationMessage", kConsoleNoSuchGenerationMessage,
+     "Der er intet tidligere setup nr. %1. Tidligere setups i %3: %2. Kør historik for at se dem. "
+     "Intet er skrevet."},
+    {"ConsoleGenerationNotReadMessage", kConsoleGenerationNotReadMessage,
+     "Tidligere setup nr. %1 (%2) kunne ikke læses. Intet er skrevet."},
+    {"ConsoleGenerationValueLine", kConsoleGenerationValueLine, "Fejl: %1 i setup nr. %2: %3"},
+    {"ConsoleGenerationNotRestoredMessage", kConsoleGenerationNotRestoredMessage,
+     "PELRAX_INTG.json er ikke ændret: setup nr. %1 indlæses ikke, som det blev gemt. Sæt "
+     "værdierne med saet i stedet."},
     {"ConsoleDiffersLine", kConsoleDiffersLine, "Afviger: %1 = \"%2\", ønsket \"%3\""},
     {"ConsoleSecretDiffersLine", kConsoleSecretDiffersLine, "Afviger: %1 (værdien vises ikke)"},
     {"ConsoleWantedSummary", kConsoleWantedSummary, "%1 af %2 ønskede værdier afviger i %3."},
