@@ -4,7 +4,7 @@ namespace pelrax {
 namespace {
 
 constexpr FieldDefinition Note(std::string_view text) {
-  return {kNoteKey, text, "", std::nullopt, std::nullopt, kPlain};
+  return {kNoteKeyText, text, "", std::nullopt, std::nullopt, kPlain};
 }
 
 constexpr FieldDefinition Key(std::string_view key, std::string_view info,

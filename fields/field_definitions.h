@@ -13,8 +13,8 @@
 
 namespace pelrax {
 
-// The key of every note entry; the fill numbers the rows notat_1, notat_2, ...
-inline constexpr std::string_view kNoteKey = kNoteKeyText;
+// A note entry's key is kNoteKeyText (fields/note_keys.h); the fill numbers
+// the rows notat_1, notat_2, ...
 
 // What sets a key apart; the traits of one key are or-ed together.
 enum FieldTrait : unsigned {
@@ -33,7 +33,7 @@ enum FieldTrait : unsigned {
 };
 
 struct FieldDefinition {
-  std::string_view key;       // kNoteKey for a note entry
+  std::string_view key;       // kNoteKeyText for a note entry
   std::string_view noteText;  // the value of a note row
   std::string_view info;
   std::optional<std::string_view> fixedValue;
@@ -41,7 +41,7 @@ struct FieldDefinition {
   unsigned traits = kPlain;
 
   // The catalogue's note test; see note_keys.h.
-  bool IsNote() const { return key == kNoteKey; }
+  bool IsNote() const { return key == kNoteKeyText; }
   bool Has(FieldTrait trait) const { return (traits & trait) != 0; }
 };
 

@@ -15,10 +15,4 @@
 //    keeps every note row, however numbered, from being changed.
 #pragma once
 
-#include <string_view>
-
-namespace pelrax {
-
-inline constexpr std::string_view kNoteKeyText = "notat";
-
-}  // namespace pelrax
+#include "text/note_key.h"

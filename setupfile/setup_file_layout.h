@@ -7,13 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "text/note_key.h"
+
 namespace pelrax {
 
 // The width that PadRight gives the key field, quotes included.
 inline constexpr std::uint8_t kKeyFieldWidth = 30;
 
-// The key of the closing line, which no row of the table has.
-inline constexpr std::string_view kStampKey = "notat";
+// The key of the closing line, which no row of the table has: the notes'
+// own word.
+inline constexpr std::string_view kStampKey = kNoteKeyText;
 
 // The key field, ": ", and the value (bare where it stands as a number, else
 // in double quotes), then a comma. Nothing is escaped.
