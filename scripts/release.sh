@@ -28,7 +28,8 @@ git archive --format=tar "$commit" | tar -x -C "$tree"
 # strip puts it in the program file's header.
 export SOURCE_DATE_EPOCH
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
-"$tree/scripts/build/build-windows.sh"
+# The programs alone, which is all the zip holds; the tests build elsewhere.
+"$tree/scripts/build/build-windows.sh" programs
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/build-windows/CMakeCache.txt")
 zip=dist/PELRAX_JSON-$version-windows.zip

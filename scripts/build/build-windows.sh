@@ -7,7 +7,13 @@
 # (scripts/build/build-qt-windows.sh) and SQLite from Debian's sqlite3 source,
 # both built once and cached outside the clone; GoogleTest from
 # /usr/src/googletest. Nothing else is downloaded.
+#   scripts/build/build-windows.sh [programs]
+# "programs" builds the two programs alone, without the tests (the release).
 set -euo pipefail
+targets=()
+if [[ ${1:-} == programs ]]; then
+  targets=(--target PELRAX_JSON pelrax_json_konsol)
+fi
 cd "$(dirname "$0")/../.."
 source scripts/lib/debian-source.sh
 
@@ -31,7 +37,7 @@ qt_prefix=$(scripts/build/build-qt-windows.sh | tail -n 1)
 
 PELRAX_QT_WINDOWS="$qt_prefix" PELRAX_SQLITE_SOURCE_DIR="$sqlite_dir" \
   cmake --preset windows >/dev/null
-cmake --build "$build"
+cmake --build "$build" "${targets[@]}"
 
 mkdir -p dist
 x86_64-w64-mingw32-strip -o dist/PELRAX_JSON.exe "$build/ui/PELRAX_JSON.exe"
