@@ -90,7 +90,14 @@ TEST_P(SetupFileNamesEveryKeyTest, IsTheWritersFileOfItsValues) {
   if (!GetParam().written) GTEST_SKIP() << "not the writer's file";
   const std::string bytes = testing::ReadBytes(path);
   const std::string expected = WrittenFileOf(bytes);
-  EXPECT_TRUE(bytes == expected) << path.string() << " should hold, byte for byte:\n" << expected;
+  if (bytes == expected) return;
+  // Its CR LF lines as a file, to copy over the one that lags.
+  const std::filesystem::path right =
+      std::filesystem::absolute(std::string("should-be-") + GetParam().name + ".json");
+  testing::WriteBytes(right, expected);
+  ADD_FAILURE() << path.string() << " is not the writer's file of its values. It should hold "
+                << "the bytes of " << right.string() << ", which are:\n"
+                << expected;
 }
 
 // The golden file that the commands' and the window's saves are compared
