@@ -11,10 +11,10 @@
 #include "commands/setup_file_snapshot.h"
 #include "commands/typed_keys.h"
 #include "commands/user_dialogs.h"
-#include "text/program_version.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/field_database.h"
 #include "store/field_row.h"
+#include "text/program_version.h"
 
 namespace pelrax {
 

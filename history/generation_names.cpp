@@ -10,7 +10,9 @@ constexpr std::size_t kNumberDigits = 6;
 // "_YYYY-MM-DD_HH-MM-SS"
 constexpr std::string_view kTimePattern = "_0000-00-00_00-00-00";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Whether text has the time's digits and marks where the pattern has them.
 bool MatchesTimePattern(std::string_view text) {

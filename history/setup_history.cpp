@@ -137,9 +137,8 @@ std::vector<Generation> ListGenerations(const std::filesystem::path& setupFile) 
     Generation generation;
     generation.sequence = name->first;
     generation.file = folder / PathOfUtf8(name->second);
-    if (const std::optional<std::string> text =
-            platform::ReadWholeFile(platform::LongPathForm(InfoFileOf(generation.file)),
-                                    platform::SystemRead, 4096)) {
+    if (const std::optional<std::string> text = platform::ReadWholeFile(
+            platform::LongPathForm(InfoFileOf(generation.file)), platform::SystemRead, 4096)) {
       generation.info = ReadGenerationInfo(*text);
     }
     generations.push_back(std::move(generation));

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "platform/wide_text_windows.h"
 #include "platform/who_saves.h"
+#include "platform/wide_text_windows.h"
 #include "platform/windows_api.h"
 
 namespace pelrax::platform {

@@ -44,9 +44,12 @@ class CommandDialogs final : public UserDialogs {
   CommandDialogs(UserDialogs& dialogs, std::function<void()> showTable)
       : dialogs_(dialogs), showTable_(std::move(showTable)) {}
 
-  bool Confirm(std::string_view utf8Question) override { return dialogs_.Confirm(utf8Question); }
-  bool ConfirmWithNoAsDefault(std::string_view utf8Question) override {
-    return dialogs_.ConfirmWithNoAsDefault(utf8Question);
+  bool Confirm(std::string_view utf8Question, std::string_view utf8Details = {}) override {
+    return dialogs_.Confirm(utf8Question, utf8Details);
+  }
+  bool ConfirmWithNoAsDefault(std::string_view utf8Question,
+                              std::string_view utf8Details = {}) override {
+    return dialogs_.ConfirmWithNoAsDefault(utf8Question, utf8Details);
   }
   void Notify(std::string_view utf8Text) override {
     showTable_();
