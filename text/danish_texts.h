@@ -44,6 +44,9 @@ inline constexpr const char* kTakeInRefusedMessage =
     "Værdierne fra det valgte setup er ikke hentet ind, og tabellen er ikke ændret:";
 inline constexpr const char* kTakeInNothingMessage =
     "Tabellen har allerede alle værdierne fra det valgte setup.";
+// %1 the load button's text, for a table without rows.
+inline constexpr const char* kTakeInEmptyTableMessage =
+    "Tabellen er tom. Tryk på \"%1\" først, og hent så det tidligere setup ind.";
 inline constexpr const char* kGenerationNotReadMessage =
     "Det valgte setup %1 kunne ikke læses. Tabellen er ikke ændret.";
 

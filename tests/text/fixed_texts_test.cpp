@@ -56,6 +56,8 @@ const FixedText kFixedTexts[] = {
      "Værdierne fra det valgte setup er ikke hentet ind, og tabellen er ikke ændret:"},
     {"TakeInNothingMessage", kTakeInNothingMessage,
      "Tabellen har allerede alle værdierne fra det valgte setup."},
+    {"TakeInEmptyTableMessage", kTakeInEmptyTableMessage,
+     "Tabellen er tom. Tryk på \"%1\" først, og hent så det tidligere setup ind."},
     {"GenerationNotReadMessage", kGenerationNotReadMessage,
      "Det valgte setup %1 kunne ikke læses. Tabellen er ikke ændret."},
 
