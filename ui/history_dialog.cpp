@@ -1,12 +1,14 @@
 #include "ui/history_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 
 #include "history/setup_differences.h"
@@ -22,6 +24,8 @@ namespace {
 constexpr QSize kDialogSize{780, 520};
 // An entry's changes stand in from its first line.
 constexpr const char* kChangeIndent = "    ";
+// Room around an entry's text.
+constexpr int kEntryMargin = 4;
 // The item's role that holds its bytes file.
 constexpr int kGenerationFileRole = Qt::UserRole + 1;
 
@@ -110,6 +114,18 @@ void HistoryDialog::BuildList(const std::vector<HistoryEntry>& entries) {
     entries_->appendRow(item);
   }
   list_ = new QListView(this);
+  // Each entry as high as its lines: the style's own measure of a text of
+  // many lines leaves the last one out on some platforms.
+  const QFontMetrics metrics(list_->font());
+  for (int row = 0; row < entries_->rowCount(); ++row) {
+    QStandardItem* item = entries_->item(row);
+    const QStringList lines = item->text().split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    item->setData(QSize(width + 2 * kEntryMargin,
+                        static_cast<int>(lines.size()) * metrics.lineSpacing() + 2 * kEntryMargin),
+                  Qt::SizeHintRole);
+  }
   list_->setObjectName(QStringLiteral("historyList"));
   list_->setAccessibleName(QString::fromUtf8(kHistoryDialogCaption));
   list_->setModel(entries_);
@@ -117,7 +133,10 @@ void HistoryDialog::BuildList(const std::vector<HistoryEntry>& entries) {
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setAlternatingRowColors(true);
   list_->setUniformItemSizes(false);
-  list_->setWordWrap(true);
+  // The entries' lines break where their text does, and the list scrolls
+  // sideways for a longer one, never cut short.
+  list_->setWordWrap(false);
+  list_->setTextElideMode(Qt::ElideNone);
   list_->setSpacing(2);
   list_->setCurrentIndex(entries_->index(0, 0));
   connect(list_, &QListView::doubleClicked, this, &HistoryDialog::TakeInCurrent);
