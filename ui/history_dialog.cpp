@@ -1,14 +1,17 @@
 #include "ui/history_dialog.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <string>
 
 #include "history/setup_differences.h"
@@ -24,10 +27,53 @@ namespace {
 constexpr QSize kDialogSize{780, 520};
 // An entry's changes stand in from its first line.
 constexpr const char* kChangeIndent = "    ";
+// The chosen entry's background where the style takes it from the palette.
+QColor SelectionColour() {
+  return QColor(0xcc, 0xe8, 0xff);
+}
 // Room around an entry's text.
 constexpr int kEntryMargin = 4;
 // The item's role that holds its bytes file.
 constexpr int kGenerationFileRole = Qt::UserRole + 1;
+
+// Draws an entry's lines top down as its text breaks them, and makes the
+// entry as high as they are: the styles' own drawing of an item of many
+// lines differs (the Windows program's spaced the lines apart and cut the
+// first one off).
+class EntryDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    const QWidget* view = background.widget;
+    QStyle* style = view != nullptr ? view->style() : QApplication::style();
+    // The row's background, selection and focus as the style draws them.
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, view);
+    const bool selected = (option.state & QStyle::State_Selected) != 0;
+    painter->save();
+    painter->setFont(background.font);
+    painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(TextArea(option.rect), Qt::AlignLeft | Qt::AlignTop,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QFontMetrics metrics(option.font);
+    const QRect text = metrics.boundingRect(QRect(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                                            index.data(Qt::DisplayRole).toString());
+    return text.size() + QSize(2 * kEntryMargin, 2 * kEntryMargin);
+  }
+
+ private:
+  static QRect TextArea(const QRect& rect) {
+    return rect.adjusted(kEntryMargin, kEntryMargin, -kEntryMargin, -kEntryMargin);
+  }
+};
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -114,29 +160,22 @@ void HistoryDialog::BuildList(const std::vector<HistoryEntry>& entries) {
     entries_->appendRow(item);
   }
   list_ = new QListView(this);
-  // Each entry as high as its lines: the style's own measure of a text of
-  // many lines leaves the last one out on some platforms.
-  const QFontMetrics metrics(list_->font());
-  for (int row = 0; row < entries_->rowCount(); ++row) {
-    QStandardItem* item = entries_->item(row);
-    const QStringList lines = item->text().split(QLatin1Char('\n'));
-    int width = 0;
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    item->setData(QSize(width + 2 * kEntryMargin,
-                        static_cast<int>(lines.size()) * metrics.lineSpacing() + 2 * kEntryMargin),
-                  Qt::SizeHintRole);
-  }
+  list_->setItemDelegate(new EntryDelegate(list_));
   list_->setObjectName(QStringLiteral("historyList"));
   list_->setAccessibleName(QString::fromUtf8(kHistoryDialogCaption));
   list_->setModel(entries_);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setAlternatingRowColors(true);
+  // A light selection with the text's own colour, as the Windows style draws
+  // it, on every style: the delegate draws the text in one colour.
+  QPalette colours = list_->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    colours.setColor(group, QPalette::Highlight, SelectionColour());
+    colours.setColor(group, QPalette::HighlightedText, colours.color(group, QPalette::Text));
+  }
+  list_->setPalette(colours);
   list_->setUniformItemSizes(false);
-  // The entries' lines break where their text does, and the list scrolls
-  // sideways for a longer one, never cut short.
-  list_->setWordWrap(false);
-  list_->setTextElideMode(Qt::ElideNone);
   list_->setSpacing(2);
   list_->setCurrentIndex(entries_->index(0, 0));
   connect(list_, &QListView::doubleClicked, this, &HistoryDialog::TakeInCurrent);
