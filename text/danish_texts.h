@@ -38,13 +38,14 @@ inline constexpr const char* kHistoryEntryText =
 inline constexpr const char* kHistoryChangesHeading = "Ændret ved den næste gemning:";
 inline constexpr const char* kHistoryNoChangesText = "Den næste gemning ændrede ingen værdier.";
 inline constexpr const char* kGenerationUnreadableText = "Filen kunne ikke læses.";
-// After "Hent ind": the reasons follow, one a line, where a value of the
-// setup cannot be taken; %1 the setup's file where it cannot be read.
+// After "Hent ind": where a value of the setup cannot be taken, the reasons
+// follow, one a line; where the table already holds every value; where the
+// table has no rows, %1 the load button's text; and where the setup's file,
+// %1, cannot be read.
 inline constexpr const char* kTakeInRefusedMessage =
     "Værdierne fra det valgte setup er ikke hentet ind, og tabellen er ikke ændret:";
 inline constexpr const char* kTakeInNothingMessage =
     "Tabellen har allerede alle værdierne fra det valgte setup.";
-// %1 the load button's text, for a table without rows.
 inline constexpr const char* kTakeInEmptyTableMessage =
     "Tabellen er tom. Tryk på \"%1\" først, og hent så det tidligere setup ind.";
 inline constexpr const char* kGenerationNotReadMessage =
