@@ -479,9 +479,10 @@ TEST_P(LeftoverBeforeSaveTest, TheBackupIsTheFileReplacedOrTheBoxSaysWhyNot) {
   std::set<std::string> listing = FolderListing(folder.path());
   // The field table's own files.
   std::erase_if(listing, [](const std::string& name) { return name.starts_with("PELRAX_JSON."); });
-  // The save's lock file stays: removing it would race another save.
-  EXPECT_EQ(listing, (std::set<std::string>{"PELRAX_INTG.json", "PELRAX_INTG.json.bak",
-                                            "PELRAX_INTG.json.lock"}));
+  // The save's lock file stays: removing it would race another save. The
+  // history keeps the setup that the save replaced.
+  EXPECT_EQ(listing, (std::set<std::string>{"PELRAX_INTG.historik", "PELRAX_INTG.json",
+                                            "PELRAX_INTG.json.bak", "PELRAX_INTG.json.lock"}));
 }
 
 void NothingMore(const std::filesystem::path&) {}
