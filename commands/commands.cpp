@@ -11,6 +11,7 @@
 #include "commands/grid_edit.h"
 #include "commands/outcome_notices.h"
 #include "commands/overwrite_check.h"
+#include "commands/save_question_details.h"
 #include "commands/setup_file_values.h"
 #include "commands/table_mending.h"
 #include "history/setup_history.h"
@@ -233,20 +234,38 @@ bool RunLoadCommand(FieldDatabase& database, UserDialogs& dialogs, CommandState&
 
 bool RunSaveCommand(FieldDatabase& database, UserDialogs& dialogs, CommandState& state,
                     const StampClock& clock) {
-  if (!dialogs.Confirm(kSaveQuestion)) return false;
+  const std::filesystem::path path = SetupFilePath(database.Directory());
+  // The question says what Yes would change in the file as it is now.
+  const std::optional<SetupFileSnapshot> fileNow = ReadSetupFileSnapshot(path);
+  const std::optional<std::vector<SetupValue>> saved =
+      ValuesASaveWrites(database, state, fileNow ? &*fileNow : nullptr);
+  std::string details;
+  if (saved) {
+    details =
+        SaveQuestionDetails(fileNow ? std::optional(fileNow->Values()) : std::nullopt, *saved);
+  }
+  if (!dialogs.Confirm(kSaveQuestion, details)) return false;
+  const std::vector<SetupValue> savedValues = saved.value_or(std::vector<SetupValue>{});
   bool wentAhead = true;
   RunMendingDamage(database, [&] {
     // Before anything is stored or written; an empty or closed table writes
     // nothing, so there is nothing to ask.
     const bool writes = database.IsOpen() && !database.ReadRows().empty();
-    if (writes && !OverwriteAgreed(state.setupFile, SetupFilePath(database.Directory()), dialogs)) {
+    if (writes && !OverwriteAgreed(state.setupFile, path, dialogs, savedValues)) {
       wentAhead = false;
       return;
     }
     SaveOptions options;
     options.clock = &clock;
-    options.agreeToOverwrite = [&dialogs] {
-      return dialogs.ConfirmWithNoAsDefault(kSetupFileChangedQuestion);
+    options.agreeToOverwrite = [&] {
+      // The save has let its lock go for the question; the file is read
+      // again for its details.
+      const std::optional<SetupFileSnapshot> again = ReadSetupFileSnapshot(path);
+      std::string changes;
+      if (state.setupFile && again) {
+        changes = ChangedFileDetails(state.setupFile->Values(), again->Values(), savedValues);
+      }
+      return dialogs.ConfirmWithNoAsDefault(kSetupFileChangedQuestion, changes);
     };
     const SaveOutcome outcome = SaveToSetupFile(database, state, options);
     if (const std::optional<std::string> notice = SaveNotice(outcome)) dialogs.Notify(*notice);

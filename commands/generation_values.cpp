@@ -6,6 +6,8 @@
 #include "commands/setup_file_snapshot.h"
 #include "commands/value_carrying.h"
 #include "fields/field_definitions.h"
+#include "platform/file_system.h"
+#include "platform/shared_read_file.h"
 #include "store/catalogue.h"
 #include "text/letter_case.h"
 
@@ -43,6 +45,14 @@ GenerationValues ValuesOfGeneration(std::span<const FieldRow> rows,
   }
   if (!values.refusals.empty()) values.edits.clear();
   return values;
+}
+
+std::optional<GenerationValues> ValuesOfGenerationFile(
+    std::span<const FieldRow> rows, const std::filesystem::path& generationFile) {
+  const std::optional<std::string> bytes =
+      platform::ReadWholeFile(platform::LongPathForm(generationFile));
+  if (!bytes) return std::nullopt;
+  return ValuesOfGeneration(rows, *bytes);
 }
 
 }  // namespace pelrax

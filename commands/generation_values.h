@@ -3,6 +3,8 @@
 // the window's "Hent ind" puts into the grid as edits.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,5 +30,10 @@ struct GenerationValues {
 // key that the generation lacks gets the catalogue's value, as a load does.
 GenerationValues ValuesOfGeneration(std::span<const FieldRow> rows,
                                     std::string_view generationBytes);
+
+// The same for a generation's bytes file as the history lists it; none where
+// the file cannot be read (gone since, or held by another program).
+std::optional<GenerationValues> ValuesOfGenerationFile(std::span<const FieldRow> rows,
+                                                       const std::filesystem::path& generationFile);
 
 }  // namespace pelrax

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "commands/setup_file_snapshot.h"
 #include "commands/user_dialogs.h"
@@ -15,10 +16,13 @@ namespace pelrax {
 // empty), the file holds the same bytes as known says, the file cannot be
 // read now (gone, or held by another program: the save then meets that
 // itself and says so), or the user answers Yes to kSetupFileChangedQuestion,
-// whose default is No. On Yes, known becomes what the file holds now, which the user agreed to
-// write over.
+// whose default is No. The question's details set what the other program
+// changed against saved, the values the save would write
+// (ChangedFileDetails). On Yes, known becomes what the file holds now, which
+// the user agreed to write over.
 bool OverwriteAgreed(std::optional<SetupFileSnapshot>& known,
                      const std::filesystem::path& setupFile, UserDialogs& dialogs,
+                     const std::vector<SetupValue>& saved,
                      platform::ReadStep read = platform::SystemRead);
 
 }  // namespace pelrax

@@ -34,12 +34,22 @@ SetupFileSnapshot& SetupFileSnapshot::operator=(const SetupFileSnapshot& other) 
   // The raw lines' sink stays this snapshot's own.
   fingerprint_ = other.fingerprint_;
   entries_ = other.entries_;
+  values_ = other.values_;
+  placeOfValue_ = other.placeOfValue_;
   return *this;
 }
 
 void SetupFileSnapshot::Take(const EntryAsRead& entry) {
   if (entry.Key().empty()) return;
-  SetupFileEntry& kept = entries_[FoldedKey(entry.Key())];
+  const std::string folded = FoldedKey(entry.Key());
+  // A later line of a key gives its value and keeps the first line's place.
+  const auto [place, isNew] = placeOfValue_.try_emplace(folded, values_.size());
+  if (isNew) {
+    values_.push_back({std::string(entry.Key()), std::string(entry.Value())});
+  } else {
+    values_[place->second].value = std::string(entry.Value());
+  }
+  SetupFileEntry& kept = entries_[folded];
   kept.valueAsRead = entry.Value();
   kept.lineCut = entry.LineCut();
   kept.taken = true;
@@ -67,6 +77,8 @@ void SetupFileSnapshot::Restart() {
   fingerprint_.Clear();
   rawLines_.Restart();
   entries_.clear();
+  values_.clear();
+  placeOfValue_.clear();
 }
 
 void SetupFileSnapshot::Add(std::string_view bytes) {

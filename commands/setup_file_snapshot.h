@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "history/setup_differences.h"
 #include "setupfile/file_fingerprint.h"
 #include "setupfile/raw_lines.h"
 #include "setupfile/setup_file_reader.h"
@@ -44,6 +46,10 @@ class SetupFileSnapshot final : public FileBytesSink {
   const SetupFileEntry* Find(std::string_view ansiKey) const;
 
   const FileFingerprint& Fingerprint() const { return fingerprint_; }
+  // The keys and values the reader took, in the file's order, as
+  // SetupValuesOf gives them for the file's bytes: what the questions
+  // before a save compare with the file as it is then.
+  const std::vector<SetupValue>& Values() const { return values_; }
 
   // The file's bytes as they are read: the fingerprint, and each entry's
   // own bytes.
@@ -57,6 +63,8 @@ class SetupFileSnapshot final : public FileBytesSink {
   FileFingerprint fingerprint_;
   RawLines rawLines_;
   std::map<std::string, SetupFileEntry, std::less<>> entries_;  // by key in upper case
+  std::vector<SetupValue> values_;
+  std::map<std::string, std::size_t, std::less<>> placeOfValue_;  // by key in upper case
 };
 
 // The snapshot of a file that holds bytes, as the save that wrote them knows it.

@@ -15,6 +15,41 @@ inline constexpr const char* kMainWindowCaption =
 inline constexpr const char* kExitButtonText = "Afslut";
 inline constexpr const char* kLoadButtonText = "Indlæs JSON fil";
 inline constexpr const char* kSaveButtonText = "Gem JSON fil";
+inline constexpr const char* kHistoryButtonText = "Historik";
+
+// The history dialog: the setups that saves replaced, newest first. %1
+// stands for the take-in button's text, %2 for the save button's.
+inline constexpr const char* kHistoryDialogCaption = "Historik – PELRAX_INTG.json";
+inline constexpr const char* kHistoryIntroText =
+    "Hver gang PELRAX_INTG.json gemmes med ændringer, gemmes det tidligere setup i "
+    "PELRAX_INTG.historik. Det nyeste står øverst. Vælg et setup, og tryk på \"%1\" for at hente "
+    "dets værdier ind i tabellen. Filen ændres først, når du trykker på \"%2\".";
+// In the list's place while no setup is kept; %1 the save button's text.
+inline constexpr const char* kNoHistoryText =
+    "Der er endnu ingen tidligere setup i PELRAX_INTG.historik. Et setup gemmes der, hver gang "
+    "\"%1\" ændrer PELRAX_INTG.json.";
+inline constexpr const char* kTakeInButtonText = "Hent ind";
+inline constexpr const char* kCloseButtonText = "Luk";
+// An entry's first line: %1 its number (1 the newest), %2 the time, %3 the
+// user, %4 the machine, %5 the program of the save that replaced it.
+inline constexpr const char* kHistoryEntryText =
+    "Nr. %1   %2   Bruger: %3   Maskine: %4   Program: %5";
+// Before an entry's changes: what the save that replaced the setup changed.
+inline constexpr const char* kHistoryChangesHeading = "Ændret ved den næste gemning:";
+inline constexpr const char* kHistoryNoChangesText = "Den næste gemning ændrede ingen værdier.";
+inline constexpr const char* kGenerationUnreadableText = "Filen kunne ikke læses.";
+// After "Hent ind": where a value of the setup cannot be taken, the reasons
+// follow, one a line; where the table already holds every value; where the
+// table has no rows, %1 the load button's text; and where the setup's file,
+// %1, cannot be read.
+inline constexpr const char* kTakeInRefusedMessage =
+    "Værdierne fra det valgte setup er ikke hentet ind, og tabellen er ikke ændret:";
+inline constexpr const char* kTakeInNothingMessage =
+    "Tabellen har allerede alle værdierne fra det valgte setup.";
+inline constexpr const char* kTakeInEmptyTableMessage =
+    "Tabellen er tom. Tryk på \"%1\" først, og hent så det tidligere setup ind.";
+inline constexpr const char* kGenerationNotReadMessage =
+    "Det valgte setup %1 kunne ikke læses. Tabellen er ikke ændret.";
 
 // The grid's column titles.
 inline constexpr const char* kKeyColumnTitle = "Felt";
@@ -40,6 +75,21 @@ inline constexpr const char* kSaveQuestion = "Gem og overskriv PELRAX_INTG.JSON 
 inline constexpr const char* kSetupFileChangedQuestion =
     "PELRAX_INTG.json er ændret af et andet program, siden den blev indlæst. Vil du skrive over "
     "ændringen? Svar Nej for at beholde filen, som den er.";
+// The save question's details: what Gem changes in the setup file as it is
+// now, one line each after the heading.
+inline constexpr const char* kSaveChangesHeading = "Gem ændrer dette i PELRAX_INTG.json:";
+inline constexpr const char* kSaveChangesNoneText =
+    "Gem ændrer ingen værdier i PELRAX_INTG.json, kun datoen i sidste linje.";
+inline constexpr const char* kSaveChangesUnknownText =
+    "PELRAX_INTG.json kan ikke læses nu, så det kan ikke vises, hvad Gem ændrer.";
+// The details of kSetupFileChangedQuestion: three lists, each after its
+// heading, the last one of keys.
+inline constexpr const char* kOtherProgramChangesHeading =
+    "Ændret af det andet program, siden PELRAX_INTG.json blev indlæst eller gemt her:";
+inline constexpr const char* kTableChangesHeading = "Ændret i tabellen her:";
+inline constexpr const char* kChangedInBothHeading = "Ændret begge steder:";
+// A list with nothing in it.
+inline constexpr const char* kNoChangesLine = "(ingen)";
 
 // The messages a command shows.
 inline constexpr const char* kSavedMessage =
@@ -128,6 +178,9 @@ inline constexpr const char* kHelpButtonText = "Hjælp";
 inline constexpr const char* kAllButtonText = "Alle";
 inline constexpr const char* kNoToAllButtonText = "Nej til alle";
 inline constexpr const char* kYesToAllButtonText = "Ja til alle";
+// The message box's button that opens its details, and closes them again.
+inline constexpr const char* kShowDetailsButtonText = "Vis detaljer…";
+inline constexpr const char* kHideDetailsButtonText = "Skjul detaljer…";
 
 // Why a value is marked red, in the value's and the key's tooltip: what the
 // value must be, one text per rule that can fail.

@@ -28,6 +28,8 @@ constexpr DanishText kDanishTexts[] = {
     {"&All", kAllButtonText},
     {"N&o to All", kNoToAllButtonText},
     {"Yes to &All", kYesToAllButtonText},
+    {"Show Details...", kShowDetailsButtonText},
+    {"Hide Details...", kHideDetailsButtonText},
 };
 
 // Qt takes the standard button texts from the platform theme; the message

@@ -214,14 +214,35 @@ bool FieldGridModel::submit() {
   if (!edited) return true;
   pendingRow_ = -1;
   pendingValue_.clear();
-  try {
-    StoreGridEditOrMend(database_, *edited);
-    typedKeys_.Add(edited->key);
-  } catch (const std::exception& error) {
-    ReportFailure(error);
-  }
+  StoreEdit(*edited);
   RefreshValues();
   return true;
+}
+
+bool FieldGridModel::StoreEdit(const FieldRow& edited) {
+  try {
+    StoreGridEditOrMend(database_, edited);
+    typedKeys_.Add(edited.key);
+    return true;
+  } catch (const std::exception& error) {
+    ReportFailure(error);
+    return false;
+  }
+}
+
+void FieldGridModel::StoreEdits(const std::vector<FieldRow>& edits) {
+  if (const std::optional<FieldRow> pending = PendingEdit()) {
+    pendingRow_ = -1;
+    pendingValue_.clear();
+    if (!StoreEdit(*pending)) {
+      RefreshValues();
+      return;
+    }
+  }
+  for (const FieldRow& edited : edits) {
+    if (!StoreEdit(edited)) break;
+  }
+  RefreshValues();
 }
 
 void FieldGridModel::revert() {

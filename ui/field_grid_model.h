@@ -46,6 +46,11 @@ class FieldGridModel : public QAbstractTableModel {
   bool submit() override;
   // Drops the pending value (Escape in the editor): the row shows its stored value.
   void revert() override;
+  // Stores edits, rows with new values (an earlier setup's), each as a value
+  // typed and left is stored: in the table, its key typed, its row showing
+  // the value and the mark of one that differs from the file. A pending value
+  // is stored first. Stops at the first failure, which storeFailed reports.
+  void StoreEdits(const std::vector<FieldRow>& edits);
 
   // Reads every row again, as the table now holds them, and drops a pending
   // value; the views start afresh. An empty grid while the table is closed.
@@ -93,6 +98,9 @@ class FieldGridModel : public QAbstractTableModel {
   QVariant Guidance(const FieldRow& row) const;
   void EmitRowChanged(int row);
   void ReportFailure(const std::exception& error);
+  // Stores one edited row as the grid's edit path does; false where the
+  // store failed, which storeFailed reports.
+  bool StoreEdit(const FieldRow& edited);
   // After an edit is stored: the same rows with the values as stored.
   void RefreshValues();
 

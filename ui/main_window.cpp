@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "commands/commands.h"
+#include "commands/generation_values.h"
+#include "commands/grid_edit.h"
 #include "commands/table_mending.h"
 #include "setupfile/setup_file.h"
 #include "text/danish_texts.h"
@@ -17,6 +19,7 @@
 #include "ui/field_grid_model.h"
 #include "ui/field_grid_view.h"
 #include "ui/field_value_delegate.h"
+#include "ui/history_dialog.h"
 
 namespace pelrax {
 namespace {
@@ -24,10 +27,12 @@ namespace {
 constexpr int kButtonBarHeight = 43;
 constexpr int kButtonTop = 4;
 constexpr QSize kButtonSize{125, 35};
-// The buttons' left edges in the bar, from the left: Afslut, Indlæs, Gem.
+// The buttons' left edges in the bar, from the left: Afslut, Indlæs, Gem,
+// and Historik at the same pitch.
 constexpr int kExitButtonLeft = 4;
 constexpr int kLoadButtonLeft = 167;
 constexpr int kSaveButtonLeft = 330;
+constexpr int kHistoryButtonLeft = 493;
 constexpr QSize kButtonPictureSize{16, 16};
 
 // Widths of the grid's columns in characters of its font.
@@ -44,9 +49,12 @@ class CommandDialogs final : public UserDialogs {
   CommandDialogs(UserDialogs& dialogs, std::function<void()> showTable)
       : dialogs_(dialogs), showTable_(std::move(showTable)) {}
 
-  bool Confirm(std::string_view utf8Question) override { return dialogs_.Confirm(utf8Question); }
-  bool ConfirmWithNoAsDefault(std::string_view utf8Question) override {
-    return dialogs_.ConfirmWithNoAsDefault(utf8Question);
+  bool Confirm(std::string_view utf8Question, std::string_view utf8Details = {}) override {
+    return dialogs_.Confirm(utf8Question, utf8Details);
+  }
+  bool ConfirmWithNoAsDefault(std::string_view utf8Question,
+                              std::string_view utf8Details = {}) override {
+    return dialogs_.ConfirmWithNoAsDefault(utf8Question, utf8Details);
   }
   void Notify(std::string_view utf8Text) override {
     showTable_();
@@ -123,9 +131,12 @@ void MainWindow::BuildButtonBar() {
       makeButton("loadButton", kLoadButtonText, kLoadButtonLeft, QStyle::SP_DialogOpenButton);
   saveButton_ =
       makeButton("saveButton", kSaveButtonText, kSaveButtonLeft, QStyle::SP_DialogSaveButton);
+  historyButton_ = makeButton("historyButton", kHistoryButtonText, kHistoryButtonLeft,
+                              QStyle::SP_FileDialogDetailedView);
   connect(exitButton_, &QToolButton::clicked, this, &MainWindow::ExitClicked);
   connect(loadButton_, &QToolButton::clicked, this, &MainWindow::LoadClicked);
   connect(saveButton_, &QToolButton::clicked, this, &MainWindow::SaveClicked);
+  connect(historyButton_, &QToolButton::clicked, this, &MainWindow::HistoryClicked);
 }
 
 void MainWindow::BuildGrid() {
@@ -211,6 +222,59 @@ void MainWindow::SaveClicked() {
   RunCommand([this](UserDialogs& dialogs, CommandState& grid) {
     return RunSaveCommand(database_, dialogs, grid);
   });
+}
+
+void MainWindow::HistoryClicked() {
+  // A value still being typed is stored first, as a command stores it, and
+  // the editor closes: an earlier setup is then taken against the table as
+  // the user sees it.
+  const int rowBefore = fieldGrid_->currentIndex().row();
+  gridModel_->submit();
+  ShowTableAsStored(gridModel_->SequenceOfRow(rowBefore), rowBefore);
+  auto* dialog = new HistoryDialog(SetupFilePath(programFolder_), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::finished, this, [this, dialog](int) {
+    // The window takes the keyboard back, as it does after a message box.
+    activateWindow();
+    if (dialog->Chosen()) TakeInGeneration(*dialog->Chosen());
+  });
+  // Window-modal, and the window's own events go on while it is open.
+  dialog->open();
+}
+
+void MainWindow::TakeInGeneration(const std::filesystem::path& generationFile) {
+  std::vector<FieldRow> rows;
+  try {
+    rows = ReadGridRowsOrMend(database_);
+  } catch (const std::exception& error) {
+    ShowTableAsStored(std::nullopt, 0);
+    dialogs_.ShowError(error.what());
+    return;
+  }
+  if (rows.empty()) {
+    dialogs_.Notify(FillIn(kTakeInEmptyTableMessage, {kLoadButtonText}));
+    return;
+  }
+  const std::optional<GenerationValues> values = ValuesOfGenerationFile(rows, generationFile);
+  if (!values) {
+    dialogs_.ShowError(FillIn(kGenerationNotReadMessage,
+                              {QString::fromStdWString(generationFile.wstring()).toStdString()}));
+    return;
+  }
+  if (!values->refusals.empty()) {
+    std::string text = kTakeInRefusedMessage;
+    for (const std::string& reason : values->refusals) text += "\n" + reason;
+    dialogs_.Notify(text);
+    return;
+  }
+  if (values->edits.empty()) {
+    dialogs_.Notify(kTakeInNothingMessage);
+    return;
+  }
+  gridModel_->StoreEdits(values->edits);
+  // The first row taken in is current: the marks begin there.
+  const int first = gridModel_->RowOfSequence(values->edits.front().sequence);
+  if (first >= 0) fieldGrid_->MoveToRow(first);
 }
 
 void MainWindow::RunCommand(const std::function<bool(UserDialogs&, CommandState&)>& command) {

@@ -1,5 +1,5 @@
 // The program's one window: the button bar with the three commands and the
-// field grid over the field table.
+// history, and the field grid over the field table.
 #pragma once
 
 #include <QWidget>
@@ -50,6 +50,8 @@ class MainWindow : public QWidget {
   void ExitClicked();
   void LoadClicked();
   void SaveClicked();
+  // Opens the history dialog over the window, without waiting for it.
+  void HistoryClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -76,6 +78,9 @@ class MainWindow : public QWidget {
 
   // What the setup file held when the window last read or wrote it.
   void KeepSetupFile(std::optional<SetupFileSnapshot> file);
+  // "Hent ind" of the history dialog: the values of the earlier setup in
+  // generationFile go into the grid as edits not yet saved, all or none.
+  void TakeInGeneration(const std::filesystem::path& generationFile);
 
   std::filesystem::path programFolder_;
   FieldDatabase database_;
@@ -88,6 +93,7 @@ class MainWindow : public QWidget {
   QToolButton* exitButton_ = nullptr;
   QToolButton* loadButton_ = nullptr;
   QToolButton* saveButton_ = nullptr;
+  QToolButton* historyButton_ = nullptr;
   FieldGridView* fieldGrid_ = nullptr;
   FieldGridModel* gridModel_ = nullptr;
 };

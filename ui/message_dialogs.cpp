@@ -54,12 +54,14 @@ void ShowWithOneOk(QWidget* parent, QMessageBox::Icon icon, const QString& text)
 }
 
 // The confirm caption with Yes and No; Escape and the close box answer No.
-bool AskYesOrNo(QWidget* parent, std::string_view utf8Question,
+bool AskYesOrNo(QWidget* parent, std::string_view utf8Question, std::string_view utf8Details,
                 QMessageBox::StandardButton byDefault) {
   QMessageBox box(QMessageBox::Question, ConfirmCaption(), FromUtf8(utf8Question),
                   QMessageBox::NoButton, parent);
   QPushButton* yes = box.addButton(QMessageBox::Yes);
   QPushButton* no = box.addButton(QMessageBox::No);
+  // Closed at first: the question reads as it always has.
+  if (!utf8Details.empty()) box.setDetailedText(FromUtf8(utf8Details));
   box.setDefaultButton(byDefault == QMessageBox::Yes ? yes : no);
   box.setEscapeButton(no);
   RunModal(box, parent);
@@ -68,12 +70,13 @@ bool AskYesOrNo(QWidget* parent, std::string_view utf8Question,
 
 }  // namespace
 
-bool MessageBoxDialogs::Confirm(std::string_view utf8Question) {
-  return AskYesOrNo(parent_, utf8Question, QMessageBox::Yes);
+bool MessageBoxDialogs::Confirm(std::string_view utf8Question, std::string_view utf8Details) {
+  return AskYesOrNo(parent_, utf8Question, utf8Details, QMessageBox::Yes);
 }
 
-bool MessageBoxDialogs::ConfirmWithNoAsDefault(std::string_view utf8Question) {
-  return AskYesOrNo(parent_, utf8Question, QMessageBox::No);
+bool MessageBoxDialogs::ConfirmWithNoAsDefault(std::string_view utf8Question,
+                                               std::string_view utf8Details) {
+  return AskYesOrNo(parent_, utf8Question, utf8Details, QMessageBox::No);
 }
 
 void MessageBoxDialogs::Notify(std::string_view utf8Text) {

@@ -18,10 +18,11 @@ class MessageBoxDialogs final : public UserDialogs {
 
   // The confirm caption with Yes and No in Danish (kConfirmCaption,
   // kYesButtonText, kNoButtonText), Yes the default; Escape and the close box
-  // answer No.
-  bool Confirm(std::string_view utf8Question) override;
+  // answer No. Details go under the box's "Vis detaljer…" button.
+  bool Confirm(std::string_view utf8Question, std::string_view utf8Details = {}) override;
   // The same box with No the default.
-  bool ConfirmWithNoAsDefault(std::string_view utf8Question) override;
+  bool ConfirmWithNoAsDefault(std::string_view utf8Question,
+                              std::string_view utf8Details = {}) override;
   // The text under the application's title, no icon, one OK button.
   void Notify(std::string_view utf8Text) override;
   // The error box: ShowErrorBox.

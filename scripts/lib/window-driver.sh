@@ -53,7 +53,8 @@ wait_for_exit() {
 # captions (caption, confirm_caption, application_title), the reason an empty
 # value is red (must_be_filled_reason), the client area's size at 100 %
 # (client_width, client_height), the centre of each button in it
-# (exit_button, load_button, save_button, each "X Y"), the grid row of each
+# (exit_button, load_button, save_button, history_button, each "X Y"), the
+# history dialog's caption (history_caption), the grid row of each
 # key (row_<key>) and last_key. Also MAIN_WINDOW_NAME, the caption as a
 # pattern for xdotool. A Windows tool runs under Wine, in the prefix set up
 # before.
@@ -92,13 +93,14 @@ default_facts_tool() {
   fi
 }
 
-# The centre of the button for ROLE (exit, load or save) in the client area
-# at 100 %, as "X Y".
+# The centre of the button for ROLE (exit, load, save or history) in the
+# client area at 100 %, as "X Y".
 button_centre() {
   case $1 in
     exit) echo "$exit_button" ;;
     load) echo "$load_button" ;;
     save) echo "$save_button" ;;
+    history) echo "$history_button" ;;
     *) echo "no button $1" >&2; return 1 ;;
   esac
 }
@@ -109,6 +111,21 @@ go_to_key() {
   local row_name="row_$1"
   xdotool key ctrl+Home
   if ((${!row_name} > 0)); then xdotool key --delay 20 --repeat "${!row_name}" Down; fi
+}
+
+# Types VALUE into the value of KEY and leaves the row with Return.
+type_value() {
+  go_to_key "$1"
+  xdotool type --delay 30 "$2"
+  xdotool key Return
+  sleep 0.3
+}
+
+# Answers the save question and then the saved message with Return, after a
+# click on "Gem JSON fil".
+answer_save() {
+  answer_with_return "$confirm_caption"
+  answer_with_return "$application_title"
 }
 
 # Waits until a visible window whose whole name matches appears; prints its id.
@@ -145,7 +162,7 @@ answer_with_return() {
   wait_until_gone "$1"
 }
 
-# Clicks the button for ROLE (exit, load or save) in the client area, which
+# Clicks the button for ROLE (exit, load, save or history) in the client area, which
 # starts LEFT and TOP pixels into the window (none by default).
 click_button() {
   local window=$1 left=${3:-0} top=${4:-0} x y

@@ -76,7 +76,7 @@ client_offset() {
   client_top=$((height - client_height * scale / 100 - border))
 }
 
-# Clicks the button for ROLE (exit, load or save) at its place in the client
+# Clicks the button for ROLE (exit, load, save or history) at its place in the client
 # area, scaled.
 click_client_button() {
   local scale x y

@@ -17,6 +17,7 @@
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 #include "text/danish_texts.h"
+#include "text/fill_in.h"
 
 namespace pelrax {
 namespace {
@@ -58,8 +59,8 @@ TEST_P(OverwriteCheckTest, AsksOnlyWhereTheFileChangedElsewhere) {
   RecordingDialogs dialogs({c.answer}, false);
 
   std::optional<SetupFileSnapshot> handedIn = c.known ? known : std::nullopt;
-  const bool agreed =
-      OverwriteAgreed(handedIn, path, dialogs, c.readFails ? ReadThatFails : platform::SystemRead);
+  const bool agreed = OverwriteAgreed(handedIn, path, dialogs, known->Values(),
+                                      c.readFails ? ReadThatFails : platform::SystemRead);
 
   EXPECT_EQ(agreed, c.agreed);
   // A Yes to the question makes the file as it is now the one agreed to.
@@ -88,6 +89,72 @@ INSTANTIATE_TEST_SUITE_P(
                       true},
         OverwriteCase{"UnreadableFileIsTheSavesToReport", true, kOtherBytes, true, false, false,
                       true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct DetailsCase {
+  const char* name;
+  std::string now;    // the file's bytes now, another program's
+  std::string table;  // the setup that the save would write
+  // The three lists, each a line a change or key; empty for "(ingen)".
+  std::vector<std::string> elsewhere;
+  std::vector<std::string> here;
+  std::vector<std::string> both;
+  friend void PrintTo(const DetailsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+std::string Changed(const char* key, const char* before, const char* after) {
+  return FillIn(kValueChangedText, {key, before, after});
+}
+
+std::string ExpectedList(const char* heading, const std::vector<std::string>& lines) {
+  std::string text = heading;
+  if (lines.empty()) return text + "\n" + kNoChangesLine;
+  for (const std::string& line : lines) text += "\n" + line;
+  return text;
+}
+
+class OverwriteDetailsTest : public ::testing::TestWithParam<DetailsCase> {};
+
+// The question's details say what the other program changed since this
+// program last read or wrote the file, what the table changes, and the keys
+// that both changed.
+TEST_P(OverwriteDetailsTest, ListWhatEachSideChangedAndTheKeysOfBoth) {
+  const DetailsCase& c = GetParam();
+  const testing::ScratchFolder folder;
+  const auto path = SetupFilePath(folder.path());
+  testing::WriteBytes(path, kKnownBytes);
+  std::optional<SetupFileSnapshot> known = ReadSetupFileSnapshot(path);
+  ASSERT_TRUE(known);
+  testing::WriteBytes(path, c.now);
+  RecordingDialogs dialogs({false}, false);
+
+  EXPECT_FALSE(OverwriteAgreed(known, path, dialogs, SetupValuesOf(c.table)));
+
+  ASSERT_EQ(dialogs.AllDetails().size(), 1u);
+  EXPECT_EQ(dialogs.AllDetails()[0], ExpectedList(kOtherProgramChangesHeading, c.elsewhere) +
+                                         "\n\n" + ExpectedList(kTableChangesHeading, c.here) +
+                                         "\n\n" + ExpectedList(kChangedInBothHeading, c.both));
+}
+
+const std::string kTwoKeysBytes =
+    testing::CrLfLines({"{", R"("firmanavn" : "Butik",)", R"("cvr_nummer" : "12345678",)", "}"});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverwriteDetailsTest,
+    ::testing::Values(
+        DetailsCase{"BothChangedTheSameKey",
+                    kOtherBytes,
+                    testing::CrLfLines({"{", R"("firmanavn" : "Min Butik",)", "}"}),
+                    {Changed("firmanavn", "Butik", "Anden")},
+                    {Changed("firmanavn", "Butik", "Min Butik")},
+                    {"firmanavn"}},
+        DetailsCase{"EachChangedAKeyOfItsOwn",
+                    kTwoKeysBytes,
+                    testing::CrLfLines({"{", R"("firmanavn" : "Min Butik",)", "}"}),
+                    {FillIn(kKeyAddedText, {"cvr_nummer", "12345678"})},
+                    {Changed("firmanavn", "Butik", "Min Butik")},
+                    {}},
+        DetailsCase{"OnlyTheBytesChangedElsewhere", kKnownBytes + "\r\n", kKnownBytes, {}, {}, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

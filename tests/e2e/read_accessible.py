@@ -3,10 +3,13 @@
 
     read_accessible.py APPLICATION KEY EXPECTED_DESCRIPTION
     read_accessible.py APPLICATION --grid EXPECTED_DESCRIPTION
+    read_accessible.py APPLICATION --history NUMBER EXPECTED_LINE
 
 The key's cell and its value cell must both carry EXPECTED_DESCRIPTION as
 their accessible description ("" for none); with --grid, the grid itself
-(the line of an empty grid)."""
+(the line of an empty grid). With --history, the history dialog's list: its
+entry NUMBER (1 the newest) must read, as its name and as its description,
+the whole entry, among whose lines is EXPECTED_LINE (a change)."""
 import sys
 import time
 
@@ -22,18 +25,48 @@ def find_application(name):
     sys.exit(f"no accessible application named {name!r}")
 
 
-def find_table(node):
-    if node.getRoleName() == "table":
+def find_role(node, role):
+    if node.getRoleName() == role:
         return node
     for index in range(node.childCount):
-        found = find_table(node.getChildAtIndex(index))
+        found = find_role(node.getChildAtIndex(index), role)
         if found is not None:
             return found
     return None
 
 
+def find_table(node):
+    return find_role(node, "table")
+
+
+def read_history(application, number, expected_line):
+    # The dialog may still be coming up.
+    history = None
+    for _ in range(50):
+        history = find_role(application, "list")
+        if history is not None and history.childCount > 0:
+            break
+        time.sleep(0.1)
+    if history is None:
+        sys.exit("the program shows no history list")
+    entries = [history.getChildAtIndex(i) for i in range(history.childCount)]
+    entries = [entry for entry in entries if entry.getRoleName() == "list item"]
+    if len(entries) < number:
+        sys.exit(f"the history lists {len(entries)} entries, not entry {number}")
+    entry = entries[number - 1]
+    lines = [line.strip() for line in entry.name.split("\n")]
+    if expected_line not in lines:
+        sys.exit(f"entry {number} reads {entry.name!r}, without {expected_line!r}")
+    if entry.description != entry.name:
+        sys.exit(f"entry {number}'s description reads {entry.description!r}, not its entry")
+    print(f"history entry {number}: {entry.name!r}")
+
+
 def main():
     application_name, key, expected = sys.argv[1:4]
+    if key == "--history":
+        read_history(find_application(application_name), int(expected), sys.argv[4])
+        return
     table = find_table(find_application(application_name))
     if table is None:
         sys.exit("the program shows no table")

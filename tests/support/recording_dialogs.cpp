@@ -15,15 +15,17 @@ void RecordingDialogs::SetAnswers(std::vector<bool> answers, bool otherwise) {
   otherwise_ = otherwise;
 }
 
-bool RecordingDialogs::Confirm(std::string_view utf8Question) {
-  return Answer(Kind::Question, utf8Question);
+bool RecordingDialogs::Confirm(std::string_view utf8Question, std::string_view utf8Details) {
+  return Answer(Kind::Question, utf8Question, utf8Details);
 }
 
-bool RecordingDialogs::ConfirmWithNoAsDefault(std::string_view utf8Question) {
-  return Answer(Kind::QuestionNoByDefault, utf8Question);
+bool RecordingDialogs::ConfirmWithNoAsDefault(std::string_view utf8Question,
+                                              std::string_view utf8Details) {
+  return Answer(Kind::QuestionNoByDefault, utf8Question, utf8Details);
 }
 
-bool RecordingDialogs::Answer(Kind kind, std::string_view question) {
+bool RecordingDialogs::Answer(Kind kind, std::string_view question, std::string_view details) {
+  details_.emplace_back(details);
   Record(kind, question);
   if (answers_.empty()) return otherwise_;
   const bool answer = answers_.front();

@@ -36,6 +36,30 @@ const FixedText kFixedTexts[] = {
     {"ExitButtonText", kExitButtonText, "Afslut"},
     {"LoadButtonText", kLoadButtonText, "Indlæs JSON fil"},
     {"SaveButtonText", kSaveButtonText, "Gem JSON fil"},
+    {"HistoryButtonText", kHistoryButtonText, "Historik"},
+
+    {"HistoryDialogCaption", kHistoryDialogCaption, "Historik – PELRAX_INTG.json"},
+    {"HistoryIntroText", kHistoryIntroText,
+     "Hver gang PELRAX_INTG.json gemmes med ændringer, gemmes det tidligere setup i "
+     "PELRAX_INTG.historik. Det nyeste står øverst. Vælg et setup, og tryk på \"%1\" for at hente "
+     "dets værdier ind i tabellen. Filen ændres først, når du trykker på \"%2\"."},
+    {"NoHistoryText", kNoHistoryText,
+     "Der er endnu ingen tidligere setup i PELRAX_INTG.historik. Et setup gemmes der, hver gang "
+     "\"%1\" ændrer PELRAX_INTG.json."},
+    {"TakeInButtonText", kTakeInButtonText, "Hent ind"},
+    {"CloseButtonText", kCloseButtonText, "Luk"},
+    {"HistoryEntryText", kHistoryEntryText, "Nr. %1   %2   Bruger: %3   Maskine: %4   Program: %5"},
+    {"HistoryChangesHeading", kHistoryChangesHeading, "Ændret ved den næste gemning:"},
+    {"HistoryNoChangesText", kHistoryNoChangesText, "Den næste gemning ændrede ingen værdier."},
+    {"GenerationUnreadableText", kGenerationUnreadableText, "Filen kunne ikke læses."},
+    {"TakeInRefusedMessage", kTakeInRefusedMessage,
+     "Værdierne fra det valgte setup er ikke hentet ind, og tabellen er ikke ændret:"},
+    {"TakeInNothingMessage", kTakeInNothingMessage,
+     "Tabellen har allerede alle værdierne fra det valgte setup."},
+    {"TakeInEmptyTableMessage", kTakeInEmptyTableMessage,
+     "Tabellen er tom. Tryk på \"%1\" først, og hent så det tidligere setup ind."},
+    {"GenerationNotReadMessage", kGenerationNotReadMessage,
+     "Det valgte setup %1 kunne ikke læses. Tabellen er ikke ændret."},
 
     {"KeyColumnTitle", kKeyColumnTitle, "Felt"},
     {"ValidColumnTitle", kValidColumnTitle, "Ok"},
@@ -54,6 +78,16 @@ const FixedText kFixedTexts[] = {
     {"SetupFileChangedQuestion", kSetupFileChangedQuestion,
      "PELRAX_INTG.json er ændret af et andet program, siden den blev indlæst. Vil du skrive over "
      "ændringen? Svar Nej for at beholde filen, som den er."},
+    {"SaveChangesHeading", kSaveChangesHeading, "Gem ændrer dette i PELRAX_INTG.json:"},
+    {"SaveChangesNoneText", kSaveChangesNoneText,
+     "Gem ændrer ingen værdier i PELRAX_INTG.json, kun datoen i sidste linje."},
+    {"SaveChangesUnknownText", kSaveChangesUnknownText,
+     "PELRAX_INTG.json kan ikke læses nu, så det kan ikke vises, hvad Gem ændrer."},
+    {"OtherProgramChangesHeading", kOtherProgramChangesHeading,
+     "Ændret af det andet program, siden PELRAX_INTG.json blev indlæst eller gemt her:"},
+    {"TableChangesHeading", kTableChangesHeading, "Ændret i tabellen her:"},
+    {"ChangedInBothHeading", kChangedInBothHeading, "Ændret begge steder:"},
+    {"NoChangesLine", kNoChangesLine, "(ingen)"},
 
     {"OtherSaveRunningMessage", kOtherSaveRunningMessage,
      "Et andet PELRAX_JSON gemmer PELRAX_INTG.json lige nu. Intet er skrevet. Prøv igen om lidt."},
@@ -127,6 +161,8 @@ const FixedText kFixedTexts[] = {
     {"AllButtonText", kAllButtonText, "Alle"},
     {"NoToAllButtonText", kNoToAllButtonText, "Nej til alle"},
     {"YesToAllButtonText", kYesToAllButtonText, "Ja til alle"},
+    {"ShowDetailsButtonText", kShowDetailsButtonText, "Vis detaljer…"},
+    {"HideDetailsButtonText", kHideDetailsButtonText, "Skjul detaljer…"},
 
     {"MustBeFilledReason", kMustBeFilledReason, "Skal udfyldes."},
     {"MustBeYesOrNoReason", kMustBeYesOrNoReason, "Skal være J eller N."},

@@ -17,6 +17,7 @@ class DanishDialogTranslatorTest : public QObject {
   void buttonsOfAMessageBox() { testing::CheckButtonText(); }
   void captions_data() { testing::AddCaptionRows(); }
   void captions() { testing::CheckCaption(); }
+  void detailsButton() { testing::CheckDetailsButtonTexts(); }
   void otherTextsStayQts();
 };
 

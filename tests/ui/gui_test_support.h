@@ -36,8 +36,12 @@ struct SeenDialog {
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  // The answers' buttons; the button that opens the details is not one.
   QStringList buttons;
   QString defaultButton;
+  QString detailedText;   // empty where the box has no details
+  QString detailsButton;  // that button's text as the box opens
+
   bool answered = false;  // false when the test had no answer left for it
   // Every text of the box is drawn from its font's outlines, smoothed.
   bool lettersFromOutlines = false;
@@ -64,7 +68,14 @@ class DialogAnswerer : public QObject {
     seen.title = box->windowTitle();
     seen.text = box->text();
     seen.icon = box->icon();
-    for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+    seen.detailedText = box->detailedText();
+    for (QAbstractButton* button : box->buttons()) {
+      if (box->buttonRole(button) == QMessageBox::ActionRole) {
+        seen.detailsButton = button->text();
+      } else {
+        seen.buttons << button->text();
+      }
+    }
     seen.buttons.sort();
     if (box->defaultButton() != nullptr) seen.defaultButton = box->defaultButton()->text();
     const QList<QWidget*> parts = box->findChildren<QWidget*>();

@@ -185,6 +185,21 @@ void MainWindowFileChangesTest::changedFileQuestionIsDanishWithNoAsDefault() {
   QCOMPARE(seen[1].defaultButton, QString::fromUtf8(kNoButtonText));
   QCOMPARE(seen[0].defaultButton, QString::fromUtf8(kYesButtonText));
   QCOMPARE(testing::FileBytes(SetupFile()), before);
+  // Each question's details, behind its Danish button: what Gem would write
+  // over the file as it is now, and what each side changed.
+  const std::string otherCompany = "Ny Butik ApS";
+  QCOMPARE(seen[0].detailsButton, QString::fromUtf8(kShowDetailsButtonText));
+  QCOMPARE(
+      seen[0].detailedText,
+      QString::fromStdString(std::string(kSaveChangesHeading) + "\n" +
+                             FillIn(kValueChangedText, {"firmanavn", otherCompany, kCompanyName})));
+  QCOMPARE(seen[1].detailsButton, QString::fromUtf8(kShowDetailsButtonText));
+  QCOMPARE(
+      seen[1].detailedText,
+      QString::fromStdString(std::string(kOtherProgramChangesHeading) + "\n" +
+                             FillIn(kValueChangedText, {"firmanavn", kCompanyName, otherCompany}) +
+                             "\n\n" + kTableChangesHeading + "\n" + kNoChangesLine + "\n\n" +
+                             kChangedInBothHeading + "\n" + kNoChangesLine));
 }
 
 // A value the reading changed (" Kasse 1" loads as "Kasse 1") is red, and

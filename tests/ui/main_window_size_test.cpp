@@ -44,11 +44,13 @@ void MainWindowSizeTest::windowShowsCaptionTitlesAndButtons() {
       {"exitButton", QString::fromUtf8(kExitButtonText), QRect(4, 4, 125, 35)},
       {"loadButton", QString::fromUtf8(kLoadButtonText), QRect(167, 4, 125, 35)},
       {"saveButton", QString::fromUtf8(kSaveButtonText), QRect(330, 4, 125, 35)},
+      {"historyButton", QString::fromUtf8(kHistoryButtonText), QRect(493, 4, 125, 35)},
   };
   for (const auto& expected : buttons) {
     QToolButton* button = Button(expected.name);
     QVERIFY2(button != nullptr, expected.name);
     QCOMPARE(button->text(), expected.caption);
+    QCOMPARE(button->accessibleName(), expected.caption);
     QCOMPARE(button->geometry(), expected.geometry);
     QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     QVERIFY(button->autoRaise());

@@ -18,6 +18,7 @@ class ProgramTranslationsTest : public QObject {
   void buttonsOfAMessageBox() { testing::CheckButtonText(); }
   void captions_data() { testing::AddCaptionRows(); }
   void captions() { testing::CheckCaption(); }
+  void detailsButton() { testing::CheckDetailsButtonTexts(); }
   void textsOutsideTheDialogsAreQtsDanish();
 };
 

@@ -3,6 +3,7 @@
 // translations together both check.
 #pragma once
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,6 +51,22 @@ inline void CheckButtonText() {
   // No underlined letter, so no Alt shortcut.
   QVERIFY(!shown->text().contains(QLatin1Char('&')));
   QVERIFY(shown->shortcut().isEmpty());
+}
+
+// The button that a box with details shows, before and after a click.
+inline void CheckDetailsButtonTexts() {
+  QMessageBox box;
+  box.setDetailedText(QStringLiteral("firmanavn: Butik → Anden"));
+  QAbstractButton* details = nullptr;
+  for (QAbstractButton* button : box.buttons()) {
+    if (box.buttonRole(button) == QMessageBox::ActionRole) details = button;
+  }
+  QVERIFY(details != nullptr);
+  QCOMPARE(details->text(), QString::fromUtf8(kShowDetailsButtonText));
+  details->click();
+  QCOMPARE(details->text(), QString::fromUtf8(kHideDetailsButtonText));
+  details->click();
+  QCOMPARE(details->text(), QString::fromUtf8(kShowDetailsButtonText));
 }
 
 inline void AddCaptionRows() {

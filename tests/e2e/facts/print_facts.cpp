@@ -1,7 +1,8 @@
 // Prints what the end-to-end drivers and the screenshot scripts need to know
 // of the program, as shell assignments taken from the program's own
 // definitions: the captions, the reason an empty value is red, the texts of
-// a marked row and of the empty grid, the window's
+// a marked row and of the empty grid, a change as the history says it, the
+// window's
 // client size, where the window puts each button and the grid's rows, and
 // the grid row of each key. The scripts source it, so that a
 // changed text, size or key order reaches them without a copy.
@@ -75,6 +76,11 @@ int main(int argc, char* argv[]) {
   Print("exit_button", CentreOf(window, "exitButton"));
   Print("load_button", CentreOf(window, "loadButton"));
   Print("save_button", CentreOf(window, "saveButton"));
+  Print("history_button", CentreOf(window, "historyButton"));
+  // The history dialog's caption, and a change as its entries say it, with
+  // %1 to %3 left for the key and the values before and after.
+  Print("history_caption", pelrax::kHistoryDialogCaption);
+  Print("value_changed_text", pelrax::kValueChangedText);
   // Where the grid's first row starts and how high each row is, and the
   // middle of the indicator column, in the client area: to point at a row.
   const pelrax::FieldGridView* grid = window.Grid();

@@ -30,8 +30,9 @@ class RecordingDialogs final : public UserDialogs {
   // From now on answers the questions with answers in turn, then with otherwise.
   void SetAnswers(std::vector<bool> answers, bool otherwise);
 
-  bool Confirm(std::string_view utf8Question) override;
-  bool ConfirmWithNoAsDefault(std::string_view utf8Question) override;
+  bool Confirm(std::string_view utf8Question, std::string_view utf8Details = {}) override;
+  bool ConfirmWithNoAsDefault(std::string_view utf8Question,
+                              std::string_view utf8Details = {}) override;
   void Notify(std::string_view utf8Text) override;
   void ShowError(std::string_view utf8Message) override;
 
@@ -40,19 +41,25 @@ class RecordingDialogs final : public UserDialogs {
   void WhileShown(std::function<void(const Shown&)> look) { look_ = std::move(look); }
 
   const std::vector<Shown>& AllShown() const { return shown_; }
+  // The details of each question, in the order asked; empty for none.
+  const std::vector<std::string>& AllDetails() const { return details_; }
   std::vector<std::string> Questions() const { return TextsOf(Kind::Question); }
   std::vector<std::string> Notices() const { return TextsOf(Kind::Notice); }
   std::vector<std::string> Errors() const { return TextsOf(Kind::Error); }
-  void Clear() { shown_.clear(); }
+  void Clear() {
+    shown_.clear();
+    details_.clear();
+  }
 
  private:
   std::vector<std::string> TextsOf(Kind kind) const;
-  bool Answer(Kind kind, std::string_view question);
+  bool Answer(Kind kind, std::string_view question, std::string_view details);
   void Record(Kind kind, std::string_view text);
 
   std::deque<bool> answers_;
   bool otherwise_;
   std::vector<Shown> shown_;
+  std::vector<std::string> details_;
   std::function<void(const Shown&)> look_;
 };
 
