@@ -286,7 +286,13 @@ void MainWindow::RunCommand(const std::function<bool(UserDialogs&, CommandState&
   grid.typedKeys = gridModel_->Typed();
   bool wentAhead = false;
   std::optional<std::string> error;
-  CommandDialogs dialogs(dialogs_, [&] { ShowTableAsStored(grid.currentRow, rowBefore); });
+  // The marks too: "udlæst" over a grid that still shows the saved values as
+  // not in the file would speak of another grid than the one behind it.
+  CommandDialogs dialogs(dialogs_, [&] {
+    gridModel_->SetTyped(grid.typedKeys);
+    KeepSetupFile(grid.setupFile);
+    ShowTableAsStored(grid.currentRow, rowBefore);
+  });
   try {
     wentAhead = command(dialogs, grid);
   } catch (const std::exception& raised) {

@@ -2,6 +2,7 @@
 // writes over a file that another program changed.
 #include <QMessageBox>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "main_window_fixture.h"
@@ -20,6 +21,7 @@ class MainWindowFileChangesTest : public MainWindowFixture {
   void saveAsksBeforeItWritesOverAChangeMadeElsewhere();
   void changedFileQuestionIsDanishWithNoAsDefault();
   void aValueTheReadingChangedStaysRedUntilTypedAgain();
+  void theSavedMessageShowsOverTheGridAsSaved();
 };
 
 void MainWindowFileChangesTest::rowsThatDifferFromTheFileAreMarked_data() {
@@ -221,6 +223,22 @@ void MainWindowFileChangesTest::aValueTheReadingChangedStaysRedUntilTypedAgain()
   Save();
   // The window's stamp is the clock's.
   QVERIFY(SameContentStampAside(testing::FileBytes(SetupFile()).toStdString(), CompleteFile()));
+}
+
+// "udlæst" speaks of the grid behind it: the rows saved carry no mark there.
+void MainWindowFileChangesTest::theSavedMessageShowsOverTheGridAsSaved() {
+  PutSetupFile(CompleteFile());
+  StartWindow();
+  Load();
+  Edit("firmanavn", QStringLiteral("Ny Butik ApS"));
+  QCOMPARE(MarkedKeys(), QStringList{"firmanavn"});
+  std::optional<QStringList> markedBehindTheMessage;
+  dialogs_->WhileShown([&](const testing::RecordingDialogs::Shown& shown) {
+    if (shown.text == kSavedMessage) markedBehindTheMessage = MarkedKeys();
+  });
+  Save();
+  QVERIFY(markedBehindTheMessage);
+  QCOMPARE(*markedBehindTheMessage, QStringList());
 }
 
 }  // namespace pelrax
