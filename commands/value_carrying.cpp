@@ -1,4 +1,5 @@
 #include "commands/value_carrying.h"
+#include "fields/shown_value.h"
 
 #include <optional>
 #include <vector>
@@ -12,8 +13,6 @@
 
 namespace pelrax {
 namespace {
-
-constexpr char kMask = '*';
 
 bool IsBlankOrControl(char c) {
   return static_cast<unsigned char>(c) <= ' ';
@@ -79,13 +78,6 @@ std::string Joined(const std::vector<std::string>& parts) {
   return joined;
 }
 
-// A value as a reason shows it: UTF-8, and one mask character per character
-// where it is secret.
-std::string Shown(std::string_view ansiValue, bool secret) {
-  if (secret) return std::string(ansiValue.size(), kMask);
-  return AnsiToUtf8(ansiValue);
-}
-
 }  // namespace
 
 bool WrittenBare(std::string_view ansiKey) {
@@ -120,19 +112,19 @@ bool ReadingChanges(const SetupFileEntry& entry) {
 std::string NotCarriedReason(std::string_view ansiKey, std::string_view ansiValue, bool secret) {
   const std::string readBack = ValueReadBack(ansiKey, ansiValue, WrittenBare(ansiKey)).value_or("");
   return FillIn(kNotCarriedReason,
-                {Joined(LostParts(ansiKey, ansiValue)), Shown(readBack, secret)});
+                {Joined(LostParts(ansiKey, ansiValue)), ShownValueOf(readBack, secret)});
 }
 
 std::string ChangedByReadingReason(std::string_view ansiKey, const SetupFileEntry& entry,
                                    bool secret) {
-  const std::string asRead = Shown(entry.valueAsRead, secret);
+  const std::string asRead = ShownValueOf(entry.valueAsRead, secret);
   switch (WhatTheReadingChanges(entry)) {
     case ReadingChange::kNotUtf8:
       return FillIn(kSavedAsAnsiReason, {asRead});
     case ReadingChange::kOutsideSet: {
       const std::string character = FirstCharacterOutsideWindows1252(entry.fileBytes);
       return FillIn(kCharacterOutsideSetReason,
-                    {secret ? std::string(1, kMask) : character, asRead});
+                    {secret ? std::string(1, kSecretMask) : character, asRead});
     }
     case ReadingChange::kControlCharacter: {
       const bool endMark = entry.fileBytes.find('\x1A') != std::string::npos;
@@ -145,7 +137,8 @@ std::string ChangedByReadingReason(std::string_view ansiKey, const SetupFileEntr
   }
   std::vector<std::string> parts = LostParts(ansiKey, entry.fileText);
   if (entry.lineCut) AddOnce(parts, kLostEndOfLongLine);
-  return FillIn(kChangedByReadingReason, {Shown(entry.fileText, secret), asRead, Joined(parts)});
+  return FillIn(kChangedByReadingReason,
+                {ShownValueOf(entry.fileText, secret), asRead, Joined(parts)});
 }
 
 }  // namespace pelrax

@@ -87,10 +87,4 @@ std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database, const CommandStat
   return verdicts;
 }
 
-std::string ShownValue(std::string_view ansiKey, std::string_view ansiValue) {
-  // One byte is one character in Windows-1252.
-  if (FieldHas(ansiKey, kSecret)) return std::string(ansiValue.size(), '*');
-  return AnsiToUtf8(ansiValue);
-}
-
 }  // namespace pelrax

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/commands.h"
+#include "fields/shown_value.h"
 #include "store/field_database.h"
 
 namespace pelrax {
@@ -36,9 +37,5 @@ std::optional<std::string> LoadSetupFileInMemory(FieldDatabase& database,
 // aside) in LbNr order. A value that is not an integer fails its row; the
 // rows after it are judged all the same.
 std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database, const CommandState& state);
-
-// The value as the console shows it: UTF-8, a star per character for a
-// secret key's.
-std::string ShownValue(std::string_view ansiKey, std::string_view ansiValue);
 
 }  // namespace pelrax

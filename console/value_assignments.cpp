@@ -1,5 +1,7 @@
 #include "console/value_assignments.h"
 
+#include "fields/shown_value.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <set>
@@ -68,7 +70,8 @@ std::optional<std::string> KeyFault(const std::string& key) {
 std::optional<std::string> ValueFault(const std::string& key, const std::string& utf8Value,
                                       const std::string& ansiValue) {
   if (const auto outside = FirstCharacterOutsideSet(utf8Value)) {
-    const std::string shown = FieldHas(key, kSecret) ? "*" : outside->second;
+    const std::string shown =
+        FieldHas(key, kSecret) ? std::string(1, kSecretMask) : outside->second;
     return FillIn(kConsoleCharacterOutsideSetMessage, {key, std::to_string(outside->first), shown});
   }
   if (ansiValue.size() > kValueWidth) {

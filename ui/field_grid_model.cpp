@@ -1,4 +1,5 @@
 #include "ui/field_grid_model.h"
+#include "fields/shown_value.h"
 
 #include <algorithm>
 #include <exception>
@@ -13,8 +14,6 @@
 
 namespace pelrax {
 namespace {
-
-constexpr QChar kSecretMask = u'*';
 
 QString FromAnsi(const std::string& ansi) {
   return QString::fromStdString(AnsiToUtf8(ansi));
@@ -85,10 +84,7 @@ QVariant FieldGridModel::data(const QModelIndex& index, int role) const {
         case GridColumn::Info:
           return FromAnsi(row->info);
         case GridColumn::Value:
-          if (IsSecretRow(index.row())) {
-            return QString(static_cast<qsizetype>(value.size()), kSecretMask);
-          }
-          return FromAnsi(value);
+          return QString::fromStdString(ShownValueOf(value, IsSecretRow(index.row())));
       }
       return {};
     case Qt::EditRole:
@@ -159,9 +155,7 @@ QString FieldGridModel::FileDifference(int rowNumber) const {
         FillIn(kNotSavedFileLacksText, {AnsiToUtf8(row->key), kSaveButtonText}));
   }
   if (inFile->valueAsRead == shown) return {};
-  const std::string fileValue = IsSecretRow(rowNumber)
-                                    ? std::string(inFile->valueAsRead.size(), '*')
-                                    : AnsiToUtf8(inFile->valueAsRead);
+  const std::string fileValue = ShownValueOf(inFile->valueAsRead, IsSecretRow(rowNumber));
   return QString::fromStdString(FillIn(kNotSavedFileHasText, {fileValue, kSaveButtonText}));
 }
 
