@@ -1,10 +1,10 @@
 #include "commands/value_carrying.h"
-#include "fields/shown_value.h"
 
 #include <optional>
 #include <vector>
 
 #include "fields/field_definitions.h"
+#include "fields/shown_value.h"
 #include "setupfile/value_read_back.h"
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"

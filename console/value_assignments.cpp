@@ -1,7 +1,5 @@
 #include "console/value_assignments.h"
 
-#include "fields/shown_value.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <set>
@@ -11,6 +9,7 @@
 #include "console/nearest_keys.h"
 #include "console/setup_judgement.h"
 #include "fields/field_definitions.h"
+#include "fields/shown_value.h"
 #include "setupfile/text_trim.h"
 #include "store/field_row.h"
 #include "text/ansi_text.h"

@@ -1,5 +1,4 @@
 #include "ui/field_grid_model.h"
-#include "fields/shown_value.h"
 
 #include <algorithm>
 #include <exception>
@@ -8,6 +7,7 @@
 #include "commands/row_failure_reason.h"
 #include "commands/table_mending.h"
 #include "fields/field_definitions.h"
+#include "fields/shown_value.h"
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"
 #include "text/fill_in.h"
