@@ -20,19 +20,12 @@
 #include "ui/field_grid_view.h"
 #include "ui/field_value_delegate.h"
 #include "ui/history_dialog.h"
+#include "ui/window_size.h"
 
 namespace pelrax {
 namespace {
 
-constexpr int kButtonBarHeight = 43;
-constexpr int kButtonTop = 4;
-constexpr QSize kButtonSize{125, 35};
-// The buttons' left edges in the bar, from the left: Afslut, Indlæs, Gem,
-// and Historik at the same pitch.
-constexpr int kExitButtonLeft = 4;
-constexpr int kLoadButtonLeft = 167;
-constexpr int kSaveButtonLeft = 330;
-constexpr int kHistoryButtonLeft = 493;
+constexpr QSize kButtonSize{kButtonWidth, kButtonHeight};
 constexpr QSize kButtonPictureSize{16, 16};
 
 // Widths of the grid's columns in characters of its font.
@@ -70,7 +63,7 @@ class CommandDialogs final : public UserDialogs {
 }  // namespace
 
 int FittedMinimumHeight(int workAreaHeight, int frameHeight) {
-  constexpr int kLeast = kButtonBarHeight + 120;
+  constexpr int kLeast = kButtonBarHeight + kLeastGridHeight;
   return std::clamp(workAreaHeight - frameHeight, kLeast, kClientHeight);
 }
 

@@ -396,6 +396,15 @@ const FixedText kFixedTexts[] = {
     // The main window's client area at 100 %.
     {"ClientWidth", std::to_string(kClientWidth), "1008"},
     {"ClientHeight", std::to_string(kClientHeight), "701"},
+    {"ButtonBarHeight", std::to_string(kButtonBarHeight), "43"},
+    {"ButtonTop", std::to_string(kButtonTop), "4"},
+    {"ButtonWidth", std::to_string(kButtonWidth), "125"},
+    {"ButtonHeight", std::to_string(kButtonHeight), "35"},
+    {"ExitButtonLeft", std::to_string(kExitButtonLeft), "4"},
+    {"LoadButtonLeft", std::to_string(kLoadButtonLeft), "167"},
+    {"SaveButtonLeft", std::to_string(kSaveButtonLeft), "330"},
+    {"HistoryButtonLeft", std::to_string(kHistoryButtonLeft), "493"},
+    {"LeastGridHeight", std::to_string(kLeastGridHeight), "120"},
 };
 
 class FixedTextTest : public ::testing::TestWithParam<FixedText> {};

@@ -41,10 +41,14 @@ void MainWindowSizeTest::windowShowsCaptionTitlesAndButtons() {
     QString caption;
     QRect geometry;
   } buttons[] = {
-      {"exitButton", QString::fromUtf8(kExitButtonText), QRect(4, 4, 125, 35)},
-      {"loadButton", QString::fromUtf8(kLoadButtonText), QRect(167, 4, 125, 35)},
-      {"saveButton", QString::fromUtf8(kSaveButtonText), QRect(330, 4, 125, 35)},
-      {"historyButton", QString::fromUtf8(kHistoryButtonText), QRect(493, 4, 125, 35)},
+      {"exitButton", QString::fromUtf8(kExitButtonText),
+       QRect(kExitButtonLeft, kButtonTop, kButtonWidth, kButtonHeight)},
+      {"loadButton", QString::fromUtf8(kLoadButtonText),
+       QRect(kLoadButtonLeft, kButtonTop, kButtonWidth, kButtonHeight)},
+      {"saveButton", QString::fromUtf8(kSaveButtonText),
+       QRect(kSaveButtonLeft, kButtonTop, kButtonWidth, kButtonHeight)},
+      {"historyButton", QString::fromUtf8(kHistoryButtonText),
+       QRect(kHistoryButtonLeft, kButtonTop, kButtonWidth, kButtonHeight)},
   };
   for (const auto& expected : buttons) {
     QToolButton* button = Button(expected.name);
@@ -94,9 +98,10 @@ void MainWindowSizeTest::minimumHeightGivesWayToALowWorkArea_data() {
   QTest::addColumn<int>("minimum");
   QTest::newRow("1920x1080 at 100 %") << 1040 << 39 << kClientHeight;
   QTest::newRow("exactly enough") << kClientHeight + 39 << 39 << kClientHeight;
-  QTest::newRow("1024x768 till, 40-pixel taskbar") << 728 << 39 << 689;
-  QTest::newRow("1920x1080 laptop at 150 %") << 690 << 31 << 659;
-  QTest::newRow("a screen lower than the bar and a few rows") << 120 << 30 << 163;
+  QTest::newRow("1024x768 till, 40-pixel taskbar") << 728 << 39 << 728 - 39;
+  QTest::newRow("1920x1080 laptop at 150 %") << 690 << 31 << 690 - 31;
+  QTest::newRow("a screen lower than the bar and a few rows")
+      << 120 << 30 << kButtonBarHeight + kLeastGridHeight;
 }
 
 void MainWindowSizeTest::minimumHeightGivesWayToALowWorkArea() {
