@@ -145,6 +145,15 @@ std::string WithOtherStamp(std::string bytes) {
   return bytes.replace(day, 2, bytes.compare(day, 2, "01") == 0 ? "02" : "01");
 }
 
+// Whether a test can make a generation's file unreadable here. On Windows a
+// folder in its place is no file of the history at all, and Wine keeps no
+// access list that could refuse the read.
+#ifdef _WIN32
+constexpr bool kCanMakeUnreadable = false;
+#else
+constexpr bool kCanMakeUnreadable = true;
+#endif
+
 // A generation whose file cannot be read: a folder in its place.
 void MakeUnreadable(const fs::path& generation) {
   fs::remove(generation);
@@ -222,6 +231,7 @@ TEST_P(HistoryTextTest, PrintsABlockPerGenerationAndWhereTheyAre) {
     case Afterwards::kNothing:
       break;
     case Afterwards::kSecondCannotBeRead:
+      if (!kCanMakeUnreadable) GTEST_SKIP() << "no generation can be made unreadable here";
       MakeUnreadable(till.Generation(2, 9));
       break;
     case Afterwards::kInfoGone:
@@ -384,6 +394,7 @@ TEST(HistoryJsonTest, ListsEveryGenerationNewestFirstWithoutThePasswordsValues) 
 // Unknown changes are null, not an empty list: a script must not read them
 // as a save that changed nothing.
 TEST(HistoryJsonTest, AGenerationThatCannotBeReadIsNamedAndTheChangesAroundItUnknown) {
+  if (!kCanMakeUnreadable) GTEST_SKIP() << "no generation can be made unreadable here";
   const Till till;
   till.Set({"delay_msek=350"}, At(8));
   till.Set({"firmanavn=Bøgely Is"}, At(9));
@@ -451,6 +462,9 @@ class RestoreTest : public ::testing::TestWithParam<RestoreCase> {};
 
 TEST_P(RestoreTest, SavesTheGenerationAsSaetSaves) {
   const RestoreCase& c = GetParam();
+  if (c.unreadable && !kCanMakeUnreadable) {
+    GTEST_SKIP() << "no generation can be made unreadable here";
+  }
   const Till till;
   for (const std::vector<std::string>& values : c.saves) till.Set(values);
   if (c.handMade) {
