@@ -6,6 +6,14 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/window-driver.sh"
 
+# The ending of a Windows picture's name at WINE_LOG_PIXELS: "-windows" at
+# 96, "-windows-125" at 120, "-windows-150" at 144.
+windows_picture_suffix() {
+  local suffix=-windows
+  if ((WINE_LOG_PIXELS != 96)); then suffix+="-$((WINE_LOG_PIXELS * 100 / 96))"; fi
+  echo "$suffix"
+}
+
 # The program's facts come from the Windows facts tool (see load_program_facts).
 driving_windows_program=true
 

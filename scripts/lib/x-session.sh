@@ -32,6 +32,28 @@ make_program_folder() {
   if [[ -n $setup_file ]]; then cp "$setup_file" "$folder/PELRAX_INTG.json"; fi
 }
 
+# The opening of a script that takes pictures of PROGRAM, the Linux build or
+# the Windows one: PROGRAM must be built, the TOOLS there; then $scratch
+# holds a program folder with PROGRAM and, where SETUP_FILE is not empty,
+# that file, and docs/ is there for the pictures.
+#   open_picture_run PROGRAM SETUP_FILE TOOL...
+open_picture_run() {
+  local program=$1 setup_file=$2
+  shift 2
+  if [[ ! -f $program ]]; then
+    if [[ $program == *.exe ]]; then
+      echo "no program at $program; scripts/build/build-windows.sh builds it" >&2
+    else
+      echo "no program at $program; build it first (scripts/run-editor.sh builds build/)" >&2
+    fi
+    exit 1
+  fi
+  require_tools "$@"
+  make_scratch_folder
+  make_program_folder "$scratch" "$program" "$setup_file"
+  mkdir -p docs
+}
+
 # Runs this script again, with --inside-x and ARGS, in a new Xvfb whose
 # screen is SIZE (WIDTHxHEIGHT); inside a D-Bus session of its own where
 # x_session_dbus is true, for the accessibility bus. Returns the run's exit

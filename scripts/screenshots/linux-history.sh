@@ -12,16 +12,9 @@ cd "$(dirname "$0")/../.."
 
 if ! inside_x "$@"; then
   percent=${1:-100} program=${2:-build/ui/PELRAX_JSON}
-  if [[ ! -x $program ]]; then
-    echo "no program at $program; build it first (scripts/run-editor.sh builds build/)" >&2
-    exit 1
-  fi
-  require_tools xvfb-run xdotool import
-  make_scratch_folder
-  make_program_folder "$scratch" "$program" scripts/data/sample/PELRAX_INTG.json
+  open_picture_run "$program" scripts/data/sample/PELRAX_INTG.json xvfb-run xdotool import
   suffix=
   if ((percent != 100)); then suffix=-$percent; fi
-  mkdir -p docs
   run_inside_x 1920x1200 "$scratch" "$percent" "$PWD/docs/history-dialog$suffix.png"
   echo "wrote docs/history-dialog$suffix.png"
   exit

@@ -10,16 +10,9 @@ cd "$(dirname "$0")/../.."
 
 if ! inside_x "$@"; then
   program=${1:-build/ui/PELRAX_JSON}
-  if [[ ! -x $program ]]; then
-    echo "no program at $program; build it first (scripts/run-editor.sh builds build/)" >&2
-    exit 1
-  fi
-  require_tools xvfb-run xdotool import
-  make_scratch_folder
-  make_program_folder "$scratch" "$program"
+  open_picture_run "$program" "" xvfb-run xdotool import
   sed 's/^\("cvr_nummer" *: \)"[^"]*"/\1""/' scripts/data/sample/PELRAX_INTG.json \
     >"$scratch/PELRAX_INTG.json"
-  mkdir -p docs
   run_inside_x 1280x1024 "$scratch" "$PWD/docs/screenshot.png"
   echo "wrote docs/screenshot.png"
   exit

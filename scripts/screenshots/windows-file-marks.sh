@@ -14,16 +14,8 @@ cd "$(dirname "$0")/../.."
 if ! inside_x "$@"; then
   exe=${1:-dist/PELRAX_JSON.exe}
   export WINE_LOG_PIXELS=${2:-96}
-  suffix=-windows
-  if ((WINE_LOG_PIXELS != 96)); then suffix+="-$((WINE_LOG_PIXELS * 100 / 96))"; fi
-  if [[ ! -f $exe ]]; then
-    echo "no program at $exe; scripts/build/build-windows.sh builds it" >&2
-    exit 1
-  fi
-  require_tools xvfb-run xdotool wine import convert
-  make_scratch_folder
-  make_program_folder "$scratch" "$exe" scripts/data/sample/PELRAX_INTG.json
-  mkdir -p docs
+  suffix=$(windows_picture_suffix)
+  open_picture_run "$exe" scripts/data/sample/PELRAX_INTG.json xvfb-run xdotool wine import convert
   run_inside_x 1920x1200 "$scratch" "$PWD/docs/empty-grid$suffix.png" \
     "$PWD/docs/row-not-saved$suffix.png" "$PWD/build-windows/wineprefix-file-marks-$WINE_LOG_PIXELS"
   echo "wrote docs/empty-grid$suffix.png and docs/row-not-saved$suffix.png"

@@ -13,16 +13,8 @@ cd "$(dirname "$0")/../.."
 if ! inside_x "$@"; then
   exe=${1:-dist/PELRAX_JSON.exe}
   export WINE_LOG_PIXELS=${2:-96}
-  suffix=-windows
-  if ((WINE_LOG_PIXELS != 96)); then suffix+="-$((WINE_LOG_PIXELS * 100 / 96))"; fi
-  if [[ ! -f $exe ]]; then
-    echo "no program at $exe; scripts/build/build-windows.sh builds it" >&2
-    exit 1
-  fi
-  require_tools xvfb-run xdotool wine import
-  make_scratch_folder
-  make_program_folder "$scratch" "$exe" scripts/data/sample/PELRAX_INTG.json
-  mkdir -p docs
+  suffix=$(windows_picture_suffix)
+  open_picture_run "$exe" scripts/data/sample/PELRAX_INTG.json xvfb-run xdotool wine import
   run_inside_x 1920x1200 "$scratch" "$PWD/docs/history-dialog$suffix.png" \
     "$PWD/build-windows/wineprefix-history-$WINE_LOG_PIXELS"
   echo "wrote docs/history-dialog$suffix.png"

@@ -11,14 +11,7 @@ cd "$(dirname "$0")/../.."
 
 if ! inside_x "$@"; then
   exe=${1:-dist/PELRAX_JSON.exe}
-  if [[ ! -f $exe ]]; then
-    echo "no program at $exe; scripts/build/build-windows.sh builds it" >&2
-    exit 1
-  fi
-  require_tools xvfb-run xdotool wine import convert
-  make_scratch_folder
-  make_program_folder "$scratch" "$exe" scripts/data/sample/PELRAX_INTG.json
-  mkdir -p docs
+  open_picture_run "$exe" scripts/data/sample/PELRAX_INTG.json xvfb-run xdotool wine import convert
   run_inside_x 1280x1024 "$scratch" "$PWD/docs/window-icon-windows.png" "$PWD/build-windows/wineprefix-icon"
   echo "wrote docs/window-icon-windows.png"
   exit

@@ -13,18 +13,10 @@ cd "$(dirname "$0")/../.."
 if ! inside_x "$@"; then
   exe=${1:-dist/PELRAX_JSON.exe}
   export WINE_LOG_PIXELS=${2:-96}
-  name=screenshot-windows
-  if ((WINE_LOG_PIXELS != 96)); then name+="-$((WINE_LOG_PIXELS * 100 / 96))"; fi
-  if [[ ! -f $exe ]]; then
-    echo "no program at $exe; scripts/build/build-windows.sh builds it" >&2
-    exit 1
-  fi
-  require_tools xvfb-run xdotool wine import
-  make_scratch_folder
-  make_program_folder "$scratch" "$exe"
+  name=screenshot$(windows_picture_suffix)
+  open_picture_run "$exe" "" xvfb-run xdotool wine import
   sed 's/^\("cvr_nummer" *: \)"[^"]*"/\1""/' scripts/data/sample/PELRAX_INTG.json \
     >"$scratch/PELRAX_INTG.json"
-  mkdir -p docs
   run_inside_x 1920x1200 "$scratch" "$PWD/docs/$name.png" \
     "$PWD/build-windows/wineprefix-screenshot-$WINE_LOG_PIXELS"
   echo "wrote docs/$name.png"
