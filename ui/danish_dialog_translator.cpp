@@ -18,7 +18,6 @@ constexpr DanishText kDanishTexts[] = {
     {"Warning", kWarningCaption},
     {"Error", kErrorCaption},
     {"Information", kInformationCaption},
-    {"Confirm", kConfirmCaption},
     {"&Yes", kYesButtonText},
     {"&No", kNoButtonText},
     {"OK", kOkButtonText},
@@ -64,7 +63,8 @@ QString DanishDialogTranslator::translate(const char* context, const char* sourc
 }
 
 QString ConfirmCaption() {
-  return QCoreApplication::translate("QMessageBox", "Confirm");
+  // Qt has no question box of its own to ask the caption for: it is ours.
+  return QString::fromUtf8(kConfirmCaption);
 }
 
 void InstallDanishDialogTranslator() {

@@ -23,8 +23,8 @@ class DanishDialogTranslator : public QTranslator {
   bool isEmpty() const override { return false; }
 };
 
-// The captions that the program's message boxes take from the translator,
-// as the standard dialogs of each kind do.
+// The caption of the program's questions, from its own texts; the other
+// boxes' captions come from the translator, as Qt's standard boxes ask it.
 QString ConfirmCaption();
 
 // Creates the translator and installs it on the running application.
