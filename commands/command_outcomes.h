@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/setup_file_snapshot.h"
+#include "setupfile/setup_file_snapshot.h"
 
 namespace pelrax {
 

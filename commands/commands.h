@@ -8,9 +8,9 @@
 #include <string>
 
 #include "commands/command_outcomes.h"
-#include "commands/setup_file_snapshot.h"
 #include "commands/typed_keys.h"
 #include "commands/user_dialogs.h"
+#include "setupfile/setup_file_snapshot.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/field_database.h"
 #include "store/field_row.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "commands/setup_file_snapshot.h"
 #include "commands/typed_keys.h"
+#include "setupfile/setup_file_snapshot.h"
 #include "store/field_database.h"
 
 namespace pelrax {

@@ -3,11 +3,11 @@
 #include <map>
 
 #include "commands/grid_edit.h"
-#include "commands/setup_file_snapshot.h"
 #include "commands/value_carrying.h"
 #include "fields/field_definitions.h"
 #include "platform/file_system.h"
 #include "platform/shared_read_file.h"
+#include "setupfile/setup_file_snapshot.h"
 #include "store/catalogue.h"
 #include "text/letter_case.h"
 

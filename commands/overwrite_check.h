@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "commands/setup_file_snapshot.h"
 #include "commands/user_dialogs.h"
+#include "setupfile/setup_file_snapshot.h"
 
 namespace pelrax {
 

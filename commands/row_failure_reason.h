@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "commands/setup_file_snapshot.h"
 #include "commands/typed_keys.h"
+#include "setupfile/setup_file_snapshot.h"
 #include "store/field_row.h"
 
 namespace pelrax {

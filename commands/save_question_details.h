@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "commands/commands.h"
-#include "commands/setup_file_snapshot.h"
 #include "history/setup_differences.h"
+#include "setupfile/setup_file_snapshot.h"
 #include "store/field_database.h"
 
 namespace pelrax {

@@ -9,8 +9,8 @@
 
 #include "commands/command_outcomes.h"
 #include "commands/notices.h"
-#include "commands/setup_file_snapshot.h"
 #include "platform/shared_read_file.h"
+#include "setupfile/setup_file_snapshot.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/field_database.h"
 

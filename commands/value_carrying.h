@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "commands/setup_file_snapshot.h"
+#include "setupfile/setup_file_snapshot.h"
 
 namespace pelrax {
 

@@ -3,8 +3,6 @@
 #include <map>
 
 #include "fields/field_definitions.h"
-#include "setupfile/line_reader.h"
-#include "setupfile/setup_file_reader.h"
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"
 #include "text/fill_in.h"
@@ -26,22 +24,6 @@ std::string Shown(std::string_view ansiValue) {
 }
 
 }  // namespace
-
-std::vector<SetupValue> SetupValuesOf(std::string_view bytes) {
-  std::vector<SetupValue> values;
-  std::map<std::string, std::size_t, std::less<>> placeOfKey;
-  LineReader lines(BytesInMemory(bytes));
-  ReadSetupEntries(lines, [&](const EntryAsRead& entry) {
-    if (entry.Key().empty()) return;
-    const auto [place, isNew] = placeOfKey.try_emplace(UpperCasedAscii(entry.Key()), values.size());
-    if (isNew) {
-      values.push_back({std::string(entry.Key()), std::string(entry.Value())});
-    } else {
-      values[place->second].value = std::string(entry.Value());
-    }
-  });
-  return values;
-}
 
 std::vector<SetupDifference> DifferencesBetween(const std::vector<SetupValue>& before,
                                                 const std::vector<SetupValue>& after) {

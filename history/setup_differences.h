@@ -6,18 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "setupfile/setup_values.h"
+
 namespace pelrax {
-
-// A key and the value the reader makes of its line, Windows-1252 text.
-struct SetupValue {
-  std::string key;
-  std::string value;
-};
-
-// The keys of a setup file's bytes and their values, in the file's order;
-// a later line of a key (letter case ignored) gives its value, as it does
-// in a load. Note rows and the stamp line are not among them.
-std::vector<SetupValue> SetupValuesOf(std::string_view bytes);
 
 struct SetupDifference {
   enum class Kind { kChanged, kAdded, kGone };

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/setup_file_snapshot.h"
 #include "commands/typed_keys.h"
+#include "setupfile/setup_file_snapshot.h"
 #include "store/field_database.h"
 #include "store/field_row.h"
 #include "ui/cell_look.h"

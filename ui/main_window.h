@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "commands/commands.h"
-#include "commands/setup_file_snapshot.h"
+#include "setupfile/setup_file_snapshot.h"
 #include "store/field_database.h"
 #include "ui/message_dialogs.h"
 #include "ui/window_size.h"

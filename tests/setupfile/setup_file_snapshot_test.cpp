@@ -2,7 +2,7 @@
 // as it is then, are what the history's own reading gives for the same
 // bytes, whether the snapshot was read from the file or made of the bytes
 // that a save wrote.
-#include "commands/setup_file_snapshot.h"
+#include "setupfile/setup_file_snapshot.h"
 
 #include <gtest/gtest.h>
 

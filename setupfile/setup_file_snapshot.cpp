@@ -1,4 +1,4 @@
-#include "commands/setup_file_snapshot.h"
+#include "setupfile/setup_file_snapshot.h"
 
 #include <exception>
 

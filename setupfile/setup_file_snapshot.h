@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "history/setup_differences.h"
 #include "setupfile/file_fingerprint.h"
 #include "setupfile/raw_lines.h"
 #include "setupfile/setup_file_reader.h"
+#include "setupfile/setup_values.h"
 
 namespace pelrax {
 
