@@ -105,10 +105,10 @@ QVariant FieldGridModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::ToolTipRole:
       if (column != GridColumn::Key && column != GridColumn::Value) return {};
-      return JoinedLines(Guidance(*row), FileDifference(index.row()));
+      return JoinedLines(Guidance(index.row()), FileDifference(index.row()));
     case Qt::AccessibleDescriptionRole:
       if (column != GridColumn::Key && column != GridColumn::Value) return {};
-      return JoinedLines(Reason(*row), FileDifference(index.row()));
+      return JoinedLines(Reason(index.row()), FileDifference(index.row()));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     default:
@@ -116,20 +116,30 @@ QVariant FieldGridModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-QVariant FieldGridModel::Reason(const FieldRow& row) const {
+QVariant FieldGridModel::Reason(int rowNumber) const {
+  const FieldRow* row = RowAt(rowNumber);
+  if (row == nullptr) return {};
   // The reason follows the stored mark, as the colours do: what the user is
-  // still typing changes it only when a command validates.
-  const std::string reason = RowFailureReason(row, setupFile_, &typedKeys_);
-  if (reason.empty()) return {};
-  return QString::fromStdString(reason);
+  // still typing changes it only when a command validates. Worked out once
+  // for each row as stored (it writes the value's line and reads it back),
+  // not at every tooltip or question of a screen reader.
+  std::optional<QString>& reason = reasons_.at(static_cast<std::size_t>(rowNumber));
+  if (!reason) reason = QString::fromStdString(RowFailureReason(*row, setupFile_, &typedKeys_));
+  if (reason->isEmpty()) return {};
+  return *reason;
 }
 
-QVariant FieldGridModel::Guidance(const FieldRow& row) const {
+void FieldGridModel::ForgetReasons() {
+  reasons_.assign(rows_.size(), std::nullopt);
+}
+
+QVariant FieldGridModel::Guidance(int rowNumber) const {
+  const FieldRow* row = RowAt(rowNumber);
   // Only the rows of keys the program knows; a note row has nothing to add.
-  if (FindField(row.key) == nullptr) return {};
+  if (row == nullptr || FindField(row->key) == nullptr) return {};
   QStringList lines;
-  if (!row.info.empty()) lines << FromAnsi(row.info);
-  const QVariant reason = Reason(row);
+  if (!row->info.empty()) lines << FromAnsi(row->info);
+  const QVariant reason = Reason(rowNumber);
   if (reason.isValid()) lines << reason.toString();
   if (lines.isEmpty()) return {};
   return lines.join(QLatin1Char('\n'));
@@ -137,6 +147,7 @@ QVariant FieldGridModel::Guidance(const FieldRow& row) const {
 
 void FieldGridModel::SetSetupFile(const SetupFileSnapshot* setupFile) {
   setupFile_ = setupFile;
+  ForgetReasons();
   if (rows_.empty()) return;
   emit dataChanged(index(0, 0), index(rowCount() - 1, kGridColumnCount - 1));
   emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
@@ -255,9 +266,11 @@ void FieldGridModel::Reload() {
   try {
     if (database_.IsOpen()) rows_ = database_.ReadRows();
   } catch (...) {
+    ForgetReasons();
     endResetModel();
     throw;
   }
+  ForgetReasons();
   endResetModel();
 }
 
@@ -284,10 +297,12 @@ void FieldGridModel::RefreshValues() {
   if (!sameRows) {
     beginResetModel();
     rows_ = std::move(stored);
+    ForgetReasons();
     endResetModel();
     return;
   }
   rows_ = std::move(stored);
+  ForgetReasons();
   if (rows_.empty()) return;
   emit dataChanged(index(0, 0), index(rowCount() - 1, kGridColumnCount - 1));
   emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);

@@ -82,7 +82,10 @@ class FieldGridModel : public QAbstractTableModel {
   // The keys whose values were typed and stored since the last load: the
   // window hands them to a command and takes back what it leaves.
   const TypedKeys& Typed() const { return typedKeys_; }
-  void SetTyped(TypedKeys typed) { typedKeys_ = std::move(typed); }
+  void SetTyped(TypedKeys typed) {
+    typedKeys_ = std::move(typed);
+    ForgetReasons();
+  }
 
  signals:
   // A store operation that the grid asked for failed; the window shows the
@@ -92,10 +95,12 @@ class FieldGridModel : public QAbstractTableModel {
  private:
   const FieldRow* RowAt(int row) const;
   // Why the row's stored value is red, when it is; for the screen reader too.
-  QVariant Reason(const FieldRow& row) const;
+  QVariant Reason(int rowNumber) const;
+  // The reasons go with the rows, the file or the typed keys they came from.
+  void ForgetReasons();
   // What the pointer resting on a key or value shows: the row's info text
   // above the reason.
-  QVariant Guidance(const FieldRow& row) const;
+  QVariant Guidance(int rowNumber) const;
   void EmitRowChanged(int row);
   void ReportFailure(const std::exception& error);
   // Stores one edited row as the grid's edit path does; false where the
@@ -110,6 +115,8 @@ class FieldGridModel : public QAbstractTableModel {
   std::vector<FieldRow> rows_;
   const SetupFileSnapshot* setupFile_ = nullptr;
   TypedKeys typedKeys_;
+  // Each row's reason once it is asked for; none until then.
+  mutable std::vector<std::optional<QString>> reasons_;
   int pendingRow_ = -1;
   std::string pendingValue_;  // Windows-1252, cut to the value's width
 };
