@@ -55,29 +55,6 @@ void ValidateInSequence(FieldDatabase& database, CommandState& state,
   }
 }
 
-// Validates the rows held, in LbNr order, by their keys in key order (letter
-// case ignored), as finding each key in the table would: the rule of a key
-// goes to the first row, in LbNr order, whose key differs from it in letter
-// case at most. rows then hold what the table holds.
-void ValidateInKeyOrder(FieldDatabase& database, std::vector<FieldRow>& rows,
-                        const SetupFileSnapshot* file, const TypedKeys& typed) {
-  std::map<std::string, FieldRow*, std::less<>> firstOfKey;
-  for (FieldRow& row : rows) firstOfKey.try_emplace(UpperCasedAscii(row.key), &row);
-  std::vector<std::string> keys;
-  keys.reserve(rows.size());
-  for (const FieldRow& row : rows) keys.push_back(row.key);
-  // Stable: keys that differ in letter case alone stay in LbNr order.
-  std::stable_sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
-    return CompareIgnoringCase(a, b) < 0;
-  });
-  for (const std::string& key : keys) {
-    const std::optional<std::string_view> ruleCode = RuleCodeOf(key);
-    if (ruleCode) {
-      ApplyRuleToRow(database, *firstOfKey.at(UpperCasedAscii(key)), *ruleCode, file, &typed);
-    }
-  }
-}
-
 // Takes the lock of the setup file at path once the file holds what
 // state.setupFile says, asking options.agreeToOverwrite where it does not;
 // outcome.fileBefore then holds the file as read under the lock. None, with

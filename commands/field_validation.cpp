@@ -1,11 +1,15 @@
 #include "commands/field_validation.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "commands/value_carrying.h"
 #include "fields/field_definitions.h"
 #include "rules/field_rule.h"
 #include "rules/integer_text.h"
+#include "text/letter_case.h"
 
 namespace pelrax {
 
@@ -75,6 +79,31 @@ void ApplyRuleToRow(FieldDatabase& database, FieldRow& row, std::string_view rul
   stored.valid = judged->ok;
   database.UpdateRow(stored);
   row = std::move(stored);
+}
+
+void ValidateInKeyOrder(FieldDatabase& database, std::vector<FieldRow>& rows,
+                        const SetupFileSnapshot* file, const TypedKeys& typed,
+                        std::set<std::int64_t>* notIntegers) {
+  std::map<std::string, FieldRow*, std::less<>> firstOfKey;
+  for (FieldRow& row : rows) firstOfKey.try_emplace(UpperCasedAscii(row.key), &row);
+  std::vector<std::string> keys;
+  keys.reserve(rows.size());
+  for (const FieldRow& row : rows) keys.push_back(row.key);
+  // Stable: keys that differ in letter case alone stay in LbNr order.
+  std::stable_sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
+    return CompareIgnoringCase(a, b) < 0;
+  });
+  for (const std::string& key : keys) {
+    const std::optional<std::string_view> ruleCode = RuleCodeOf(key);
+    if (!ruleCode) continue;
+    FieldRow& row = *firstOfKey.at(UpperCasedAscii(key));
+    try {
+      ApplyRuleToRow(database, row, *ruleCode, file, &typed);
+    } catch (const ConversionError&) {
+      if (notIntegers == nullptr) throw;
+      notIntegers->insert(row.sequence);
+    }
+  }
 }
 
 }  // namespace pelrax

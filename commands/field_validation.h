@@ -3,8 +3,11 @@
 // it unchanged (commands/value_carrying.h), and stores the outcome.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <vector>
 
 #include "commands/typed_keys.h"
 #include "setupfile/setup_file_snapshot.h"
@@ -42,6 +45,17 @@ void ApplyRuleToRow(FieldDatabase& database, FieldRow& row, std::string_view rul
 // whose rule puts back a fixed value.
 const SetupFileEntry* LoadedFrom(const FieldRow& row, std::string_view ruleCode,
                                  const SetupFileSnapshot* file, const TypedKeys* typed);
+
+// Validates the rows held, in LbNr order, by their keys in key order (letter
+// case ignored), as finding each key in the table would, and as the save
+// does: the rule of a key goes to the first row, in LbNr order, whose key
+// differs from it in letter case at most. rows then hold what the table
+// holds. A value that is not an integer raises ConversionError, the rows
+// before it in key order judged; where notIntegers is given, the row's LbNr
+// goes there instead, and the rows after it are judged all the same.
+void ValidateInKeyOrder(FieldDatabase& database, std::vector<FieldRow>& rows,
+                        const SetupFileSnapshot* file, const TypedKeys& typed,
+                        std::set<std::int64_t>* notIntegers = nullptr);
 
 // What a row's judgement comes to: the value, as its rule leaves it, and
 // whether it passes.

@@ -11,6 +11,7 @@
 #include "fields/field_definitions.h"
 #include "rules/integer_text.h"
 #include "setupfile/setup_file.h"
+#include "store/commit_even_on_error.h"
 #include "store/field_database_setup.h"
 #include "store/store_error.h"
 #include "text/ansi_text.h"
@@ -51,23 +52,18 @@ std::optional<std::string> LoadSetupFileInMemory(FieldDatabase& database,
 std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database, const CommandState& state) {
   const SetupFileSnapshot* file = state.setupFile ? &*state.setupFile : nullptr;
   std::vector<FieldRow> rows = database.ReadRows();
-  // The save's order; each row's rule touches that row alone.
-  std::stable_sort(rows.begin(), rows.end(), [](const FieldRow& a, const FieldRow& b) {
-    return CompareIgnoringCase(a.key, b.key) < 0;
-  });
+  // The save's own judgement, which goes on past a value that is no integer:
+  // the error's own words are the window's English box, the reason says it
+  // in Danish.
   std::set<std::int64_t> notIntegers;
-  for (const FieldRow& row : rows) {
-    try {
-      ValidateKey(database, row.key, file, &state.typedKeys);
-    } catch (const ConversionError&) {
-      // The error's own words are the window's English box: the reason says
-      // it in Danish.
-      notIntegers.insert(row.sequence);
-    }
+  {
+    CommitEvenOnError transaction(database);
+    ValidateInKeyOrder(database, rows, file, state.typedKeys, &notIntegers);
+    transaction.Commit();
   }
 
   std::vector<RowVerdict> verdicts;
-  for (const FieldRow& row : database.ReadRows()) {
+  for (const FieldRow& row : rows) {
     if (!RuleCodeOf(row.key)) continue;
     RowVerdict verdict;
     verdict.key = AnsiToUtf8(row.key);
