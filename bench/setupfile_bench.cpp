@@ -32,7 +32,7 @@ void BM_WriteSetupFile(benchmark::State& state) {
   OpenFieldDatabase(database, folder.path());
   FillWithTypicalValues(database);
   std::ofstream(SetupFilePath(folder.path())).put('\n');
-  for (auto _ : state) WriteTableToSetupFile(database, SystemStampClock());
+  for (auto _ : state) testing::WriteTableToSetupFile(database, SystemStampClock());
 }
 BENCHMARK(BM_WriteSetupFile)->Unit(benchmark::kMillisecond);
 
@@ -57,7 +57,7 @@ void BM_ReadSetupFile(benchmark::State& state) {
   OpenFieldDatabase(database, folder.path());
   FillWithTypicalValues(database);
   std::ofstream(SetupFilePath(folder.path())).put('\n');
-  WriteTableToSetupFile(database, SystemStampClock());
+  testing::WriteTableToSetupFile(database, SystemStampClock());
   testing::RecordingDialogs notices;
   for (auto _ : state) TakeSetupFileValues(database, notices);
 }

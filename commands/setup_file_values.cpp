@@ -80,12 +80,6 @@ SetupFileLoad TakeSetupFileValues(FieldDatabase& database, Notices& notices,
   return load;
 }
 
-std::optional<std::string> WriteTableToSetupFile(FieldDatabase& database, const StampClock& clock,
-                                                 const platform::FileCalls& calls,
-                                                 SetupFileSnapshot* written) {
-  return WriteRowsToSetupFile(database.Directory(), database.ReadRows(), clock, calls, written);
-}
-
 std::string SetupFileBytesOfRows(std::span<const FieldRow> rows, const StampClock& clock) {
   std::vector<EntryToWrite> entries;
   entries.reserve(rows.size());
@@ -99,18 +93,6 @@ std::optional<std::string> WriteBytesToSetupFile(const std::filesystem::path& fo
                                                  platform::BackupKeeping backupKeeping) {
   return ReplaceSetupFile(SetupFilePath(folder), bytes, platform::WriteAllToFile,
                           platform::SystemSwap, calls, backupKeeping);
-}
-
-std::optional<std::string> WriteRowsToSetupFile(const std::filesystem::path& folder,
-                                                std::span<const FieldRow> rows,
-                                                const StampClock& clock,
-                                                const platform::FileCalls& calls,
-                                                SetupFileSnapshot* written) {
-  const std::string bytes = SetupFileBytesOfRows(rows, clock);
-  std::optional<std::string> backupRefusal =
-      WriteBytesToSetupFile(folder, bytes, calls, platform::BackupKeeping::kTakesReplacedFile);
-  if (written != nullptr) *written = SnapshotOfBytes(bytes);
-  return backupRefusal;
 }
 
 }  // namespace pelrax

@@ -36,25 +36,12 @@ SetupFileLoad TakeSetupFileValues(FieldDatabase& database, Notices& notices,
 // The setup file that rows make, in the order given (LbNr).
 std::string SetupFileBytesOfRows(std::span<const FieldRow> rows, const StampClock& clock);
 
-// Replaces the setup file in folder with rows, in the order given (LbNr);
-// raises and returns as WriteTableToSetupFile does.
-std::optional<std::string> WriteRowsToSetupFile(
-    const std::filesystem::path& folder, std::span<const FieldRow> rows, const StampClock& clock,
-    const platform::FileCalls& calls = platform::FileCalls{}, SetupFileSnapshot* written = nullptr);
-
-// Replaces the setup file in folder with bytes; raises SetupFileError and
-// returns what the backup's refusal says, as ReplaceSetupFile does.
-std::optional<std::string> WriteBytesToSetupFile(const std::filesystem::path& folder,
-                                                 std::string_view bytes,
-                                                 const platform::FileCalls& calls,
-                                                 platform::BackupKeeping backupKeeping);
-
-// Replaces the setup file in the database's folder with the table's rows in
-// LbNr order; raises SetupFileError and returns what the backup's refusal
-// says, as WriteSetupFile does. Once the file is replaced, written holds what
-// it now holds.
-std::optional<std::string> WriteTableToSetupFile(
-    FieldDatabase& database, const StampClock& clock,
-    const platform::FileCalls& calls = platform::FileCalls{}, SetupFileSnapshot* written = nullptr);
+// Replaces the setup file in folder with bytes: the one way the program
+// writes it. Raises SetupFileError and returns what the backup's refusal
+// says, as ReplaceSetupFile does.
+std::optional<std::string> WriteBytesToSetupFile(
+    const std::filesystem::path& folder, std::string_view bytes,
+    const platform::FileCalls& calls = platform::FileCalls{},
+    platform::BackupKeeping backupKeeping = platform::BackupKeeping::kTakesReplacedFile);
 
 }  // namespace pelrax

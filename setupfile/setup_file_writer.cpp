@@ -38,12 +38,4 @@ std::string SetupFileBytes(std::span<const EntryToWrite> entries, const StampClo
   return utf8Text;
 }
 
-std::optional<std::string> WriteSetupFile(const std::filesystem::path& path,
-                                          std::span<const EntryToWrite> entries,
-                                          const StampClock& clock,
-                                          const platform::FileCalls& calls) {
-  return ReplaceSetupFile(path, SetupFileBytes(entries, clock), platform::WriteAllToFile,
-                          platform::SystemSwap, calls);
-}
-
 }  // namespace pelrax

@@ -37,18 +37,4 @@ struct EntryToWrite {
 // stamp line, "}", each line ended by CR LF.
 std::string SetupFileBytes(std::span<const EntryToWrite> entries, const StampClock& clock);
 
-// Replaces the content of the setup file at path with the file of entries,
-// and returns only once the file, read back, holds them. Raises
-// SetupFileError (the system's text, CR LF, the path in square brackets)
-// when the file is missing, read-only or cannot be replaced; the old file is
-// then left as it was. Where another program removed or changed a file of
-// the save, the error says so instead and names where the new setup is.
-// Returns nothing when the backup beside it holds the file replaced, or the
-// system's text for why the backup, which still holds an older setup, could
-// not be replaced.
-std::optional<std::string> WriteSetupFile(const std::filesystem::path& path,
-                                          std::span<const EntryToWrite> entries,
-                                          const StampClock& clock = SystemStampClock(),
-                                          const platform::FileCalls& calls = platform::FileCalls{});
-
 }  // namespace pelrax

@@ -463,7 +463,7 @@ class WriteTableTest : public SetupFileTest {
 
 TEST_F(WriteTableTest, WritesTheRowsInSequence) {
   InsertRows({{"firmanavn", "ny"}, {"top", "200"}, {"Afslut", "x"}});
-  WriteTableToSetupFile(database, testing::FixedClock());
+  testing::WriteTableToSetupFile(database, testing::FixedClock());
   EXPECT_EQ(testing::ReadBytes(SetupFile()),
             testing::CrLfLines({"{", "\"firmanavn\"                   : \"ny\",",
                                 "\"top\"                         : 200,",
@@ -489,7 +489,7 @@ TEST_F(RoundTripTest, WriteThenReadGivesEveryValueBack) {
     }
   }
   WriteBytes(SetupFile(), "");
-  WriteTableToSetupFile(database, testing::FixedClock());
+  testing::WriteTableToSetupFile(database, testing::FixedClock());
 
   // The load command's rebuild: empty the table, fill the catalogue, read.
   database.DeleteAllRows();

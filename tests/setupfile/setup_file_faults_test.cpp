@@ -56,7 +56,7 @@ std::vector<std::string> Keys(FieldDatabase& database) {
   for (;;) {
     for (const char* value : {"A", "B"}) {
       SetValue(database, "firmanavn", value);
-      WriteTableToSetupFile(database, FixedClock());
+      testing::WriteTableToSetupFile(database, FixedClock());
     }
   }
 }
@@ -73,10 +73,10 @@ TEST(KilledSaveTest, LeavesTheCompleteOldOrNewFileAndTheWholeTable) {
     keys = Keys(database);
     WriteBytes(setupFile, "");
     SetValue(database, "firmanavn", "A");
-    WriteTableToSetupFile(database, FixedClock());
+    testing::WriteTableToSetupFile(database, FixedClock());
     textA = ReadBytes(setupFile);
     SetValue(database, "firmanavn", "B");
-    WriteTableToSetupFile(database, FixedClock());
+    testing::WriteTableToSetupFile(database, FixedClock());
     textB = ReadBytes(setupFile);
   }
   ASSERT_NE(textA, textB);
@@ -122,7 +122,7 @@ TEST(KilledSaveTest, LeavesTheCompleteOldOrNewFileAndTheWholeTable) {
   // The next save clears what the kills left, and keeps the backup.
   FieldDatabase database;
   OpenFieldDatabase(database, folder.path());
-  WriteTableToSetupFile(database, FixedClock());
+  testing::WriteTableToSetupFile(database, FixedClock());
   for (const std::string& name : FolderListing(folder.path())) {
     EXPECT_TRUE(name == "PELRAX_INTG.json" || name == "PELRAX_INTG.json.bak" ||
                 name.starts_with("PELRAX_JSON.sqlite"))
@@ -171,7 +171,7 @@ TEST(FullDiskTest, SaveFailsWithTheErrorFormAndKeepsTheOldFile) {
     FillUpLeaving(folder.path() / "filler", 8192);
     const auto listing = FolderListing(folder.path());
     try {
-      WriteTableToSetupFile(database, FixedClock());
+      testing::WriteTableToSetupFile(database, FixedClock());
       ADD_FAILURE() << "the save did not fail";
     } catch (const SetupFileError& error) {
       EXPECT_EQ(std::string(error.what()),

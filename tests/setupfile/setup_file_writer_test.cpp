@@ -44,7 +44,7 @@ void WriteRows(const std::filesystem::path& path, const std::vector<KeyValue>& r
   for (const auto& [key, value] : ansiRows) {
     entries.push_back({key, value, FieldHas(key, kBareNumber)});
   }
-  WriteSetupFile(path, entries, clock);
+  ReplaceSetupFile(path, SetupFileBytes(entries, clock));
 }
 
 class WriterTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "commands/setup_file_values.h"
 #include "store/catalogue.h"
 #include "text/ansi_text.h"
 
@@ -54,6 +55,11 @@ void FillWithTypicalValues(FieldDatabase& database) {
         number != numbers.end() ? number->second : Utf8ToAnsi("C:\\Kasse\\Værdi_for_" + row.key);
     database.UpdateRow(row);
   }
+}
+
+std::optional<std::string> WriteTableToSetupFile(FieldDatabase& database, const StampClock& clock) {
+  return WriteBytesToSetupFile(database.Directory(),
+                               SetupFileBytesOfRows(database.ReadRows(), clock));
 }
 
 }  // namespace pelrax::testing

@@ -2,11 +2,13 @@
 // values as UTF-8.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "setupfile/setup_file_writer.h"
 #include "store/field_database.h"
 
 namespace pelrax::testing {
@@ -28,5 +30,10 @@ std::vector<std::string> KeysOf(FieldDatabase& database);
 // The catalogue with values as a till's setup file holds them: numbers for
 // the numeric keys, a path for every other key; the notes as they are.
 void FillWithTypicalValues(FieldDatabase& database);
+
+// Replaces the setup file in the database's folder with the table's rows in
+// LbNr order through the save's own writer (WriteBytesToSetupFile), without
+// the save's checks; raises and returns as that does.
+std::optional<std::string> WriteTableToSetupFile(FieldDatabase& database, const StampClock& clock);
 
 }  // namespace pelrax::testing
