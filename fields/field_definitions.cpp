@@ -86,11 +86,11 @@ bool FieldHas(std::string_view key, FieldTrait trait) {
   return field != nullptr && field->Has(trait);
 }
 
-std::string_view FailureReason(std::string_view key) {
+std::string FailureReason(std::string_view key) {
   const FieldDefinition* field = FindField(key);
   if (field == nullptr || !field->ruleCode) return {};
   const RuleDefinition* rule = FindRule(*field->ruleCode);
-  return rule == nullptr ? std::string_view{} : rule->reason;
+  return rule == nullptr ? std::string{} : RuleReason(*rule);
 }
 
 }  // namespace pelrax

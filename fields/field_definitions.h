@@ -58,6 +58,6 @@ bool FieldHas(std::string_view key, FieldTrait trait);
 // Why a value of key that failed its rule is wrong, in Danish (UTF-8): the
 // reason of the key's rule. Empty for a note, a key the table does not hold,
 // and a key whose rule cannot fail.
-std::string_view FailureReason(std::string_view key);
+std::string FailureReason(std::string_view key);
 
 }  // namespace pelrax

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace pelrax {
@@ -38,10 +39,15 @@ struct RuleDefinition {
   std::string_view fixedValue = {};
   std::int32_t lowest = 0;
   std::int32_t highest = 0;
-  // What a value must be, in Danish (UTF-8), for a value that failed the
-  // rule; empty for a rule that cannot fail.
+  // What a value must be, in Danish (UTF-8), for a rule whose words or
+  // bounds do not say it (RuleReason); empty otherwise.
   std::string_view reason = {};
 };
+
+// What a value must be, in Danish (UTF-8), for a value that failed the
+// rule: the reason given, or one filled in from the rule's words or bounds;
+// empty for a rule that cannot fail.
+std::string RuleReason(const RuleDefinition& rule);
 
 // Every rule, one entry per code.
 std::span<const RuleDefinition> RuleDefinitions();

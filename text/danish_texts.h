@@ -185,12 +185,11 @@ inline constexpr const char* kHideDetailsButtonText = "Skjul detaljer…";
 // Why a value is marked red, in the value's and the key's tooltip: what the
 // value must be, one text per rule that can fail.
 inline constexpr const char* kMustBeFilledReason = "Skal udfyldes.";
-inline constexpr const char* kMustBeYesOrNoReason = "Skal være J eller N.";
-inline constexpr const char* kMustBeReceiptFormatReason = "Skal være TXT, XML, ZQE eller JSON.";
-inline constexpr const char* kMustBePopupPositionReason = "Skal være et helt tal fra 0 til 4000.";
-inline constexpr const char* kMustBeMinimizeDelayReason =
-    "Skal være et helt tal fra 200 til 20000.";
-inline constexpr const char* kMustBeReadDelayReason = "Skal være et helt tal fra 50 til 1000.";
+// %1 the rule's words, the last two joined by kWordsOrWord, the others by ", ".
+inline constexpr const char* kMustBeOneOfWordsReason = "Skal være %1.";
+inline constexpr const char* kWordsOrWord = " eller ";
+// %1 and %2 the rule's lowest and highest number.
+inline constexpr const char* kMustBeWithinBoundsReason = "Skal være et helt tal fra %1 til %2.";
 
 // In the tooltip and the screen reader's description of a row whose value
 // differs from what the setup file holds: %1 is the file's value (a

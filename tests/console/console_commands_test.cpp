@@ -20,6 +20,7 @@
 #include "commands/commands.h"
 #include "commands/grid_edit.h"
 #include "console/console_report.h"
+#include "fields/field_definitions.h"
 #include "platform/save_lock.h"
 #include "platform/system_error_text.h"
 #include "setupfile/setup_file.h"
@@ -167,8 +168,8 @@ std::vector<ConsoleCase> Cases() {
        {"kontroller", "@MAPPE@"},
        1,
        Failing("firmanavn", "", kMustBeFilledReason) +
-           Failing("top", "abc", NotAnInteger(kMustBePopupPositionReason).c_str()) +
-           Failing("auto_login", "JA", kMustBeYesOrNoReason) + SomeInvalid(3),
+           Failing("top", "abc", NotAnInteger(FailureReason("top").c_str()).c_str()) +
+           Failing("auto_login", "JA", FailureReason("auto_login").c_str()) + SomeInvalid(3),
        "",
        {}},
       // The grid's whole reason, the setup file's carrying included.
@@ -307,7 +308,7 @@ std::vector<ConsoleCase> Cases() {
        {"saet", "delay_msek=abc", "--mappe", "@MAPPE@"},
        1,
        Unwritten("delay_msek", "300", "abc") +
-           Failing("delay_msek", "abc", NotAnInteger(kMustBeReadDelayReason).c_str()) +
+           Failing("delay_msek", "abc", NotAnInteger(FailureReason("delay_msek").c_str()).c_str()) +
            SomeInvalid(1) + NotWritten(),
        NotWritten(),
        {},

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "fields/rule_definitions.h"
 #include "text/danish_texts.h"
 #include "text/program_version.h"
 #include "ui/window_size.h"
@@ -165,14 +166,19 @@ const FixedText kFixedTexts[] = {
     {"HideDetailsButtonText", kHideDetailsButtonText, "Skjul detaljer…"},
 
     {"MustBeFilledReason", kMustBeFilledReason, "Skal udfyldes."},
-    {"MustBeYesOrNoReason", kMustBeYesOrNoReason, "Skal være J eller N."},
-    {"MustBeReceiptFormatReason", kMustBeReceiptFormatReason,
+    {"MustBeOneOfWordsReason", kMustBeOneOfWordsReason, "Skal være %1."},
+    {"WordsOrWord", kWordsOrWord, " eller "},
+    {"MustBeWithinBoundsReason", kMustBeWithinBoundsReason, "Skal være et helt tal fra %1 til %2."},
+    // Each rule's reason as its bounds or words fill it in.
+    {"YesNoRuleReason", RuleReason(*FindRule(kRuleYesNo)), "Skal være J eller N."},
+    {"ReceiptFormatRuleReason", RuleReason(*FindRule(kRuleReceiptFormat)),
      "Skal være TXT, XML, ZQE eller JSON."},
-    {"MustBePopupPositionReason", kMustBePopupPositionReason,
+    {"PopupPositionRuleReason", RuleReason(*FindRule(kRulePopupPosition)),
      "Skal være et helt tal fra 0 til 4000."},
-    {"MustBeMinimizeDelayReason", kMustBeMinimizeDelayReason,
+    {"MinimizeDelayRuleReason", RuleReason(*FindRule(kRuleMinimizeDelay)),
      "Skal være et helt tal fra 200 til 20000."},
-    {"MustBeReadDelayReason", kMustBeReadDelayReason, "Skal være et helt tal fra 50 til 1000."},
+    {"ReadDelayRuleReason", RuleReason(*FindRule(kRuleReadDelay)),
+     "Skal være et helt tal fra 50 til 1000."},
 
     {"NotSavedFileHasText", kNotSavedFileHasText,
      "Ikke gemt i PELRAX_INTG.json: filen har \"%1\". Tryk på \"%2\" for at gemme værdien."},

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "fields/field_definitions.h"
 #include "store/catalogue.h"
 #include "store/field_database_setup.h"
 #include "support/catalogue_counts.h"
@@ -79,12 +80,13 @@ void FieldGridModelTest::reasonFollowsTheStoredMark_data() {
                         << QString::fromUtf8(info);
   };
   row("<> invalid", "cvr_nummer", false, kMustBeFilledReason, "Firma/bruger CVR Nr");
-  row("JN invalid", "auto_login", false, kMustBeYesOrNoReason, "J eller N");
-  row("KF invalid", "kvitteringFormat", false, kMustBeReceiptFormatReason,
+  row("JN invalid", "auto_login", false, FailureReason("auto_login").c_str(), "J eller N");
+  row("KF invalid", "kvitteringFormat", false, FailureReason("kvitteringFormat").c_str(),
       "TXT, XML, ZQE eller JSON");
-  row("D0 invalid", "top", false, kMustBePopupPositionReason, "200");
-  row("D1 invalid", "minimize_delay_msek", false, kMustBeMinimizeDelayReason, "200");
-  row("D2 invalid", "delay_msek", false, kMustBeReadDelayReason, "300");
+  row("D0 invalid", "top", false, FailureReason("top").c_str(), "200");
+  row("D1 invalid", "minimize_delay_msek", false, FailureReason("minimize_delay_msek").c_str(),
+      "200");
+  row("D2 invalid", "delay_msek", false, FailureReason("delay_msek").c_str(), "300");
   row("valid", "cvr_nummer", true, "", "Firma/bruger CVR Nr");
   row("note row", "notat_1", false, "", "");
   row("empty rule, no info", "zul_ecridsnr", false, "", "");
