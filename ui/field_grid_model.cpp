@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "commands/file_difference.h"
 #include "commands/grid_edit.h"
 #include "commands/row_failure_reason.h"
 #include "commands/table_mending.h"
@@ -10,7 +11,6 @@
 #include "fields/shown_value.h"
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"
-#include "text/fill_in.h"
 
 namespace pelrax {
 namespace {
@@ -155,19 +155,10 @@ void FieldGridModel::SetSetupFile(const SetupFileSnapshot* setupFile) {
 
 QString FieldGridModel::FileDifference(int rowNumber) const {
   const FieldRow* row = RowAt(rowNumber);
-  // A note row (which FindField does not know) is guidance of the
-  // catalogue: the reader passes over the file's note lines, so there is
-  // nothing to compare it with.
-  if (setupFile_ == nullptr || row == nullptr || FindField(row->key) == nullptr) return {};
+  if (row == nullptr) return {};
   const std::string& shown = rowNumber == pendingRow_ ? pendingValue_ : row->value;
-  const SetupFileEntry* inFile = setupFile_->Find(row->key);
-  if (inFile == nullptr) {
-    return QString::fromStdString(
-        FillIn(kNotSavedFileLacksText, {AnsiToUtf8(row->key), kSaveButtonText}));
-  }
-  if (inFile->valueAsRead == shown) return {};
-  const std::string fileValue = ShownValueOf(inFile->valueAsRead, IsSecretRow(rowNumber));
-  return QString::fromStdString(FillIn(kNotSavedFileHasText, {fileValue, kSaveButtonText}));
+  const std::optional<std::string> difference = pelrax::FileDifference(*row, shown, setupFile_);
+  return difference ? QString::fromStdString(*difference) : QString();
 }
 
 QVariant FieldGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
