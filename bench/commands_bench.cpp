@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "commands/commands.h"
+#include "commands/field_validation.h"
 #include "commands/grid_edit.h"
 #include "platform/file_replace.h"
 #include "platform/temporary_file.h"
@@ -53,8 +54,9 @@ BENCHMARK(BM_SaveCommand)
     ->ReportAggregatesOnly(true);
 
 // A save that changes the setup, so that it keeps the file it replaces in
-// the history (which holds its 50 once it is full); the edit before each
-// save is not timed.
+// the history (which holds its 50 once it is full). The edit before each
+// save, and the mark it earns, are not timed: as in BM_SaveCommand, the
+// save has no mark of the table to store.
 void BM_SaveCommandKeepingAGeneration(benchmark::State& state) {
   ProgramFolder program;
   RunLoadCommand(program.database, program.dialogs, program.grid);
@@ -65,6 +67,7 @@ void BM_SaveCommandKeepingAGeneration(benchmark::State& state) {
     row.value = std::to_string(300 + (++value % 200));
     StoreEditedValue(program.database, row);
     program.grid.typedKeys.Add(row.key);
+    ValidateKey(program.database, row.key, nullptr, &program.grid.typedKeys);
     state.ResumeTiming();
     RunSaveCommand(program.database, program.dialogs, program.grid);
   }

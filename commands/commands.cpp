@@ -97,11 +97,13 @@ std::optional<platform::SaveLock> TakeLockOnUnchangedFile(const std::filesystem:
 
 // Whether the setup file at path holds bytes, its stamp line aside. Only a
 // file of about their size can: a larger one is not read into memory.
-bool HoldsContentOf(const std::filesystem::path& path, std::string_view bytes) {
+// The setup file at path as it is now, where it is about as large as bytes:
+// only such a file can hold their content, and a larger one is not read
+// into memory here.
+std::optional<std::string> ReadFileOfAboutTheSize(const std::filesystem::path& path,
+                                                  std::string_view bytes) {
   constexpr std::size_t kStampLinesLeeway = 4096;
-  const std::optional<std::string> now =
-      platform::ReadWholeFile(path, platform::SystemRead, bytes.size() + kStampLinesLeeway);
-  return now && SameContentStampAside(*now, bytes);
+  return platform::ReadWholeFile(path, platform::SystemRead, bytes.size() + kStampLinesLeeway);
 }
 
 // Keeps replaced, what the setup file at path held before this save, as the
@@ -165,7 +167,9 @@ SaveOutcome SaveToSetupFile(FieldDatabase& database, CommandState& state,
     transaction.Commit();
   }
   outcome.bytes = SetupFileBytesOfRows(rows, *options.clock);
-  outcome.contentChanged = !HoldsContentOf(path, outcome.bytes);
+  // Whether the file holds the rows' bytes, its stamp line aside.
+  std::optional<std::string> now = ReadFileOfAboutTheSize(path, outcome.bytes);
+  outcome.contentChanged = !now || !SameContentStampAside(*now, outcome.bytes);
   if (!std::all_of(rows.begin(), rows.end(), [](const FieldRow& row) { return row.IsValid(); })) {
     outcome.result = SaveResult::kRowsRefused;
     return outcome;
@@ -181,8 +185,9 @@ SaveOutcome SaveToSetupFile(FieldDatabase& database, CommandState& state,
   state.currentRow = rows.back().sequence;
   // The setup replaced goes into the history once the replace stands: a
   // save that fails keeps nothing there, and the file it leaves is as it was.
-  const std::optional<std::string> replaced =
-      outcome.contentChanged ? platform::ReadWholeFile(path) : std::nullopt;
+  const std::optional<std::string> replaced = !outcome.contentChanged ? std::nullopt
+                                              : now                   ? std::move(now)
+                                                    : platform::ReadWholeFile(path);
   // A save that changes no setup leaves the backup with the last one that
   // differed, which is the way back that the README gives.
   try {
