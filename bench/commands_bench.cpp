@@ -77,6 +77,28 @@ BENCHMARK(BM_SaveCommandKeepingAGeneration)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The same save after the question, with no details worked out for it: what
+// the console's saet runs.
+void BM_SaveKeepingAGenerationAfterTheQuestion(benchmark::State& state) {
+  ProgramFolder program;
+  RunLoadCommand(program.database, program.dialogs, program.grid);
+  FieldRow row = *program.database.FindRow("delay_msek");
+  int value = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    row.value = std::to_string(300 + (++value % 200));
+    StoreEditedValue(program.database, row);
+    program.grid.typedKeys.Add(row.key);
+    ValidateKey(program.database, row.key, nullptr, &program.grid.typedKeys);
+    state.ResumeTiming();
+    SaveToSetupFile(program.database, program.grid);
+  }
+}
+BENCHMARK(BM_SaveKeepingAGenerationAfterTheQuestion)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // The yardstick for the save above: the plain durable work of it, the setup
 // file replaced with its backup, and one file more written and put on the
 // disk beside it, with nothing read, judged or compared.
