@@ -53,11 +53,12 @@ BENCHMARK(BM_SaveCommand)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// A save that changes the setup, so that it keeps the file it replaces in
+// Saves that change the setup, so that each keeps the file it replaces in
 // the history (which holds its 50 once it is full). The edit before each
 // save, and the mark it earns, are not timed: as in BM_SaveCommand, the
 // save has no mark of the table to store.
-void BM_SaveCommandKeepingAGeneration(benchmark::State& state) {
+template <typename Save>
+void TimeSavesKeepingAGeneration(benchmark::State& state, Save save) {
   ProgramFolder program;
   RunLoadCommand(program.database, program.dialogs, program.grid);
   FieldRow row = *program.database.FindRow("delay_msek");
@@ -69,8 +70,15 @@ void BM_SaveCommandKeepingAGeneration(benchmark::State& state) {
     program.grid.typedKeys.Add(row.key);
     ValidateKey(program.database, row.key, nullptr, &program.grid.typedKeys);
     state.ResumeTiming();
-    RunSaveCommand(program.database, program.dialogs, program.grid);
+    save(program);
   }
+}
+
+// The whole Gem: the question with its details, then the save.
+void BM_SaveCommandKeepingAGeneration(benchmark::State& state) {
+  TimeSavesKeepingAGeneration(state, [](ProgramFolder& program) {
+    RunSaveCommand(program.database, program.dialogs, program.grid);
+  });
 }
 BENCHMARK(BM_SaveCommandKeepingAGeneration)
     ->Unit(benchmark::kMillisecond)
@@ -80,19 +88,8 @@ BENCHMARK(BM_SaveCommandKeepingAGeneration)
 // The same save after the question, with no details worked out for it: what
 // the console's saet runs.
 void BM_SaveKeepingAGenerationAfterTheQuestion(benchmark::State& state) {
-  ProgramFolder program;
-  RunLoadCommand(program.database, program.dialogs, program.grid);
-  FieldRow row = *program.database.FindRow("delay_msek");
-  int value = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    row.value = std::to_string(300 + (++value % 200));
-    StoreEditedValue(program.database, row);
-    program.grid.typedKeys.Add(row.key);
-    ValidateKey(program.database, row.key, nullptr, &program.grid.typedKeys);
-    state.ResumeTiming();
-    SaveToSetupFile(program.database, program.grid);
-  }
+  TimeSavesKeepingAGeneration(
+      state, [](ProgramFolder& program) { SaveToSetupFile(program.database, program.grid); });
 }
 BENCHMARK(BM_SaveKeepingAGenerationAfterTheQuestion)
     ->Unit(benchmark::kMillisecond)

@@ -12,4 +12,9 @@ std::string CurrentUserName();
 // The name of the machine, UTF-8; empty where the system does not say.
 std::string MachineName();
 
+// The same, asked of the system each time: the per-system halves of the two
+// above (who_saves_posix.cpp, who_saves_windows.cpp).
+std::string SystemUserName();
+std::string SystemMachineName();
+
 }  // namespace pelrax::platform

@@ -9,9 +9,7 @@
 
 namespace pelrax::platform {
 
-namespace {
-
-std::string AskUserName() {
+std::string SystemUserName() {
   long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
   passwd entry{};
@@ -23,24 +21,10 @@ std::string AskUserName() {
   return {};
 }
 
-std::string AskMachineName() {
+std::string SystemMachineName() {
   std::array<char, 256> name{};
   if (::gethostname(name.data(), name.size() - 1) != 0) return {};
   return name.data();
-}
-
-}  // namespace
-
-// Asked once: neither changes while the program runs, and the user's name
-// can cost a look-up in the system's user lists at each save.
-std::string CurrentUserName() {
-  static const std::string name = AskUserName();
-  return name;
-}
-
-std::string MachineName() {
-  static const std::string name = AskMachineName();
-  return name;
 }
 
 }  // namespace pelrax::platform

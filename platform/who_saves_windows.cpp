@@ -6,9 +6,7 @@
 
 namespace pelrax::platform {
 
-namespace {
-
-std::string AskUserName() {
+std::string SystemUserName() {
   // UNLEN + 1: the longest name Windows gives a user.
   wchar_t name[257] = {};
   DWORD size = 257;
@@ -17,25 +15,11 @@ std::string AskUserName() {
   return WideToUtf8(name, static_cast<int>(size - 1));
 }
 
-std::string AskMachineName() {
+std::string SystemMachineName() {
   wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
   DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
   if (!GetComputerNameW(name, &size)) return {};
   return WideToUtf8(name, static_cast<int>(size));
-}
-
-}  // namespace
-
-// Asked once: neither changes while the program runs, and the user's name
-// can cost a look-up in the system's user lists at each save.
-std::string CurrentUserName() {
-  static const std::string name = AskUserName();
-  return name;
-}
-
-std::string MachineName() {
-  static const std::string name = AskMachineName();
-  return name;
 }
 
 }  // namespace pelrax::platform

@@ -46,6 +46,7 @@ using testing::FixedClock;
 using testing::FolderListing;
 using testing::GoldenFile;
 using testing::ReadBytes;
+using testing::Replaced;
 using testing::WithEntries;
 using testing::WriteBytes;
 
@@ -53,17 +54,6 @@ using testing::WriteBytes;
 // expected lines.
 constexpr std::string_view kFolderMark = "@MAPPE@";
 constexpr std::string_view kFileMark = "@FIL@";
-
-std::string Replaced(std::string_view text, std::string_view mark, const std::string& by) {
-  std::string replaced;
-  for (std::size_t at = 0;;) {
-    const std::size_t found = text.find(mark, at);
-    replaced += text.substr(at, found - at);
-    if (found == std::string_view::npos) return replaced;
-    replaced += by;
-    at = found + mark.size();
-  }
-}
 
 // The keys the check judges: every row but the notes.
 std::string KeyCount() {

@@ -34,6 +34,7 @@ namespace fs = std::filesystem;
 using testing::FixedClock;
 using testing::GoldenFile;
 using testing::ReadBytes;
+using testing::Replaced;
 using testing::WithEntries;
 using testing::WriteBytes;
 
@@ -46,17 +47,6 @@ constexpr std::string_view kHistoryMark = "@HISTORIK@";
 // stamp.
 constexpr std::string_view kSecondGenerationMark = "@GENERATION2@";
 constexpr std::string_view kSecondGenerationName = "000002_2024-12-13_19-31-05.json";
-
-std::string Replaced(std::string_view text, std::string_view mark, const std::string& by) {
-  std::string replaced;
-  for (std::size_t at = 0;;) {
-    const std::size_t found = text.find(mark, at);
-    replaced += text.substr(at, found - at);
-    if (found == std::string_view::npos) return replaced;
-    replaced += by;
-    at = found + mark.size();
-  }
-}
 
 std::string Line(std::string_view text) {
   return std::string(text) + "\n";

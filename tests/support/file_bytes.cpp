@@ -69,4 +69,15 @@ std::string WithEntries(std::string bytes,
   return bytes;
 }
 
+std::string Replaced(std::string_view text, std::string_view mark, const std::string& by) {
+  std::string replaced;
+  for (std::size_t at = 0;;) {
+    const std::size_t found = text.find(mark, at);
+    replaced += text.substr(at, found - at);
+    if (found == std::string_view::npos) return replaced;
+    replaced += by;
+    at = found + mark.size();
+  }
+}
+
 }  // namespace pelrax::testing

@@ -35,4 +35,8 @@ std::string EntryLine(std::string_view key, std::string_view value);
 std::string WithEntries(std::string bytes,
                         const std::vector<std::pair<std::string, std::string>>& newLines);
 
+// text with every mark in it replaced by by, in one pass: a mark that by
+// holds stays as it is.
+std::string Replaced(std::string_view text, std::string_view mark, const std::string& by);
+
 }  // namespace pelrax::testing
