@@ -19,6 +19,7 @@
 #include "platform/save_lock.h"
 #include "platform/shared_read_file.h"
 #include "platform/who_saves.h"
+#include "rules/integer_text.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_content.h"
 #include "setupfile/setup_file_error.h"
@@ -132,13 +133,20 @@ LoadOutcome ReloadFromSetupFile(FieldDatabase& database, Notices& notices, Comma
   SetupFileLoad load = TakeSetupFileValues(database, notices);
   state.setupFile = std::move(load.snapshot);
   state.lastLoad = load.outcome;
-  if (const std::optional<std::string> notice = UnknownKeysNotice(load.outcome)) {
-    notices.Notify(*notice);
+  // The box of keys the program does not know comes over the rows as
+  // validated, also where the validation stops at a value that is not an
+  // integer: that error follows it.
+  const std::optional<std::string> unknownKeys = UnknownKeysNotice(load.outcome);
+  try {
+    ValidateInSequence(database, state, state.setupFile ? &*state.setupFile : nullptr);
+  } catch (const ConversionError&) {
+    if (unknownKeys) notices.Notify(*unknownKeys);
+    throw;
   }
-  ValidateInSequence(database, state, state.setupFile ? &*state.setupFile : nullptr);
   const std::vector<FieldRow> rows = database.ReadRows();
   if (!rows.empty()) state.currentRow = rows.front().sequence;
   transaction.Commit();
+  if (unknownKeys) notices.Notify(*unknownKeys);
   return load.outcome;
 }
 

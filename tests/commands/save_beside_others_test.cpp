@@ -196,9 +196,18 @@ TEST_F(SaveBesideOthersTest, KeysTheProgramDoesNotKnowAreSaidAndKeptInTheBackup)
                      "\"printer_port\": \"COM3\",\r\n\"PRINTER_PORT\": \"COM4\",\r\n");
   WriteBytes(SetupFile(), withUnknown);
   RecordingDialogs dialogs = RecordingDialogs::AnsweringAll(true);
+  // The box shows over the rows as validated: none left red by the fill.
+  std::vector<std::string> redBehindTheBox;
+  dialogs.WhileShown([&](const RecordingDialogs::Shown& shown) {
+    if (shown.kind != Kind::Notice) return;
+    for (const FieldRow& row : database.ReadRows()) {
+      if (!row.IsValid()) redBehindTheBox.push_back(row.key);
+    }
+  });
   RunLoadCommand(database, dialogs, state);
   EXPECT_THAT(dialogs.Notices(), ::testing::ElementsAre(FillIn(kUnknownKeysMessage,
                                                                {"printer_port", kSaveButtonText})));
+  EXPECT_EQ(redBehindTheBox, std::vector<std::string>{});
 
   dialogs.Clear();
   RunSaveCommand(database, dialogs, state, FixedClock());
