@@ -27,8 +27,7 @@ GenerationValues ValuesOfGeneration(std::span<const FieldRow> rows,
     if (const SetupFileEntry* entry = generation.Find(row.key)) {
       if (ReadingChanges(*entry)) {
         values.refusals.push_back(
-            ChangedByReadingReason(row.key, *entry, FieldHas(row.key, kSecret)));
-        values.refusedKeys.push_back(row.key);
+            {row.key, ChangedByReadingReason(row.key, *entry, FieldHas(row.key, kSecret))});
         continue;
       }
       value = entry->valueAsRead;

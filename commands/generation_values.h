@@ -18,12 +18,15 @@ struct GenerationValues {
   // The rows whose value the generation gives otherwise, each with that
   // value, in the order of rows; none of the note rows.
   std::vector<FieldRow> edits;
-  // Why a value of the generation cannot be taken, in Danish (UTF-8), one
-  // per key: the reading of its file changed it (a file saved as ANSI, say).
-  // Where any is, nothing is to be taken, as a save refuses such a value.
-  std::vector<std::string> refusals;
-  // The key of each refusal, Windows-1252, in the same order.
-  std::vector<std::string> refusedKeys;
+  // A value of the generation that cannot be taken: the reading of its file
+  // changed it (a file saved as ANSI, say).
+  struct Refusal {
+    std::string key;     // Windows-1252
+    std::string reason;  // Danish, UTF-8
+  };
+  // One per such key. Where any is, nothing is to be taken, as a save
+  // refuses such a value.
+  std::vector<Refusal> refusals;
 };
 
 // rows as the table holds them, generationBytes the generation's file. A

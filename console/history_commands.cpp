@@ -30,10 +30,9 @@ std::filesystem::path HistoryFolderOfTill(const std::filesystem::path& folder) {
 // of its file changes: a save would refuse them too.
 void RefuseGeneration(const GenerationValues& values, std::size_t number, ConsoleOutcome& outcome) {
   const std::string shownNumber = std::to_string(number);
-  for (std::size_t i = 0; i < values.refusals.size(); ++i) {
-    outcome.errors.push_back(
-        FillIn(kConsoleGenerationValueLine,
-               {AnsiToUtf8(values.refusedKeys[i]), shownNumber, values.refusals[i]}));
+  for (const GenerationValues::Refusal& refusal : values.refusals) {
+    outcome.errors.push_back(FillIn(kConsoleGenerationValueLine,
+                                    {AnsiToUtf8(refusal.key), shownNumber, refusal.reason}));
   }
   outcome.errors.push_back(FillIn(kConsoleGenerationNotRestoredMessage, {shownNumber}));
   outcome.exitCode = kExitRowInvalid;

@@ -256,7 +256,9 @@ void MainWindow::TakeInGeneration(const std::filesystem::path& generationFile) {
   }
   if (!values->refusals.empty()) {
     std::string text = kTakeInRefusedMessage;
-    for (const std::string& reason : values->refusals) text += "\n" + reason;
+    for (const GenerationValues::Refusal& refusal : values->refusals) {
+      text += "\n" + refusal.reason;
+    }
     dialogs_.Notify(text);
     return;
   }
