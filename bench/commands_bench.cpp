@@ -1,15 +1,18 @@
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "commands/commands.h"
-#include "commands/field_validation.h"
 #include "commands/grid_edit.h"
 #include "platform/file_replace.h"
 #include "platform/temporary_file.h"
 #include "setupfile/setup_file.h"
 #include "store/field_database_setup.h"
+#include "store/sqlite_handles.h"
+#include "store/store_error.h"
 #include "support/file_bytes.h"
 #include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
@@ -32,12 +35,89 @@ struct ProgramFolder {
   CommandState grid;
 };
 
-// The whole load: delete, fill, read the file, validate every row.
+// The table's file through SQLite's own calls, set as the program sets it.
+class PlainConnection {
+ public:
+  explicit PlainConnection(const std::string& path) {
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    connection_.reset(raw);
+    Run("PRAGMA locking_mode=EXCLUSIVE");
+    Run("PRAGMA journal_mode=WAL");
+    Run("PRAGMA synchronous=FULL");
+    insert_ = Prepare(
+        "INSERT INTO PELRAX_JSON (FeltOK, FeltNavn, FeltInfo, FeltData) VALUES (?1, ?2, ?3, ?4)");
+    select_ = Prepare(
+        "SELECT LbNr, FeltOK, FeltNavn, FeltInfo, FeltData FROM PELRAX_JSON "
+        "ORDER BY LbNr");
+  }
+
+  void Run(const char* sql) { sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr); }
+
+  void Insert(const FieldRow& row) {
+    sqlite3_stmt* insert = insert_.get();
+    sqlite3_bind_int(insert, 1, row.IsValid() ? 1 : 0);
+    sqlite3_bind_text(insert, 2, row.key.data(), static_cast<int>(row.key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(insert, 3, row.info.data(), static_cast<int>(row.info.size()), SQLITE_STATIC);
+    sqlite3_bind_text(insert, 4, row.value.data(), static_cast<int>(row.value.size()),
+                      SQLITE_STATIC);
+    sqlite3_step(insert);
+    sqlite3_reset(insert);
+  }
+
+  // Every row's columns, as a count of the bytes read.
+  std::size_t ReadAll() {
+    sqlite3_stmt* select = select_.get();
+    std::size_t bytes = 0;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+      for (int column = 0; column < 5; ++column) bytes += sqlite3_column_bytes(select, column);
+    }
+    sqlite3_reset(select);
+    return bytes;
+  }
+
+ private:
+  Statement Prepare(const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(connection_.get(), sql, -1, &raw, nullptr);
+    return Statement(raw);
+  }
+
+  Connection connection_;
+  Statement insert_;
+  Statement select_;
+};
+
+// The whole load: the catalogue, the file's values and the judgement in
+// memory, then one transaction that replaces every row, and one read.
 void BM_LoadCommand(benchmark::State& state) {
   ProgramFolder program;
   for (auto _ : state) RunLoadCommand(program.database, program.dialogs, program.grid);
 }
 BENCHMARK(BM_LoadCommand)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The yardstick for the load: its table work on SQLite alone, on the same
+// file with the same settings: one transaction of a delete and an insert of
+// each loaded row, then one read of every row.
+void BM_PlainTableWorkOfALoad(benchmark::State& state) {
+  ProgramFolder program;
+  RunLoadCommand(program.database, program.dialogs, program.grid);
+  const std::vector<FieldRow> rows = program.database.ReadRows();
+  const std::string path = PathText(program.database.FilePath());
+  program.database.Close();
+  PlainConnection plain(path);
+  for (auto _ : state) {
+    plain.Run("BEGIN");
+    plain.Run("DELETE FROM PELRAX_JSON");
+    for (const FieldRow& row : rows) plain.Insert(row);
+    plain.Run("COMMIT");
+    benchmark::DoNotOptimize(plain.ReadAll());
+  }
+}
+BENCHMARK(BM_PlainTableWorkOfALoad)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -66,9 +146,10 @@ void TimeSavesKeepingAGeneration(benchmark::State& state, Save save) {
   for (auto _ : state) {
     state.PauseTiming();
     row.value = std::to_string(300 + (++value % 200));
+    // Such a value passes delay_msek's rule as it stands.
+    row.valid = true;
     StoreEditedValue(program.database, row);
     program.grid.typedKeys.Add(row.key);
-    ValidateKey(program.database, row.key, nullptr, &program.grid.typedKeys);
     state.ResumeTiming();
     save(program);
   }

@@ -59,7 +59,8 @@ void BM_ReadSetupFile(benchmark::State& state) {
   std::ofstream(SetupFilePath(folder.path())).put('\n');
   testing::WriteTableToSetupFile(database, SystemStampClock());
   testing::RecordingDialogs notices;
-  for (auto _ : state) TakeSetupFileValues(database, notices);
+  std::vector<FieldRow> rows = database.ReadRows();
+  for (auto _ : state) TakeSetupFileValues(rows, folder.path(), notices);
 }
 BENCHMARK(BM_ReadSetupFile)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "commands/commands.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "commands/field_validation.h"
 #include "commands/grid_edit.h"
+#include "commands/judgement_store.h"
 #include "commands/outcome_notices.h"
 #include "commands/overwrite_check.h"
 #include "commands/save_question_details.h"
@@ -39,20 +41,24 @@ void RequireOpenTable(const FieldDatabase& database) {
   }
 }
 
-// Stores a value still being typed, in a transaction of its own.
-void StorePendingEdit(FieldDatabase& database, CommandState& state) {
+// Stores a value still being typed, in a transaction of its own; rows, the
+// table as read before, then hold it too.
+void StorePendingEdit(FieldDatabase& database, CommandState& state,
+                      std::vector<FieldRow>* rows = nullptr) {
   if (!state.pendingEdit) return;
   const FieldRow edited = *std::exchange(state.pendingEdit, std::nullopt);
   StoreEditedValue(database, edited);
+  if (rows != nullptr) PutEditInRows(*rows, edited);
   state.typedKeys.Add(edited.key);
 }
 
-// The row being validated is current, so that an error leaves it there.
-void ValidateInSequence(FieldDatabase& database, CommandState& state,
-                        const SetupFileSnapshot* file) {
-  for (const FieldRow& row : database.ReadRows()) {
-    state.currentRow = row.sequence;
-    ValidateKey(database, row.key, file);
+// The rows as the table holds them; none where it is closed or cannot be read.
+std::optional<std::vector<FieldRow>> RowsIfReadable(FieldDatabase& database) {
+  if (!database.IsOpen()) return std::nullopt;
+  try {
+    return database.ReadRows();
+  } catch (const std::exception&) {
+    return std::nullopt;
   }
 }
 
@@ -127,37 +133,45 @@ LoadOutcome ReloadFromSetupFile(FieldDatabase& database, Notices& notices, Comma
   StorePendingEdit(database, state);
   // Every value now comes from the file.
   state.typedKeys.Clear();
-  CommitEvenOnError transaction(database);
-  database.DeleteAllRows();
-  FillCatalogue(database);
-  SetupFileLoad load = TakeSetupFileValues(database, notices);
+  // The table is rebuilt in memory and stored in one go: a store that fails
+  // leaves the table as it was, edits and all.
+  std::vector<FieldRow> rows = CatalogueRows();
+  SetupFileLoad load = TakeSetupFileValues(rows, database.Directory(), notices);
   state.setupFile = std::move(load.snapshot);
   state.lastLoad = load.outcome;
+  // A value that is not an integer stops the judgement there: the rows
+  // before it are judged, that row and the rest keep what the catalogue and
+  // the file gave them, and that is what the table holds.
+  const RowsJudgement judgement =
+      JudgeRows(rows, JudgingOrder::kTableOrder, state.setupFile ? &*state.setupFile : nullptr,
+                state.typedKeys, AtNotAnInteger::kStop);
+  {
+    CommitEvenOnError transaction(database);
+    database.ReplaceAllRows(rows);
+    const std::vector<FieldRow> stored = database.ReadRows();
+    const std::size_t current = judgement.stoppedBy ? judgement.stoppedAt : 0;
+    if (current < stored.size()) state.currentRow = stored[current].sequence;
+    transaction.Commit();
+  }
   // The box of keys the program does not know comes over the rows as
   // validated, also where the validation stops at a value that is not an
   // integer: that error follows it.
-  const std::optional<std::string> unknownKeys = UnknownKeysNotice(load.outcome);
-  try {
-    ValidateInSequence(database, state, state.setupFile ? &*state.setupFile : nullptr);
-  } catch (const ConversionError&) {
-    if (unknownKeys) notices.Notify(*unknownKeys);
-    throw;
+  if (const std::optional<std::string> unknownKeys = UnknownKeysNotice(load.outcome)) {
+    notices.Notify(*unknownKeys);
   }
-  const std::vector<FieldRow> rows = database.ReadRows();
-  if (!rows.empty()) state.currentRow = rows.front().sequence;
-  transaction.Commit();
-  if (unknownKeys) notices.Notify(*unknownKeys);
+  if (judgement.stoppedBy) throw *judgement.stoppedBy;
   return load.outcome;
 }
 
 SaveOutcome SaveToSetupFile(FieldDatabase& database, CommandState& state,
-                            const SaveOptions& options) {
+                            const SaveOptions& options, std::optional<std::vector<FieldRow>> read) {
   RequireOpenTable(database);
+  // The one reading of the rows, unless the caller made it: the judgement
+  // judges them, the writer writes them.
+  std::vector<FieldRow> rows = read ? std::move(*read) : database.ReadRows();
   // A value still being typed is stored, so that it is validated and written.
-  StorePendingEdit(database, state);
+  StorePendingEdit(database, state, &rows);
   SaveOutcome outcome;
-  // The one reading of the rows: validation judges them, the writer writes them.
-  std::vector<FieldRow> rows = database.ReadRows();
   if (rows.empty()) {
     outcome.result = SaveResult::kEmptyTable;
     return outcome;
@@ -170,9 +184,10 @@ SaveOutcome SaveToSetupFile(FieldDatabase& database, CommandState& state,
     // A value that a load took from the file as it stands now and that the
     // reading changed is not written back silently.
     const SetupFileSnapshot* file = outcome.fileBefore ? &*outcome.fileBefore : nullptr;
-    CommitEvenOnError transaction(database);
-    ValidateInKeyOrder(database, rows, file, state.typedKeys);
-    transaction.Commit();
+    const RowsJudgement judgement =
+        JudgeRows(rows, JudgingOrder::kKeyOrder, file, state.typedKeys, AtNotAnInteger::kStop);
+    StoreJudgement(database, rows, judgement);
+    if (judgement.stoppedBy) throw *judgement.stoppedBy;
   }
   outcome.bytes = SetupFileBytesOfRows(rows, *options.clock);
   // Whether the file holds the rows' bytes, its stamp line aside.
@@ -225,10 +240,12 @@ bool RunLoadCommand(FieldDatabase& database, UserDialogs& dialogs, CommandState&
 bool RunSaveCommand(FieldDatabase& database, UserDialogs& dialogs, CommandState& state,
                     const StampClock& clock) {
   const std::filesystem::path path = SetupFilePath(database.Directory());
-  // The question says what Yes would change in the file as it is now.
+  // The question says what Yes would change in the file as it is now. The
+  // rows read for it are the ones the save judges and writes.
   const std::optional<SetupFileSnapshot> fileNow = ReadSetupFileSnapshot(path);
+  std::optional<std::vector<FieldRow>> rows = RowsIfReadable(database);
   const std::optional<std::vector<SetupValue>> saved =
-      ValuesASaveWrites(database, state, fileNow ? &*fileNow : nullptr);
+      rows ? ValuesASaveWrites(*rows, state, fileNow ? &*fileNow : nullptr) : std::nullopt;
   std::string details;
   if (saved) {
     details =
@@ -238,9 +255,12 @@ bool RunSaveCommand(FieldDatabase& database, UserDialogs& dialogs, CommandState&
   const std::vector<SetupValue> savedValues = saved.value_or(std::vector<SetupValue>{});
   bool wentAhead = true;
   RunMendingDamage(database, [&] {
+    // A table that could not be read for the question is read again here,
+    // where damage is mended.
+    if (!rows && database.IsOpen()) rows = database.ReadRows();
     // Before anything is stored or written; an empty or closed table writes
     // nothing, so there is nothing to ask.
-    const bool writes = database.IsOpen() && !database.ReadRows().empty();
+    const bool writes = rows && !rows->empty();
     if (writes && !OverwriteAgreed(state.setupFile, path, dialogs, savedValues)) {
       wentAhead = false;
       return;
@@ -257,7 +277,7 @@ bool RunSaveCommand(FieldDatabase& database, UserDialogs& dialogs, CommandState&
       }
       return dialogs.ConfirmWithNoAsDefault(kSetupFileChangedQuestion, changes);
     };
-    const SaveOutcome outcome = SaveToSetupFile(database, state, options);
+    const SaveOutcome outcome = SaveToSetupFile(database, state, options, std::move(rows));
     if (const std::optional<std::string> notice = SaveNotice(outcome)) dialogs.Notify(*notice);
   });
   return wentAhead;

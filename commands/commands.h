@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "commands/command_outcomes.h"
 #include "commands/typed_keys.h"
@@ -81,10 +82,13 @@ LoadOutcome ReloadFromSetupFile(FieldDatabase& database, Notices& notices, Comma
 // ignored) and, where all pass, the setup file written as options say;
 // once it is being written the last row becomes current. A write that
 // changes the setup first keeps the file it replaces in the history
-// (history/setup_history.h); one that cannot be kept does not stop it. Raises what the
-// rules and the writer raise; returns what happened otherwise.
+// (history/setup_history.h); one that cannot be kept does not stop it. Raises
+// what the rules and the writer raise; returns what happened otherwise. The
+// rows are read from the table, unless read holds them as the caller read
+// them before (the pending edit not yet stored).
 SaveOutcome SaveToSetupFile(FieldDatabase& database, CommandState& state,
-                            const SaveOptions& options = SaveOptions{});
+                            const SaveOptions& options = SaveOptions{},
+                            std::optional<std::vector<FieldRow>> read = std::nullopt);
 
 // The buttons: each asks its question and goes ahead only on Yes, which it
 // returns. Errors pass out to the caller, which shows them in the error box;

@@ -2,16 +2,56 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <string>
 
 #include "commands/value_carrying.h"
 #include "fields/field_definitions.h"
 #include "rules/field_rule.h"
-#include "rules/integer_text.h"
 #include "text/letter_case.h"
 
 namespace pelrax {
+namespace {
+
+// Puts the judgement of row by ruleCode in it; whether the row changed.
+// The outcome is worked out before anything changes, so a value that is not
+// an integer leaves the row exactly as it was.
+bool ApplyJudgement(FieldRow& row, std::string_view ruleCode, const SetupFileSnapshot* file,
+                    const TypedKeys* typed) {
+  std::optional<RowJudgement> judged = JudgeRow(row, ruleCode, file, typed);
+  if (!judged) return false;
+  // A row that already holds the outcome is left alone: a save after a load
+  // then stores no row at all.
+  if (judged->value == row.value && row.valid == judged->ok) return false;
+  row.value = std::move(judged->value);
+  row.valid = judged->ok;
+  return true;
+}
+
+// The place of the first row of each key, letter case ignored.
+using FirstRowOfKey = std::map<std::string, std::size_t, std::less<>>;
+
+FirstRowOfKey FirstRowsOfKeys(const std::vector<FieldRow>& rows) {
+  FirstRowOfKey first;
+  for (std::size_t i = 0; i < rows.size(); ++i) first.try_emplace(UpperCasedAscii(rows[i].key), i);
+  return first;
+}
+
+// The places of the rows in the order their keys are judged.
+std::vector<std::size_t> WalkOrder(const std::vector<FieldRow>& rows, JudgingOrder order) {
+  std::vector<std::size_t> walk(rows.size());
+  std::iota(walk.begin(), walk.end(), std::size_t{0});
+  if (order == JudgingOrder::kKeyOrder) {
+    // Stable: keys that differ in letter case alone stay in LbNr order.
+    std::stable_sort(walk.begin(), walk.end(), [&rows](std::size_t a, std::size_t b) {
+      return CompareIgnoringCase(rows[a].key, rows[b].key) < 0;
+    });
+  }
+  return walk;
+}
+
+}  // namespace
 
 std::optional<std::string_view> RuleCodeOf(std::string_view key) {
   const FieldDefinition* field = FindField(key);
@@ -19,11 +59,49 @@ std::optional<std::string_view> RuleCodeOf(std::string_view key) {
   return field->ruleCode;
 }
 
-void ValidateKey(FieldDatabase& database, std::string_view ansiKey, const SetupFileSnapshot* file,
-                 const TypedKeys* typed) {
-  if (const auto ruleCode = RuleCodeOf(ansiKey)) {
-    ValidateField(database, ansiKey, *ruleCode, file, typed);
+RowsJudgement JudgeRows(std::vector<FieldRow>& rows, JudgingOrder order,
+                        const SetupFileSnapshot* file, const TypedKeys& typed,
+                        AtNotAnInteger atNotAnInteger) {
+  RowsJudgement judgement;
+  const FirstRowOfKey firstRow = FirstRowsOfKeys(rows);
+  for (const std::size_t walked : WalkOrder(rows, order)) {
+    const std::optional<std::string_view> ruleCode = RuleCodeOf(rows[walked].key);
+    if (!ruleCode) continue;
+    const std::size_t target = firstRow.find(UpperCasedAscii(rows[walked].key))->second;
+    try {
+      if (ApplyJudgement(rows[target], *ruleCode, file, &typed)) {
+        judgement.changed.push_back(target);
+      }
+    } catch (const ConversionError& error) {
+      judgement.notIntegers.push_back(target);
+      if (atNotAnInteger == AtNotAnInteger::kStop) {
+        judgement.stoppedBy = error;
+        judgement.stoppedAt = walked;
+        break;
+      }
+    }
   }
+  return judgement;
+}
+
+std::vector<FieldRow> ChangedRows(const std::vector<FieldRow>& rows,
+                                  const RowsJudgement& judgement) {
+  std::vector<std::size_t> places = judgement.changed;
+  // A row judged twice is stored once.
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  std::vector<FieldRow> changed;
+  changed.reserve(places.size());
+  for (const std::size_t place : places) changed.push_back(rows[place]);
+  return changed;
+}
+
+bool JudgeKeyByRule(std::vector<FieldRow>& rows, std::string_view key, std::string_view ruleCode,
+                    const SetupFileSnapshot* file, const TypedKeys* typed) {
+  const auto found = std::find_if(rows.begin(), rows.end(), [key](const FieldRow& row) {
+    return CompareIgnoringCase(row.key, key) == 0;
+  });
+  return found != rows.end() && ApplyJudgement(*found, ruleCode, file, typed);
 }
 
 const SetupFileEntry* LoadedFrom(const FieldRow& row, std::string_view ruleCode,
@@ -57,53 +135,6 @@ std::optional<RowJudgement> JudgeRow(const FieldRow& row, std::string_view ruleC
   judged.ok = outcome->ok && SetupFileCarries(row.key, judged.value) &&
               (loaded == nullptr || !ReadingChanges(*loaded));
   return judged;
-}
-
-void ValidateField(FieldDatabase& database, std::string_view ansiKey, std::string_view ruleCode,
-                   const SetupFileSnapshot* file, const TypedKeys* typed) {
-  std::optional<FieldRow> row = database.FindRow(ansiKey);
-  if (row) ApplyRuleToRow(database, *row, ruleCode, file, typed);
-}
-
-void ApplyRuleToRow(FieldDatabase& database, FieldRow& row, std::string_view ruleCode,
-                    const SetupFileSnapshot* file, const TypedKeys* typed) {
-  // The outcome is worked out before anything is stored, so a value that is
-  // not an integer leaves the row exactly as it was.
-  std::optional<RowJudgement> judged = JudgeRow(row, ruleCode, file, typed);
-  if (!judged) return;
-  // A row that already holds the outcome is left alone: a save after a load
-  // then writes no row at all.
-  if (judged->value == row.value && row.valid == judged->ok) return;
-  FieldRow stored = row;
-  stored.value = std::move(judged->value);
-  stored.valid = judged->ok;
-  database.UpdateRow(stored);
-  row = std::move(stored);
-}
-
-void ValidateInKeyOrder(FieldDatabase& database, std::vector<FieldRow>& rows,
-                        const SetupFileSnapshot* file, const TypedKeys& typed,
-                        std::set<std::int64_t>* notIntegers) {
-  std::map<std::string, FieldRow*, std::less<>> firstOfKey;
-  for (FieldRow& row : rows) firstOfKey.try_emplace(UpperCasedAscii(row.key), &row);
-  std::vector<std::string> keys;
-  keys.reserve(rows.size());
-  for (const FieldRow& row : rows) keys.push_back(row.key);
-  // Stable: keys that differ in letter case alone stay in LbNr order.
-  std::stable_sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
-    return CompareIgnoringCase(a, b) < 0;
-  });
-  for (const std::string& key : keys) {
-    const std::optional<std::string_view> ruleCode = RuleCodeOf(key);
-    if (!ruleCode) continue;
-    FieldRow& row = *firstOfKey.at(UpperCasedAscii(key));
-    try {
-      ApplyRuleToRow(database, row, *ruleCode, file, &typed);
-    } catch (const ConversionError&) {
-      if (notIntegers == nullptr) throw;
-      notIntegers->insert(row.sequence);
-    }
-  }
 }
 
 }  // namespace pelrax

@@ -1,17 +1,20 @@
-// Validates rows of the field table: finds the row of a key, judges its value
-// by the key's rule (rules/field_rule.h) and by whether the setup file carries
-// it unchanged (commands/value_carrying.h), and stores the outcome.
+// Judges the rows of the field table in memory: each key's rule
+// (rules/field_rule.h) applied to the row the key finds, and whether the setup
+// file carries the value unchanged (commands/value_carrying.h). The rows come
+// from the table and go back to it in one store of their own; nothing here
+// touches the table.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <optional>
-#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "commands/typed_keys.h"
+#include "rules/integer_text.h"
 #include "setupfile/setup_file_snapshot.h"
-#include "store/field_database.h"
+#include "store/field_row.h"
 
 namespace pelrax {
 
@@ -19,24 +22,49 @@ namespace pelrax {
 // letter case; none for a key they do not hold and for a note row.
 std::optional<std::string_view> RuleCodeOf(std::string_view key);
 
-// Applies the rule of key, if the field definitions give it one, to the row
-// the table finds for key (letter case ignored). Where file is given, a value
-// that the load took from it and that the reading changed fails as well,
-// unless typed holds the key.
-void ValidateKey(FieldDatabase& database, std::string_view ansiKey,
-                 const SetupFileSnapshot* file = nullptr, const TypedKeys* typed = nullptr);
+// The order in which the rows' keys are judged. A key's rule goes to the
+// first row, in LbNr order, whose key differs from it in letter case at
+// most: the row that finding the key in the table gives.
+enum class JudgingOrder {
+  kTableOrder,  // LbNr order, one key per row: the load
+  kKeyOrder,    // the keys in order, letter case ignored, LbNr among equals: the save
+};
 
-// Applies one rule code to the key's row; a code that is none of the rule
-// codes changes nothing. The value passes when the rule passes it and the
-// setup file carries it unchanged. Raises ConversionError under D0, D1 and D2
-// for a value that is not an integer, before the row is touched.
-void ValidateField(FieldDatabase& database, std::string_view ansiKey, std::string_view ruleCode,
-                   const SetupFileSnapshot* file = nullptr, const TypedKeys* typed = nullptr);
+// What to do at a value that is not an integer where the key's rule needs one.
+enum class AtNotAnInteger {
+  kStop,  // the rows judged before it keep their outcome; the error is held
+  kGoOn,  // the row is left as it is and named, the rows after it judged
+};
 
-// Applies one rule code to row as held, and stores the outcome where it
-// changes the row: row then holds what the table holds. Raises as
-// ValidateField does, the row untouched.
-void ApplyRuleToRow(FieldDatabase& database, FieldRow& row, std::string_view ruleCode,
+// What judging the rows came to; the outcome itself is in the rows.
+struct RowsJudgement {
+  // The rows whose value or mark changed, by their place, in the order judged.
+  std::vector<std::size_t> changed;
+  // The rows whose value is not an integer, by their place, each untouched.
+  std::vector<std::size_t> notIntegers;
+  // Where the judgement stopped: the error, and the place of the row whose
+  // key was being judged. Under kStop only.
+  std::optional<ConversionError> stoppedBy;
+  std::size_t stoppedAt = 0;
+};
+
+// Judges every row that has a rule, in the order given, and puts each
+// outcome in its row. Where file is given, a value that the load took from
+// it and that the reading changed fails as well, unless typed holds the key.
+RowsJudgement JudgeRows(std::vector<FieldRow>& rows, JudgingOrder order,
+                        const SetupFileSnapshot* file, const TypedKeys& typed,
+                        AtNotAnInteger atNotAnInteger);
+
+// The rows of JudgeRows' outcome that the table must store.
+std::vector<FieldRow> ChangedRows(const std::vector<FieldRow>& rows,
+                                  const RowsJudgement& judgement);
+
+// Judges by one rule code the row that key finds in rows (as the orders
+// above find it) and puts the outcome in it; a code that is none of the
+// rule codes and a key that finds no row change nothing. Returns whether the
+// row changed. Raises ConversionError under D0, D1 and D2 for a value that
+// is not an integer, the row untouched.
+bool JudgeKeyByRule(std::vector<FieldRow>& rows, std::string_view key, std::string_view ruleCode,
                     const SetupFileSnapshot* file = nullptr, const TypedKeys* typed = nullptr);
 
 // The file's entry of the row's key where the row holds the value as the
@@ -45,17 +73,6 @@ void ApplyRuleToRow(FieldDatabase& database, FieldRow& row, std::string_view rul
 // whose rule puts back a fixed value.
 const SetupFileEntry* LoadedFrom(const FieldRow& row, std::string_view ruleCode,
                                  const SetupFileSnapshot* file, const TypedKeys* typed);
-
-// Validates the rows held, in LbNr order, by their keys in key order (letter
-// case ignored), as finding each key in the table would, and as the save
-// does: the rule of a key goes to the first row, in LbNr order, whose key
-// differs from it in letter case at most. rows then hold what the table
-// holds. A value that is not an integer raises ConversionError, the rows
-// before it in key order judged; where notIntegers is given, the row's LbNr
-// goes there instead, and the rows after it are judged all the same.
-void ValidateInKeyOrder(FieldDatabase& database, std::vector<FieldRow>& rows,
-                        const SetupFileSnapshot* file, const TypedKeys& typed,
-                        std::set<std::int64_t>* notIntegers = nullptr);
 
 // What a row's judgement comes to: the value, as its rule leaves it, and
 // whether it passes.

@@ -14,6 +14,13 @@ void StoreEditedValue(FieldDatabase& database, const FieldRow& editedRow) {
   database.UpdateRow(editedRow);
 }
 
+void PutEditInRows(std::vector<FieldRow>& rows, const FieldRow& editedRow) {
+  if (IsProtectedNoteKey(editedRow.key)) return;
+  for (FieldRow& row : rows) {
+    if (row.sequence == editedRow.sequence) row = editedRow;
+  }
+}
+
 void StoreGridEditOrMend(FieldDatabase& database, const FieldRow& editedRow) {
   RunMendingDamage(database, [&] { StoreEditedValue(database, editedRow); });
 }

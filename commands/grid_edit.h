@@ -20,6 +20,10 @@ bool IsProtectedNoteKey(std::string_view ansiKey);
 // unless it is a note row. Raises StoreError when the table cannot store it.
 void StoreEditedValue(FieldDatabase& database, const FieldRow& editedRow);
 
+// Puts the edited row in rows, as StoreEditedValue stores it in the table:
+// the row of its LbNr takes it whole, unless it is a note row.
+void PutEditInRows(std::vector<FieldRow>& rows, const FieldRow& editedRow);
+
 // StoreEditedValue for the grid: a damaged table is replaced on the spot and
 // MendedTableError raised with the message that says so; every other
 // failure is raised as it is.

@@ -1,28 +1,13 @@
 #include "commands/save_question_details.h"
 
-#include <exception>
-
 #include "commands/field_validation.h"
 #include "commands/grid_edit.h"
 #include "commands/setup_file_values.h"
-#include "rules/integer_text.h"
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"
 
 namespace pelrax {
 namespace {
-
-// The rows as the save would write them: the value still being typed in its
-// row, as the save stores it first.
-std::vector<FieldRow> WithPendingEdit(std::vector<FieldRow> rows, const CommandState& state,
-                                      TypedKeys& typed) {
-  if (!state.pendingEdit || IsProtectedNoteKey(state.pendingEdit->key)) return rows;
-  for (FieldRow& row : rows) {
-    if (row.sequence == state.pendingEdit->sequence) row.value = state.pendingEdit->value;
-  }
-  typed.Add(state.pendingEdit->key);
-  return rows;
-}
 
 // A heading and its lines; kNoChangesLine under a heading with none.
 void AddList(std::string& text, const char* heading, const std::vector<std::string>& lines) {
@@ -44,29 +29,19 @@ std::vector<std::string> LinesOf(const std::vector<SetupDifference>& differences
 
 }  // namespace
 
-std::optional<std::vector<SetupValue>> ValuesASaveWrites(FieldDatabase& database,
+std::optional<std::vector<SetupValue>> ValuesASaveWrites(std::vector<FieldRow> rows,
                                                          const CommandState& state,
                                                          const SetupFileSnapshot* file) {
-  if (!database.IsOpen()) return std::nullopt;
-  std::vector<FieldRow> stored;
-  try {
-    stored = database.ReadRows();
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
   // An empty table writes nothing.
-  if (stored.empty()) return std::nullopt;
+  if (rows.empty()) return std::nullopt;
   TypedKeys typed = state.typedKeys;
-  std::vector<FieldRow> rows = WithPendingEdit(std::move(stored), state, typed);
-  for (FieldRow& row : rows) {
-    const std::optional<std::string_view> ruleCode = RuleCodeOf(row.key);
-    if (!ruleCode) continue;
-    try {
-      if (const auto judged = JudgeRow(row, *ruleCode, file, &typed)) row.value = judged->value;
-    } catch (const ConversionError&) {
-      // The save refuses such a value; it is written as it stands nowhere.
-    }
+  if (state.pendingEdit) {
+    PutEditInRows(rows, *state.pendingEdit);
+    typed.Add(state.pendingEdit->key);
   }
+  // The save refuses a value that is not an integer; it is written as it
+  // stands nowhere.
+  JudgeRows(rows, JudgingOrder::kKeyOrder, file, typed, AtNotAnInteger::kGoOn);
   // The stamp line, the one place the clock shows, is no value.
   return SetupValuesOf(SetupFileBytesOfRows(rows, SystemStampClock()));
 }

@@ -10,16 +10,15 @@
 #include "commands/commands.h"
 #include "history/setup_differences.h"
 #include "setupfile/setup_file_snapshot.h"
-#include "store/field_database.h"
+#include "store/field_row.h"
 
 namespace pelrax {
 
-// The values that a save of the table would write over file, the setup file
-// as it is now (null where it cannot be read): the rows as stored with the
-// pending edit in its row, each judged as the save judges it. Changes
-// nothing. None where the table is closed, empty or cannot be read; the
-// save itself then says why.
-std::optional<std::vector<SetupValue>> ValuesASaveWrites(FieldDatabase& database,
+// The values that a save of rows, the table as read, would write over file,
+// the setup file as it is now (null where it cannot be read): the pending
+// edit in its row, each row judged as the save judges it. None where rows
+// is empty: the save itself then says why.
+std::optional<std::vector<SetupValue>> ValuesASaveWrites(std::vector<FieldRow> rows,
                                                          const CommandState& state,
                                                          const SetupFileSnapshot* file);
 

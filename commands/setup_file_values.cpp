@@ -1,6 +1,7 @@
 #include "commands/setup_file_values.h"
 
 #include <exception>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,35 +33,34 @@ SetupFileReading NotOpened(int error) {
 
 }  // namespace
 
-SetupFileLoad TakeSetupFileValues(FieldDatabase& database, Notices& notices,
-                                  platform::ReadStep read) {
+SetupFileLoad TakeSetupFileValues(std::vector<FieldRow>& rows, const std::filesystem::path& folder,
+                                  Notices& notices, platform::ReadStep read) {
+  std::map<std::string, FieldRow*, std::less<>> rowOfKey;
+  for (FieldRow& row : rows) rowOfKey.try_emplace(UpperCasedAscii(row.key), &row);
   int openError = 0;
   bool failed = false;
   SetupFileSnapshot snapshot;
   std::vector<std::string> unknownKeys;
   std::set<std::string, std::less<>> unknownSeen;
-  const auto path = SetupFilePath(database.Directory());
+  const auto path = SetupFilePath(folder);
   try {
     openError = ReadSetupFile(
         path,
         [&](const EntryAsRead& entry) {
           snapshot.Take(entry);
-          std::optional<FieldRow> row = database.FindRow(entry.Key());
-          if (!row) {
-            if (!entry.Key().empty() && unknownSeen.insert(UpperCasedAscii(entry.Key())).second) {
-              unknownKeys.emplace_back(entry.Key());
-            }
-            return;
+          std::string upperKey = UpperCasedAscii(entry.Key());
+          const auto found = rowOfKey.find(upperKey);
+          if (found != rowOfKey.end()) {
+            found->second->value = entry.Value();
+          } else if (!entry.Key().empty() && unknownSeen.insert(std::move(upperKey)).second) {
+            unknownKeys.emplace_back(entry.Key());
           }
-          row->value = entry.Value();
-          database.UpdateRow(*row);
         },
         read, &snapshot);
   } catch (const std::exception&) {
-    // A row that could not be stored, or a read error: the rows stored
-    // before keep their values. Taken silently as the end of the file, a
-    // read error would leave the catalogue's values in the later rows, and
-    // the next save would write them over the till's setup.
+    // A read error: the rows keep the values read before. Taken silently
+    // as the end of the file, it would leave the catalogue's values in the
+    // later rows, and the next save would write them over the till's setup.
     failed = true;
   }
   SetupFileLoad load;

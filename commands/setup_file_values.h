@@ -6,13 +6,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "commands/command_outcomes.h"
 #include "commands/notices.h"
 #include "platform/shared_read_file.h"
 #include "setupfile/setup_file_snapshot.h"
 #include "setupfile/setup_file_writer.h"
-#include "store/field_database.h"
+#include "store/field_row.h"
 
 namespace pelrax {
 
@@ -23,15 +24,15 @@ struct SetupFileLoad {
   std::optional<SetupFileSnapshot> snapshot;
 };
 
-// Stores the value of each entry of the setup file in the database's folder in
-// the row its key names (letter case ignored); a later entry with the same
-// key wins, an entry whose key names no row is passed over. Where storing a
-// value fails or the file cannot be read to its end, the rows stored before
-// keep their values and the rest of the file is left unread. Returns how the
-// reading went, which it also reports through notices in the window's words
-// (LoadNotice), the file closed first.
-SetupFileLoad TakeSetupFileValues(FieldDatabase& database, Notices& notices,
-                                  platform::ReadStep read = platform::SystemRead);
+// Puts the value of each entry of the setup file in folder into the row of
+// rows its key names (letter case ignored; of several such rows the first);
+// a later entry with the same key wins, an entry whose key names no row is
+// passed over. Where the file cannot be read to its end, the rows keep the
+// values of the entries read before and the rest of the file is left
+// unread. Returns how the reading went, which it also reports through
+// notices in the window's words (LoadNotice), the file closed first.
+SetupFileLoad TakeSetupFileValues(std::vector<FieldRow>& rows, const std::filesystem::path& folder,
+                                  Notices& notices, platform::ReadStep read = platform::SystemRead);
 
 // The setup file that rows make, in the order given (LbNr).
 std::string SetupFileBytesOfRows(std::span<const FieldRow> rows, const StampClock& clock);

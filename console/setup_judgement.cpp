@@ -6,12 +6,12 @@
 
 #include "commands/commands.h"
 #include "commands/field_validation.h"
+#include "commands/judgement_store.h"
 #include "commands/row_failure_reason.h"
 #include "console/kept_notices.h"
 #include "fields/field_definitions.h"
 #include "rules/integer_text.h"
 #include "setupfile/setup_file.h"
-#include "store/commit_even_on_error.h"
 #include "store/field_database_setup.h"
 #include "store/store_error.h"
 #include "text/ansi_text.h"
@@ -55,12 +55,11 @@ std::vector<RowVerdict> JudgeEveryRow(FieldDatabase& database, const CommandStat
   // The save's own judgement, which goes on past a value that is no integer:
   // the error's own words are the window's English box, the reason says it
   // in Danish.
+  const RowsJudgement judgement =
+      JudgeRows(rows, JudgingOrder::kKeyOrder, file, state.typedKeys, AtNotAnInteger::kGoOn);
+  StoreJudgement(database, rows, judgement);
   std::set<std::int64_t> notIntegers;
-  {
-    CommitEvenOnError transaction(database);
-    ValidateInKeyOrder(database, rows, file, state.typedKeys, &notIntegers);
-    transaction.Commit();
-  }
+  for (const std::size_t place : judgement.notIntegers) notIntegers.insert(rows[place].sequence);
 
   std::vector<RowVerdict> verdicts;
   for (const FieldRow& row : rows) {

@@ -1,9 +1,11 @@
 #include "store/catalogue.h"
 
+#include <set>
 #include <string>
 
 #include "fields/field_definitions.h"
 #include "text/ansi_text.h"
+#include "text/letter_case.h"
 
 namespace pelrax {
 namespace {
@@ -37,12 +39,17 @@ std::vector<FieldRow> CatalogueRows() {
 }
 
 void FillCatalogue(FieldDatabase& database) {
-  int noteNumber = 1;
-  for (const FieldDefinition& field : FieldDefinitions()) {
-    if (database.FindRow(Utf8ToAnsi(field.key))) continue;
-    database.InsertRow(CatalogueRow(field, noteNumber));
-    if (field.IsNote()) ++noteNumber;
+  std::set<std::string, std::less<>> held;
+  for (const FieldRow& row : database.ReadRows()) held.insert(UpperCasedAscii(row.key));
+  // Every note goes in unless a row "notat" is held, so the notes that go
+  // in keep the catalogue's numbers, which begin at 1.
+  std::vector<FieldRow> missing;
+  const std::vector<FieldRow> catalogue = CatalogueRows();
+  const std::span<const FieldDefinition> fields = FieldDefinitions();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (!held.contains(UpperCasedAscii(Utf8ToAnsi(fields[i].key)))) missing.push_back(catalogue[i]);
   }
+  database.InsertRows(missing);
 }
 
 }  // namespace pelrax

@@ -127,6 +127,7 @@ void FieldDatabase::OpenInMemory() {
 }
 
 void FieldDatabase::Close() {
+  watch_ = nullptr;
   selectRows_.reset();
   insertRow_.reset();
   updateRow_.reset();
@@ -244,6 +245,61 @@ void FieldDatabase::DeleteAllRows() {
   StatementUse use(Prepared(deleteAllRows_, "DELETE FROM PELRAX_JSON"));
   const int code = sqlite3_step(use.get());
   if (code != SQLITE_DONE) Fail(code);
+}
+
+void FieldDatabase::AllOrNothing(const std::function<void()>& change) {
+  Execute("SAVEPOINT many_rows");
+  try {
+    change();
+  } catch (...) {
+    try {
+      Execute("ROLLBACK TO many_rows");
+      Execute("RELEASE many_rows");
+    } catch (const StoreError&) {
+      // The store may have ended the transaction itself.
+    }
+    throw;
+  }
+  Execute("RELEASE many_rows");
+}
+
+void FieldDatabase::ReplaceAllRows(std::span<const FieldRow> rows) {
+  RequireOpen();
+  AllOrNothing([&] {
+    DeleteAllRows();
+    for (const FieldRow& row : rows) InsertRow(row);
+  });
+}
+
+void FieldDatabase::InsertRows(std::span<const FieldRow> rows) {
+  RequireOpen();
+  AllOrNothing([&] {
+    for (const FieldRow& row : rows) InsertRow(row);
+  });
+}
+
+void FieldDatabase::UpdateRows(std::span<const FieldRow> rows) {
+  RequireOpen();
+  if (rows.empty()) return;
+  AllOrNothing([&] {
+    for (const FieldRow& row : rows) UpdateRow(row);
+  });
+}
+
+void FieldDatabase::WatchStatements(StatementWatch watch) {
+  RequireOpen();
+  watch_ = std::move(watch);
+  if (!watch_) {
+    sqlite3_trace_v2(connection_.get(), 0, nullptr, nullptr);
+    return;
+  }
+  sqlite3_trace_v2(
+      connection_.get(), SQLITE_TRACE_STMT,
+      [](unsigned, void* context, void*, void* sql) {
+        static_cast<FieldDatabase*>(context)->watch_(static_cast<const char*>(sql));
+        return 0;
+      },
+      this);
 }
 
 }  // namespace pelrax

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,8 +61,28 @@ class FieldDatabase {
   void DeleteRow(std::int64_t sequence);
   void DeleteAllRows();
 
+  // The operations on many rows at once, each all or nothing: where one row
+  // cannot be stored, the table keeps the rows it held before, so that a
+  // command never leaves it half done.
+  //
+  // Every row goes, and rows come in their order, numbered as InsertRow
+  // numbers them.
+  void ReplaceAllRows(std::span<const FieldRow> rows);
+  // Adds rows in their order, as InsertRow does one.
+  void InsertRows(std::span<const FieldRow> rows);
+  // Stores every column of each row with its sequence, as UpdateRow does one.
+  void UpdateRows(std::span<const FieldRow> rows);
+
+  // Hands the SQL of each statement to watch as the statement starts to run,
+  // until Close; an empty watch stops it. For the tests that hold how much a
+  // command asks of the table.
+  using StatementWatch = std::function<void(std::string_view sql)>;
+  void WatchStatements(StatementWatch watch);
+
  private:
   void RequireOpen() const;
+  // Runs change inside a savepoint, which is rolled back where it raises.
+  void AllOrNothing(const std::function<void()>& change);
   void RequireIntact();
   sqlite3_stmt* Prepared(Statement& slot, const char* sql);
   [[noreturn]] void Fail(int code) const;
@@ -73,6 +95,7 @@ class FieldDatabase {
   Statement updateRow_;
   Statement deleteRow_;
   Statement deleteAllRows_;
+  StatementWatch watch_;
 };
 
 }  // namespace pelrax

@@ -331,6 +331,27 @@ TEST_F(CommandsTest, LoadOfAFileWithoutTopStopsThereWithTheFilesValuesStored) {
   EXPECT_EQ(Row("log_CMD_MS"), (RowState{"log_CMD_MS", "N", kUnset}));
 }
 
+// A load rebuilds the table in one store: one that fails part way leaves
+// the table as it was, the user's edits with it, and says why.
+TEST_F(CommandsTest, LoadWhoseStoreFailsLeavesTheTableAsItWas) {
+  PutSetupFile(Fixture("complete.json"));
+  Load();
+  EditInGrid("firmanavn", "Andet firma");
+  const std::vector<RowState> before = Rows();
+  database.Execute(
+      "CREATE TEMP TRIGGER tired BEFORE INSERT ON PELRAX_JSON WHEN NEW.FeltNavn = 'to_pos_map' "
+      "BEGIN SELECT RAISE(ABORT, 'The disk is tired'); END");
+
+  RecordingDialogs yes({}, true);
+  CommandState grid;
+  EXPECT_THAT(RaisedMessage<StoreError>([&] { RunLoadCommand(database, yes, grid); }),
+              ::testing::HasSubstr("The disk is tired"));
+  EXPECT_THAT(yes.Notices(), ::testing::IsEmpty());
+  EXPECT_EQ(Rows(), before);
+  database.Execute("DROP TRIGGER tired");
+  EXPECT_EQ(RowsAfterRestart(), before);
+}
+
 TEST_F(CommandsTest, LoadDiscardsEveryEarlierEdit) {
   PutSetupFile(Fixture("complete.json"));
   Load();

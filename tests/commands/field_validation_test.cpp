@@ -44,7 +44,7 @@ TEST_P(ValidateFieldTest, SetsTheMarkAndRewritesTheValueOrRaises) {
 
   std::string error;
   try {
-    ValidateField(database, "felt", c.rule);
+    ValidateField("felt", c.rule);
   } catch (const ConversionError& raised) {
     error = raised.what();
   }
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ValidateFieldTest, ::testing::ValuesIn(kRuleCase
 
 TEST_F(ValidationTest, ValidateFieldFindsTheKeyWithoutRegardToCase) {
   InsertRow("Felt", "j");
-  ValidateField(database, "fELT", "JN");
+  ValidateField("fELT", "JN");
   EXPECT_EQ(StoredRow("Felt").value, "J");
   EXPECT_EQ(StoredRow("Felt").valid, true);
 }
@@ -134,7 +134,7 @@ TEST_F(ValidationTest, ValidateFieldOnAMissingKeyChangesNothingAndRaisesNothing)
   InsertRow("alfa", "");
   InsertRow("zulu", "");
   const auto before = database.ReadRows();
-  EXPECT_NO_THROW(ValidateField(database, "felt", "D0"));
+  EXPECT_NO_THROW(ValidateField("felt", "D0"));
   EXPECT_EQ(database.ReadRows(), before);
 }
 
@@ -164,7 +164,7 @@ class ValidateKeyTest : public testing::ValidationTest,
 TEST_P(ValidateKeyTest, AppliesTheRuleOfTheKey) {
   const KeyCase& c = GetParam();
   SetData(c.key, c.before);
-  ValidateKey(database, c.key);
+  ValidateKey(c.key);
   const FieldRow row = StoredRow(c.key);
   EXPECT_EQ(row.value, c.after) << c.key << " \"" << c.before << "\"";
   EXPECT_EQ(row.valid, c.valid) << c.key << " \"" << c.before << "\"";
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ValidateKeyTest, ::testing::ValuesIn(kKeyCases),
 TEST_F(ValidationTest, ValidateKeyOfAKeyInOtherCaseChangesNothing) {
   FillTheCatalogue();
   SetData("top", "abc");
-  EXPECT_NO_THROW(ValidateKey(database, "TOP"));
+  EXPECT_NO_THROW(ValidateKey("TOP"));
   EXPECT_EQ(StoredRow("top").value, "abc");
   EXPECT_EQ(StoredRow("top").valid, kUnset);
 }
@@ -204,8 +204,8 @@ TEST_F(ValidationTest, ValidateKeyOfAKeyInOtherCaseChangesNothing) {
 TEST_F(ValidationTest, ValidateKeyOfAKeyWithoutRowChangesNothing) {
   InsertRow("felt", "");
   const auto before = database.ReadRows();
-  EXPECT_NO_THROW(ValidateKey(database, "top"));
-  EXPECT_NO_THROW(ValidateKey(database, "ukendt"));
+  EXPECT_NO_THROW(ValidateKey("top"));
+  EXPECT_NO_THROW(ValidateKey("ukendt"));
   EXPECT_EQ(database.ReadRows(), before);
 }
 

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "commands/field_validation.h"
 #include "store/catalogue.h"
 #include "store/field_database_setup.h"
 #include "support/scratch_folder.h"
@@ -32,6 +34,21 @@ class ValidationTest : public ::testing::Test {
     ASSERT_TRUE(row) << key;
     row->value = ansiData;
     database.UpdateRow(*row);
+  }
+
+  // Judges the row that key finds by ruleCode, in memory as the commands
+  // judge, and stores the rows again.
+  void ValidateField(std::string_view key, std::string_view ruleCode) {
+    std::vector<FieldRow> rows = database.ReadRows();
+    JudgeKeyByRule(rows, key, ruleCode);
+    database.UpdateRows(rows);
+  }
+
+  // ValidateField by the key's own rule; nothing for a key without one.
+  void ValidateKey(std::string_view key) {
+    if (const std::optional<std::string_view> ruleCode = RuleCodeOf(key)) {
+      ValidateField(key, *ruleCode);
+    }
   }
 
   // The row as stored.
