@@ -29,12 +29,13 @@ bool ApplyJudgement(FieldRow& row, std::string_view ruleCode, const SetupFileSna
   return true;
 }
 
-// The place of the first row of each key, letter case ignored.
-using FirstRowOfKey = std::map<std::string, std::size_t, std::less<>>;
+// The place of the first row of each key, letter case ignored; the keys
+// are the rows' own, which outlive it.
+using FirstRowOfKey = std::map<std::string_view, std::size_t, LessIgnoringCase>;
 
 FirstRowOfKey FirstRowsOfKeys(const std::vector<FieldRow>& rows) {
   FirstRowOfKey first;
-  for (std::size_t i = 0; i < rows.size(); ++i) first.try_emplace(UpperCasedAscii(rows[i].key), i);
+  for (std::size_t i = 0; i < rows.size(); ++i) first.try_emplace(rows[i].key, i);
   return first;
 }
 
@@ -67,7 +68,7 @@ RowsJudgement JudgeRows(std::vector<FieldRow>& rows, JudgingOrder order,
   for (const std::size_t walked : WalkOrder(rows, order)) {
     const std::optional<std::string_view> ruleCode = RuleCodeOf(rows[walked].key);
     if (!ruleCode) continue;
-    const std::size_t target = firstRow.find(UpperCasedAscii(rows[walked].key))->second;
+    const std::size_t target = firstRow.find(rows[walked].key)->second;
     try {
       if (ApplyJudgement(rows[target], *ruleCode, file, &typed)) {
         judgement.changed.push_back(target);

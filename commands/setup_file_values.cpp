@@ -35,8 +35,8 @@ SetupFileReading NotOpened(int error) {
 
 SetupFileLoad TakeSetupFileValues(std::vector<FieldRow>& rows, const std::filesystem::path& folder,
                                   Notices& notices, platform::ReadStep read) {
-  std::map<std::string, FieldRow*, std::less<>> rowOfKey;
-  for (FieldRow& row : rows) rowOfKey.try_emplace(UpperCasedAscii(row.key), &row);
+  std::map<std::string_view, FieldRow*, LessIgnoringCase> rowOfKey;
+  for (FieldRow& row : rows) rowOfKey.try_emplace(row.key, &row);
   int openError = 0;
   bool failed = false;
   SetupFileSnapshot snapshot;
@@ -48,11 +48,11 @@ SetupFileLoad TakeSetupFileValues(std::vector<FieldRow>& rows, const std::filesy
         path,
         [&](const EntryAsRead& entry) {
           snapshot.Take(entry);
-          std::string upperKey = UpperCasedAscii(entry.Key());
-          const auto found = rowOfKey.find(upperKey);
+          const auto found = rowOfKey.find(entry.Key());
           if (found != rowOfKey.end()) {
             found->second->value = entry.Value();
-          } else if (!entry.Key().empty() && unknownSeen.insert(std::move(upperKey)).second) {
+          } else if (!entry.Key().empty() &&
+                     unknownSeen.insert(UpperCasedAscii(entry.Key())).second) {
             unknownKeys.emplace_back(entry.Key());
           }
         },

@@ -7,7 +7,7 @@ namespace {
 
 void RollBack(FieldDatabase& database) {
   try {
-    database.Execute("ROLLBACK");
+    database.RollBack();
   } catch (const StoreError&) {
     // The store may have ended the transaction itself.
   }
@@ -16,13 +16,13 @@ void RollBack(FieldDatabase& database) {
 }  // namespace
 
 CommitEvenOnError::CommitEvenOnError(FieldDatabase& database) : database_(database) {
-  database_.Execute("BEGIN");
+  database_.Begin();
 }
 
 CommitEvenOnError::~CommitEvenOnError() {
   if (!open_) return;
   try {
-    database_.Execute("COMMIT");
+    database_.Commit();
   } catch (const StoreError&) {
     RollBack(database_);
   }
@@ -31,7 +31,7 @@ CommitEvenOnError::~CommitEvenOnError() {
 void CommitEvenOnError::Commit() {
   open_ = false;
   try {
-    database_.Execute("COMMIT");
+    database_.Commit();
   } catch (const StoreError&) {
     RollBack(database_);
     throw;

@@ -9,9 +9,12 @@
 namespace pelrax {
 namespace {
 
-// A text longer than its column's width is cut without error.
+// A text longer than its column's width is cut without error. SQLite takes
+// its own copy, so one buffer serves every column.
 void BindText(sqlite3_stmt* statement, int index, std::string_view ansi, std::size_t width) {
-  const std::string utf8 = AnsiToUtf8(ansi.substr(0, width));
+  thread_local std::string utf8;
+  utf8.clear();
+  AppendAnsiAsUtf8(utf8, ansi.substr(0, width));
   sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
 }
 
@@ -134,6 +137,12 @@ void FieldDatabase::Close() {
   deleteRow_.reset();
   deleteAllRows_.reset();
   findRow_.reset();
+  begin_.reset();
+  commit_.reset();
+  rollBack_.reset();
+  savepoint_.reset();
+  rollBackToSavepoint_.reset();
+  releaseSavepoint_.reset();
   connection_.reset();
 }
 
@@ -247,20 +256,42 @@ void FieldDatabase::DeleteAllRows() {
   if (code != SQLITE_DONE) Fail(code);
 }
 
+void FieldDatabase::Step(Statement& slot, const char* sql) {
+  StatementUse use(Prepared(slot, sql));
+  const int code = sqlite3_step(use.get());
+  if (code != SQLITE_DONE) Fail(code);
+}
+
+void FieldDatabase::Begin() {
+  RequireOpen();
+  Step(begin_, "BEGIN");
+}
+
+void FieldDatabase::Commit() {
+  RequireOpen();
+  Step(commit_, "COMMIT");
+}
+
+void FieldDatabase::RollBack() {
+  RequireOpen();
+  Step(rollBack_, "ROLLBACK");
+}
+
 void FieldDatabase::AllOrNothing(const std::function<void()>& change) {
-  Execute("SAVEPOINT many_rows");
+  // The statements are kept prepared: a load runs them each time.
+  Step(savepoint_, "SAVEPOINT many_rows");
   try {
     change();
   } catch (...) {
     try {
-      Execute("ROLLBACK TO many_rows");
-      Execute("RELEASE many_rows");
+      Step(rollBackToSavepoint_, "ROLLBACK TO many_rows");
+      Step(releaseSavepoint_, "RELEASE many_rows");
     } catch (const StoreError&) {
       // The store may have ended the transaction itself.
     }
     throw;
   }
-  Execute("RELEASE many_rows");
+  Step(releaseSavepoint_, "RELEASE many_rows");
 }
 
 void FieldDatabase::ReplaceAllRows(std::span<const FieldRow> rows) {

@@ -47,6 +47,10 @@ class FieldDatabase {
 
   // Runs one SQL statement that takes no values.
   void Execute(std::string_view sql);
+  // A transaction's steps, kept prepared: every command runs them.
+  void Begin();
+  void Commit();
+  void RollBack();
 
   // Every row in LbNr order.
   std::vector<FieldRow> ReadRows();
@@ -85,6 +89,8 @@ class FieldDatabase {
   void AllOrNothing(const std::function<void()>& change);
   void RequireIntact();
   sqlite3_stmt* Prepared(Statement& slot, const char* sql);
+  // Runs a statement that takes no values and gives no rows, kept prepared.
+  void Step(Statement& slot, const char* sql);
   [[noreturn]] void Fail(int code) const;
 
   std::filesystem::path directory_;
@@ -95,6 +101,12 @@ class FieldDatabase {
   Statement updateRow_;
   Statement deleteRow_;
   Statement deleteAllRows_;
+  Statement begin_;
+  Statement commit_;
+  Statement rollBack_;
+  Statement savepoint_;
+  Statement rollBackToSavepoint_;
+  Statement releaseSavepoint_;
   StatementWatch watch_;
 };
 

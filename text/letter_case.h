@@ -31,4 +31,13 @@ inline int CompareIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
+// Orders texts as CompareIgnoringCase does: for a map of keys found
+// whatever their letter case, without a copy of each key.
+struct LessIgnoringCase {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const {
+    return CompareIgnoringCase(a, b) < 0;
+  }
+};
+
 }  // namespace pelrax
