@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fields/note_keys.h"
-#include "fields/rule_definitions.h"
+#include "rules/rule_definitions.h"
 
 namespace pelrax {
 

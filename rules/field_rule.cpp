@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "fields/rule_definitions.h"
+#include "rules/rule_definitions.h"
 #include "rules/integer_text.h"
 #include "text/letter_case.h"
 

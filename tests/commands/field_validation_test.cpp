@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "fields/rule_definitions.h"
+#include "rules/rule_definitions.h"
 #include "rules/integer_text.h"
 #include "text/ansi_text.h"
 #include "validation_fixture.h"

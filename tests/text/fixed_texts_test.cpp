@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "fields/rule_definitions.h"
+#include "rules/rule_definitions.h"
 #include "text/danish_texts.h"
 #include "text/program_version.h"
 #include "ui/window_size.h"

@@ -1,4 +1,4 @@
-#include "fields/rule_definitions.h"
+#include "rules/rule_definitions.h"
 
 #include "text/danish_texts.h"
 #include "text/fill_in.h"
