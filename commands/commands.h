@@ -66,10 +66,13 @@ struct SaveOptions {
 };
 
 // Rebuilds the table from the catalogue and the setup file and validates
-// every row in LbNr order. The first row becomes current; a validation that
-// raises leaves the failing row current, the rows before it validated. The
-// reading's own failures are reported through notices in the window's words
-// and returned, also in state.lastLoad.
+// every row in LbNr order: the rows are built and judged in memory and
+// replace the table's in one store, so a store that fails leaves the table
+// as it was. The first row becomes current; a value that is not an integer
+// stops the validation there and raises once the rows are stored, that row
+// current and the rows before it validated. The reading's own failures are
+// reported through notices in the window's words and returned, also in
+// state.lastLoad.
 LoadOutcome ReloadFromSetupFile(FieldDatabase& database, Notices& notices, CommandState& state);
 
 // The save sequence after the question, one save of the setup file at a
