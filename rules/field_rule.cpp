@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "rules/rule_definitions.h"
 #include "rules/integer_text.h"
+#include "rules/rule_definitions.h"
 #include "text/letter_case.h"
 
 namespace pelrax {

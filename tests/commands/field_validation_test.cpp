@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "rules/rule_definitions.h"
 #include "rules/integer_text.h"
+#include "rules/rule_definitions.h"
 #include "text/ansi_text.h"
 #include "validation_fixture.h"
 

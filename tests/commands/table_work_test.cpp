@@ -73,7 +73,7 @@ TEST_F(TableWorkTest, ASaveReadsOnceAndStoresOnlyTheRowsItsJudgementChanged) {
   // An edit that the rule rewrites: its row is stored once more, with the
   // rewritten value and its mark.
   FieldRow edited = *database.FindRow("auto_login");
-  edited.value = "j";
+  edited.value = std::string("j");
   StoreEditedValue(database, edited);
   grid.typedKeys.Add(edited.key);
   EXPECT_EQ(StatementsOf([&] { Save(); }), (Counts{{"SELECT", 1}, {"UPDATE", 1}}));
@@ -83,7 +83,7 @@ TEST_F(TableWorkTest, ASaveReadsOnceAndStoresOnlyTheRowsItsJudgementChanged) {
 TEST_F(TableWorkTest, AValueStillBeingTypedIsStoredBeforeTheSavesOwnStore) {
   Load();
   grid.pendingEdit = *database.FindRow("auto_login");
-  grid.pendingEdit->value = "n";
+  grid.pendingEdit->value = std::string("n");
   EXPECT_EQ(StatementsOf([&] { Save(); }), (Counts{{"SELECT", 1}, {"UPDATE", 2}}));
   EXPECT_EQ(database.FindRow("auto_login")->value, "N");
 }

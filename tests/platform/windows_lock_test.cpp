@@ -315,7 +315,9 @@ TEST_F(WindowsLockTest, ALoadOfAFileHeldLongerSaysThatAnotherProgramHoldsIt) {
   testing::InsertRows(database, {{"firmanavn", "før"}});
   const auto holder = HoldFile(Target(), L"none", 30000);
   testing::RecordingDialogs notices;
-  TakeSetupFileValues(database, notices);
+  std::vector<FieldRow> rows = database.ReadRows();
+  TakeSetupFileValues(rows, folder.path(), notices);
+  database.UpdateRows(rows);
   EXPECT_EQ(notices.Notices(),
             std::vector<std::string>{FillIn(kFileHeldMessage, {kLoadButtonText})});
   EXPECT_EQ(testing::RowsOf(database), (std::vector<testing::KeyValue>{{"firmanavn", "før"}}));
