@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -106,7 +107,8 @@ std::string_view TrimmedByChunks(std::string_view text) {
 }
 
 // The text without the deleted characters. Where they all stand at the ends,
-// that is a narrower view; otherwise the rest is copied into scratch.
+// that is a narrower view; otherwise the pieces between them are copied into
+// scratch.
 std::string_view Delete(std::string_view text, const Deletions& deletions, FieldScratch& scratch) {
   std::size_t front = 0;
   while (front < deletions.count && deletions.at[front] == front) ++front;
@@ -117,13 +119,12 @@ std::string_view Delete(std::string_view text, const Deletions& deletions, Field
   }
   if (front + back == deletions.count) return text.substr(front, text.size() - front - back);
   std::size_t length = 0;
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (next < deletions.count && deletions.at[next] == i) {
-      ++next;
-    } else {
-      scratch[length++] = text[i];
-    }
+  std::size_t pieceStart = 0;
+  for (std::size_t i = 0; i <= deletions.count; ++i) {
+    const std::size_t pieceEnd = i < deletions.count ? deletions.at[i] : text.size();
+    std::memcpy(scratch.data() + length, text.data() + pieceStart, pieceEnd - pieceStart);
+    length += pieceEnd - pieceStart;
+    pieceStart = pieceEnd + 1;
   }
   return std::string_view(scratch.data(), length);
 }
@@ -132,7 +133,12 @@ std::string_view Delete(std::string_view text, const Deletions& deletions, Field
 
 std::string_view DecodeLine(std::string_view utf8Line, std::string& storage) {
   if (!HoldsByteAbove127(utf8Line)) return utf8Line;
-  storage = Utf8ToAnsi(utf8Line);
+  return DecodeNonAsciiLine(utf8Line, storage);
+}
+
+std::string_view DecodeNonAsciiLine(std::string_view utf8Line, std::string& storage) {
+  storage.clear();
+  AppendUtf8AsAnsi(storage, utf8Line);
   return storage;
 }
 

@@ -20,8 +20,12 @@ inline bool IsSkippedLine(std::string_view line) {
 }
 
 // The line decoded from UTF-8 and narrowed to ANSI text. A line of plain
-// ASCII is its own result; any other is converted into storage.
+// ASCII is its own result; any other is converted into storage, whose room
+// serves the next line again.
 std::string_view DecodeLine(std::string_view utf8Line, std::string& storage);
+
+// The same for a line known to hold a byte above 127, without a look for one.
+std::string_view DecodeNonAsciiLine(std::string_view utf8Line, std::string& storage);
 
 struct LineFields {
   std::string_view key;
@@ -44,7 +48,7 @@ inline LineFields SplitAtColon(std::string_view line, std::size_t colon) {
 // before a colon. Inline, as it runs for every line.
 inline LineFields FieldsOf(const ScannedLine& line, std::string& storage) {
   if (line.plainAscii) return SplitAtColon(line.bytes, line.firstColon);
-  return SplitAtFirstColon(DecodeLine(line.bytes, storage));
+  return SplitAtFirstColon(DecodeNonAsciiLine(line.bytes, storage));
 }
 
 // Room for one cleaned text of a line.

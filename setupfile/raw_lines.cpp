@@ -10,10 +10,10 @@ namespace pelrax {
 void RawLines::Add(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t end = bytes.find('\n');
-    const std::string_view part = bytes.substr(0, end);
+    const std::size_t partSize = std::min(end, bytes.size());
     const std::size_t room = kKeptBytes - std::min(kKeptBytes, line_.size());
-    line_.append(part.substr(0, room));
-    if (part.size() > room) tooLong_ = true;
+    line_.append(bytes.data(), std::min(partSize, room));
+    if (partSize > room) tooLong_ = true;
     if (end == std::string_view::npos) return;
     TakeLine();
     bytes.remove_prefix(end + 1);
@@ -37,11 +37,13 @@ void RawLines::TakeLine() {
   if (!IsSkippedLine(line) && colon != std::string_view::npos && colon <= LineReader::kLineWidth) {
     // The key as the reader takes it: every carriage return dropped, the
     // text decoded, then cleaned.
-    std::string keyBytes(line.substr(0, colon));
-    std::erase(keyBytes, '\r');
-    std::string decoded;
-    FieldScratch scratch{};
-    const std::string_view key = CleanField(DecodeLine(keyBytes, decoded), scratch);
+    std::string_view keyBytes = line.substr(0, colon);
+    if (keyBytes.find('\r') != std::string_view::npos) {
+      keyWithoutReturns_.assign(keyBytes);
+      std::erase(keyWithoutReturns_, '\r');
+      keyBytes = keyWithoutReturns_;
+    }
+    const std::string_view key = CleanField(DecodeLine(keyBytes, decodedKey_), keyScratch_);
     take_({key, TextBetweenQuotes(line.substr(colon + 1)), tooLong_});
   }
   Restart();

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "setupfile/line_fields.h"
+
 namespace pelrax {
 
 // One entry line as the file holds it: the key as the reader finds it, and
@@ -40,6 +42,10 @@ class RawLines {
   EntrySink take_;
   std::string line_;
   bool tooLong_ = false;
+  // Room for a key taken apart, kept from line to line.
+  std::string keyWithoutReturns_;
+  std::string decodedKey_;
+  FieldScratch keyScratch_{};
 };
 
 }  // namespace pelrax

@@ -1,7 +1,10 @@
 #include "text/ansi_text.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace pelrax {
 namespace {
@@ -13,6 +16,10 @@ constexpr std::array<char16_t, 32> kHighControlsBlock = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
+
+// Most characters the set lacks lie above every code point of that block, and
+// need no search of it.
+constexpr char32_t kHighestOfHighControlsBlock = *std::ranges::max_element(kHighControlsBlock);
 
 bool IsContinuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
@@ -61,8 +68,19 @@ std::size_t DecodeOne(std::string_view text, std::size_t pos, char32_t& codePoin
 }
 
 // How many bytes at the start of text are plain ASCII, the same in both sets.
+// Eight bytes are tried at once, as text is mostly plain ASCII.
 std::size_t AsciiRunLength(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
   std::size_t length = 0;
+  for (; length + sizeof(std::uint64_t) <= text.size(); length += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + length, sizeof word);
+    if (const std::uint64_t high = word & kHighBits) {
+      const int zeros = std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                   : std::countl_zero(high);
+      return length + static_cast<std::size_t>(zeros) / 8;
+    }
+  }
   while (length < text.size() && static_cast<unsigned char>(text[length]) < 0x80) ++length;
   return length;
 }
@@ -92,29 +110,41 @@ char CodePointToAnsi(char32_t codePoint) {
   if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
     return static_cast<char>(codePoint);
   }
+  if (codePoint > kHighestOfHighControlsBlock) return '?';
   for (std::size_t i = 0; i < kHighControlsBlock.size(); ++i) {
     if (kHighControlsBlock[i] == codePoint) return static_cast<char>(0x80 + i);
   }
   return '?';
 }
 
-std::string Utf8ToAnsi(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  std::size_t pos = 0;
-  while (pos < utf8.size()) {
-    // The common case: a run of plain ASCII passes as it is, in one piece.
-    const std::size_t ascii = AsciiRunLength(utf8.substr(pos));
-    if (ascii > 0) {
-      out.append(utf8.substr(pos, ascii));
-      pos += ascii;
+void AppendUtf8AsAnsi(std::string& out, std::string_view utf8) {
+  // Narrowing never lengthens the text: out gets room for every byte of utf8
+  // and is cut to what was written, so that no character costs a call.
+  const std::size_t start = out.size();
+  out.resize(start + utf8.size());
+  char* const first = out.data();
+  char* next = first + start;
+  while (!utf8.empty()) {
+    if (static_cast<unsigned char>(utf8.front()) < 0x80) {
+      // The common case: a run of plain ASCII passes as it is, in one piece.
+      const std::size_t ascii = AsciiRunLength(utf8);
+      std::memcpy(next, utf8.data(), ascii);
+      next += ascii;
+      utf8.remove_prefix(ascii);
       continue;
     }
     char32_t codePoint = 0;
     bool ok = false;
-    pos += DecodeOne(utf8, pos, codePoint, ok);
-    out.push_back(ok ? CodePointToAnsi(codePoint) : '?');
+    const std::size_t length = DecodeOne(utf8, 0, codePoint, ok);
+    *next++ = ok ? CodePointToAnsi(codePoint) : '?';
+    utf8.remove_prefix(length);
   }
+  out.resize(static_cast<std::size_t>(next - first));
+}
+
+std::string Utf8ToAnsi(std::string_view utf8) {
+  std::string out;
+  AppendUtf8AsAnsi(out, utf8);
   return out;
 }
 

@@ -19,6 +19,9 @@ char CodePointToAnsi(char32_t codePoint);
 // subsequence of bytes becomes one '?', as does every character the set lacks.
 std::string Utf8ToAnsi(std::string_view utf8);
 
+// Appends Utf8ToAnsi(utf8) to out; spares the reader an allocation per line.
+void AppendUtf8AsAnsi(std::string& out, std::string_view utf8);
+
 // The first character of utf8 that Windows-1252 lacks, as UTF-8, or the
 // first ill-formed bytes; empty when every character is in the set.
 std::string FirstCharacterOutsideWindows1252(std::string_view utf8);
