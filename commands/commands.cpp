@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,7 +20,6 @@
 #include "platform/save_lock.h"
 #include "platform/shared_read_file.h"
 #include "platform/who_saves.h"
-#include "rules/integer_text.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/setup_file_content.h"
 #include "setupfile/setup_file_error.h"
@@ -29,7 +27,6 @@
 #include "store/commit_even_on_error.h"
 #include "store/store_error.h"
 #include "text/danish_texts.h"
-#include "text/letter_case.h"
 
 namespace pelrax {
 namespace {

@@ -17,7 +17,6 @@
 #include "text/ansi_text.h"
 #include "text/danish_texts.h"
 #include "text/fill_in.h"
-#include "text/letter_case.h"
 
 namespace pelrax {
 
