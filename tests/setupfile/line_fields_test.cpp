@@ -26,18 +26,26 @@ std::string CleanedReference(std::string text) {
 }
 
 // The one-pass cleaning gives what the five steps give, one after another,
-// on texts made of the characters that the steps act on.
+// on texts made of the characters that the steps act on: short texts dense
+// with them, and texts of any length up to a line's width with a few of them
+// anywhere, across the words of 64 bytes that the cleaning marks them in.
 TEST(CleanFieldTest, GivesWhatTheFiveStepsGive) {
   std::mt19937 random(250);
-  const std::string alphabet =
+  const std::string dense =
       "\"\",,::  \t\x01"
       "ab\xE6";
-  std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
-  std::uniform_int_distribution<std::size_t> length(0, 40);
+  const std::string sparse = dense + std::string(40, 'x');
+  std::uniform_int_distribution<std::size_t> shortLength(0, 40);
+  std::uniform_int_distribution<std::size_t> anyLength(0, LineReader::kLineWidth);
   FieldScratch scratch{};
-  for (int round = 0; round < 20000; ++round) {
+  for (int round = 0; round < 40000; ++round) {
+    const bool wide = round % 2 == 1;
+    const std::string& alphabet = wide ? sparse : dense;
+    std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
     std::string text;
-    for (std::size_t i = length(random); i > 0; --i) text += alphabet[letter(random)];
+    for (std::size_t i = wide ? anyLength(random) : shortLength(random); i > 0; --i) {
+      text += alphabet[letter(random)];
+    }
     ASSERT_EQ(std::string(CleanField(text, scratch)), CleanedReference(text))
         << "text [" << text << "]";
   }
