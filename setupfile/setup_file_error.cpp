@@ -37,4 +37,8 @@ SetupFileError::SetupFileError(std::string_view systemText, const std::filesyste
         return text;
       }()) {}
 
+SetupFileError HeldSetupFileError(std::string_view systemText, const std::filesystem::path& path) {
+  return SetupFileError(ErrorText(systemText, path) + "\r\n" + kSetupFileHeldAdvice);
+}
+
 }  // namespace pelrax

@@ -20,6 +20,10 @@ class SetupFileError : public std::runtime_error {
                  const std::filesystem::path& newContent);
 };
 
+// A replace that another program kept from the setup file all the time: the
+// system's text and the path, then a line that says what to do.
+SetupFileError HeldSetupFileError(std::string_view systemText, const std::filesystem::path& path);
+
 // A replace whose new file took the setup file's place, and which could then
 // not read the file back: it most likely holds the new content.
 class SetupFileNotReadBackError : public SetupFileError {

@@ -1,6 +1,7 @@
 #include "setupfile/setup_file_replace.h"
 
 #include "platform/file_error.h"
+#include "platform/file_system.h"
 #include "platform/system_error_text.h"
 #include "setupfile/setup_file_error.h"
 #include "text/danish_texts.h"
@@ -40,6 +41,7 @@ std::optional<std::string> ReplaceSetupFile(const std::filesystem::path& path,
     }
     throw SetupFileError(InterferenceText(error.What()), path, error.KeptPath());
   } catch (const platform::FileError& error) {
+    if (platform::IsHeldError(error.Code())) throw HeldSetupFileError(error.what(), path);
     throw SetupFileError(error.what(), path);
   }
   if (backupError == 0) return std::nullopt;

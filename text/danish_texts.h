@@ -108,6 +108,11 @@ inline constexpr const char* kChangedDuringRunMessage =
 // the file that the save replaced, followed by the system's reason.
 inline constexpr const char* kBackupNotReplacedNotice =
     "PELRAX_INTG.json.bak indeholder stadig et ældre setup: ";
+// On a line of its own after the system's text and the path, where another
+// program holds the setup file all the time a save tries to replace it.
+inline constexpr const char* kSetupFileHeldAdvice =
+    "PELRAX_INTG.json bruges af et andet program, og intet er gemt. Luk det andet program, eller "
+    "vent til det er færdigt, og gem så igen.";
 // In the error box where a save could put no setup file back, before the
 // path of the file that holds the new setup.
 inline constexpr const char* kNewContentKeptText = "Det nye setup er gemt som ";

@@ -29,6 +29,8 @@
 // After windows.h, which they need.
 #include <aclapi.h>
 #include <sddl.h>
+#include "setupfile/setup_file_error.h"
+#include "setupfile/setup_file_replace.h"
 #include "setupfile/setup_file_writer.h"
 #include "store/field_database_setup.h"
 #include "store/store_error.h"
@@ -161,6 +163,23 @@ TEST_F(WindowsLockTest, ASaveHeldOffThroughoutFailsWithTheSystemsTextAndKeepsThe
   // Once the other program lets go, the next save writes the file.
   platform::ReplaceFileContent(Target(), "new\r\n");
   EXPECT_EQ(ReadBytes(Target()), "new\r\n");
+}
+
+// The setup file's own error, the one the window's box and the console's line
+// show, keeps the system's text and the path and then says what to do.
+TEST_F(WindowsLockTest, ASetupFileHeldOffThroughoutSaysWhatToDoAndKeepsTheOldFile) {
+  const auto holder = HoldFile(Target(), L"none", 5000);
+  try {
+    ReplaceSetupFile(Target(), "new\r\n");
+    ADD_FAILURE() << "the save did not fail";
+  } catch (const SetupFileError& error) {
+    const std::string text = error.what();
+    const std::string pathLine = "\r\n[" + PathText(Target()) + "]\r\n";
+    EXPECT_NE(text.find(pathLine), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with(pathLine + kSetupFileHeldAdvice)) << text;
+  }
+  holder->Join();
+  EXPECT_EQ(ReadBytes(Target()), "old\r\n");
 }
 
 int sharingViolationsLeft = 0;

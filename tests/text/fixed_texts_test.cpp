@@ -113,6 +113,9 @@ const FixedText kFixedTexts[] = {
     {"SecretAddedText", kSecretAddedText, "%1: tilføjet"},
     {"SecretGoneText", kSecretGoneText, "%1: fjernet"},
     {"EmptyValueText", kEmptyValueText, "(tom)"},
+    {"SetupFileHeldAdvice", kSetupFileHeldAdvice,
+     "PELRAX_INTG.json bruges af et andet program, og intet er gemt. Luk det andet program, eller "
+     "vent til det er færdigt, og gem så igen."},
     {"NewContentKeptText", kNewContentKeptText, "Det nye setup er gemt som "},
     {"SetupFileGoneMessage", kSetupFileGoneMessage,
      "PELRAX_INTG.json blev fjernet eller omdøbt af et andet program, mens den blev gemt, og er "
